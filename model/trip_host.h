@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// What the trip needs from the user interface around it. The program's main
+// frame provides one; tests and kelvora-cli provide their own.
+class CTripHost {
+public:
+    virtual ~CTripHost() = default;
+
+    // The recalculation does nothing while no trip window is active.
+    virtual bool HasActiveView() const = 0;
+    // A message box owned by the active view with caption "WARNING" and OK.
+    virtual void ShowWarning(const std::string& text) = 0;
+    // Marks the whole active view for redrawing, erasing its background.
+    virtual void InvalidateActiveView() = 0;
+    // The start-up title dialog that every new trip shows.
+    virtual void ShowTitleDialog() = 0;
+};
