@@ -9,6 +9,7 @@
 
 class CDocTemplate;
 class CMDIChildWnd;
+class QKeyEvent;
 class QScrollBar;
 
 // A window that shows one document. Drawing goes through OnDraw with a CDC,
@@ -42,6 +43,9 @@ public:
     // Whether this kind of view prints at all (File > Print and Print Preview).
     virtual bool CanPrint() const { return false; }
 
+    // A key pressed while the view has the focus (a Qt::Key value).
+    virtual void OnKeyDown(int qtKey);
+
     // Marks the whole window for redrawing.
     void Invalidate(bool erase = true);
     // A device context for the window's screen, for measuring.
@@ -53,6 +57,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Device context prepared for painting; subclasses adjust the origin.
     virtual void PreparePaintDC(CDC& dc);
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     CDocument* m_document = nullptr;
@@ -64,9 +69,18 @@ class CScrollView : public CView {
     Q_OBJECT
 public:
     // Scroll-bar codes.
-    enum : int { SB_LINEUP = 0, SB_LINELEFT = 0, SB_LINEDOWN = 1, SB_LINERIGHT = 1,
-                 SB_PAGEUP = 2, SB_PAGELEFT = 2, SB_PAGEDOWN = 3, SB_PAGERIGHT = 3,
-                 SB_TOP = 6, SB_BOTTOM = 7 };
+    enum : int {
+        SB_LINEUP = 0,
+        SB_LINELEFT = 0,
+        SB_LINEDOWN = 1,
+        SB_LINERIGHT = 1,
+        SB_PAGEUP = 2,
+        SB_PAGELEFT = 2,
+        SB_PAGEDOWN = 3,
+        SB_PAGERIGHT = 3,
+        SB_TOP = 6,
+        SB_BOTTOM = 7
+    };
 
     explicit CScrollView(QWidget* parent = nullptr);
 
@@ -93,6 +107,9 @@ protected:
 
 private:
     void UpdateBars();
+    // The position a code above leads to, kept inside the bar's range.
+    static int Step(const QScrollBar* bar, int code, int line, int page);
+    void ScrollContents(int dx, int dy);
 
     QScrollBar* m_vbar;
     QScrollBar* m_hbar;
@@ -100,4 +117,6 @@ private:
     CSize m_total;
     CSize m_page;
     CSize m_line;
+    CPoint m_shownPos; // the scroll position the window's pixels show
+    int m_wheelRemainder = 0;
 };

@@ -1,0 +1,7 @@
+#pragma once
+
+class QPrinter;
+
+// The program's one printer, chosen in File > Print Setup and used by every
+// print and preview run.
+QPrinter& AppPrinter();
