@@ -108,6 +108,10 @@ public:
     int GetDeviceCaps(int index) const;
     bool IsPrinting() const { return m_device.printing; }
 
+    // Device pixels and logical units of the current mapping and origin.
+    CPoint LPtoDP(CPoint logical) const;
+    CPoint DPtoLP(CPoint device) const;
+
     // The area being painted, in logical units; drawings skip what lies outside.
     CRect GetClipBox() const;
     // Limits GetClipBox (device pixels); the whole device when never set.
