@@ -9,7 +9,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     fonts-liberation2
-    xvfb xauth poppler-utils desktop-file-utils dpkg-dev file
+    xvfb xauth poppler-utils desktop-file-utils dpkg-dev file groff-base
 )
 
 missing=()
