@@ -5,17 +5,19 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Raised when a trip file cannot be read ("Unexpected file format.") or the
-// trip cannot be written (too many records).
+// trip cannot be written (too many records, a text too long for the file).
 class CArchiveException : public std::runtime_error {
 public:
-    enum class Cause { BadFormat, TooManyItems };
+    enum class Cause { BadFormat, TooManyItems, TextTooLong };
     CArchiveException(Cause cause, std::size_t offset, const std::string& what)
         : std::runtime_error(what), m_cause(cause), m_offset(offset) {}
     Cause GetCause() const { return m_cause; }
-    // Byte offset where reading failed.
+    // Byte offset where reading failed: the first byte of the item that is
+    // cut off or holds a value the program never writes.
     std::size_t GetOffset() const { return m_offset; }
 
 private:
@@ -24,12 +26,22 @@ private:
 };
 
 inline const std::string kUnexpectedFileFormat = "Unexpected file format.";
+inline const std::string kTooManyItems =
+    "The trip holds too many records to be saved (at most 16373 in all).";
+inline const std::string kTextTooLong =
+    "A text of the trip is too long to be saved (at most 65534 characters).";
+
+// The counter of numbered classes and objects may not pass this value, which
+// leaves room for at most 16373 records beside the six classes and two fonts.
+inline constexpr std::uint32_t kMaxMapCount = 0x3FFE;
+// The longest text the file's length word can announce.
+inline constexpr std::size_t kMaxTextLength = 0xFFFE;
 
 // The little-endian byte stream of the trip file: texts, text arrays and
 // object lists with class tags. Stores into a byte vector or loads from bytes.
 class CArchive {
 public:
-    explicit CArchive(std::vector<std::uint8_t>& out); // storing
+    explicit CArchive(std::vector<std::uint8_t>& out);   // storing
     explicit CArchive(std::span<const std::uint8_t> in); // loading
 
     bool IsStoring() const { return m_out != nullptr; }
@@ -45,16 +57,32 @@ public:
     std::int32_t ReadLong();
     std::string ReadText();
 
+    // The tag of the next object of the named class (schema 1), with the
+    // class's description before its first object; numbers the class and the
+    // object from the archive's one counter.
+    void WriteObjectTag(std::string_view className);
+    // Reads an object's tag (and class description) and numbers it the way
+    // WriteObjectTag did; fails unless the object is of the expected class.
+    void ReadObjectTag(std::string_view expectedClass);
+
     std::size_t Offset() const { return m_pos; }
     std::size_t Remaining() const { return m_in.size() - m_pos; }
+    // Reading failed at the current offset, or at the given one.
     [[noreturn]] void Fail() const;
-
-    // The writer's and reader's shared counter of numbered classes and objects.
-    // Returns the number given to a class's first object's class, or of a
-    // described class; see trip_file.cpp for the object entry rules.
-    std::vector<std::uint8_t>* m_out = nullptr;
+    [[noreturn]] void Fail(std::size_t offset) const;
 
 private:
+    struct ClassEntry {
+        std::uint32_t number;
+        std::string name;
+    };
+
+    void Need(std::size_t bytes, std::size_t itemStart) const;
+    std::uint32_t NextNumber(std::size_t itemStart);
+
+    std::vector<std::uint8_t>* m_out = nullptr;
     std::span<const std::uint8_t> m_in;
     std::size_t m_pos = 0;
+    std::uint32_t m_mapCount = 1; // 0 stands for no object
+    std::vector<ClassEntry> m_classes;
 };

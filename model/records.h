@@ -136,3 +136,7 @@ public:
 };
 
 using CRecordList = std::vector<std::unique_ptr<CRecord>>;
+
+// A list whose only record has the amount " " counts as having no records: the
+// report and the transaction listings leave it out.
+bool CountsAsEmpty(const CRecordList& list);

@@ -1,0 +1,161 @@
+#include "model/convert.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;
+
+// Neither a sum nor a quotient is allowed to leave the digits: an infinite
+// result is written as the largest finite one.
+double Finite(double x) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    return std::clamp(x, -kMax, kMax);
+}
+
+std::string WideToDigits(Wide n) {
+    std::string digits;
+    do {
+        digits.push_back(static_cast<char>('0' + static_cast<int>(n % 10)));
+        n /= 10;
+    } while (n != 0);
+    std::reverse(digits.begin(), digits.end());
+    return digits;
+}
+
+// |q| rounded to the given number of decimals by its exact binary value, a
+// remainder of one half or more rounding up; the sign is kept unless the
+// result is zero.
+std::string RoundToDecimals(double q, int decimals) {
+    const double magnitude = std::fabs(Finite(q));
+    int exp2 = 0;
+    const double fraction = std::frexp(magnitude, &exp2);
+    // magnitude = mantissa * 2^shift with a whole 53-bit mantissa.
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = exp2 - 53;
+    std::string digits;
+    if (shift >= 0) {
+        // A whole number: its exact digits, then zero decimals.
+        char buf[400];
+        const auto result =
+            std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, 0);
+        digits.assign(buf, result.ptr);
+        digits.append(static_cast<std::size_t>(decimals), '0');
+    } else {
+        Wide scale = 1;
+        for (int i = 0; i < decimals; ++i) {
+            scale *= 10;
+        }
+        const int k = -shift;
+        // Below 2^-100 even the largest mantissa gives less than half a unit.
+        Wide n = 0;
+        if (k <= 100) {
+            // floor(magnitude * scale + 1/2) = floor((2 * scale * m + 2^k) / 2^(k+1))
+            n = (2 * scale * mantissa + (Wide{1} << k)) >> (k + 1);
+        }
+        digits = WideToDigits(n);
+    }
+    if (digits.size() <= static_cast<std::size_t>(decimals)) {
+        digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+    }
+    digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
+    const bool zero = digits.find_first_not_of("0.") == std::string::npos;
+    return (q < 0 && !zero) ? "-" + digits : digits;
+}
+
+bool IsZeroGuard(const std::string& text) {
+    return text == "0.0" || text == "0.0000";
+}
+
+std::string Divide(const std::string& dividend, const std::string& divisor, int decimals) {
+    const double d = ReadNumber(divisor);
+    if (IsZeroGuard(divisor) || dividend == "0.0" || d == 0.0) {
+        return "0.0";
+    }
+    return RoundToDecimals(ReadNumber(dividend) / d, decimals);
+}
+
+// Adds one to the decimal digits in text (a point may stand among them),
+// carrying to the left and growing a leading 1 when the carry passes the first.
+void IncrementDigits(std::string& text) {
+    for (std::size_t i = text.size(); i-- > 0;) {
+        if (text[i] == '.') {
+            continue;
+        }
+        if (text[i] != '9') {
+            ++text[i];
+            return;
+        }
+        text[i] = '0';
+    }
+    text.insert(0, "1");
+}
+
+} // namespace
+
+std::string CConvert::ToBase(const std::string& amount, const std::string& rate) const {
+    return Divide(amount, rate, 2);
+}
+
+std::string CConvert::ToBaseRate(const std::string& rate, const std::string& baseRate) const {
+    return Divide(rate, baseRate, 4);
+}
+
+std::string CConvert::Add(const std::string& a, const std::string& b) const {
+    return Format(ReadNumber(a) + ReadNumber(b));
+}
+
+std::string CConvert::Format(double x) const {
+    if (x == 0.0 || std::isnan(x)) {
+        return "0";
+    }
+    x = Finite(x);
+    // Twenty significant digits: d.ddddddddddddddddddde±xx.
+    char buf[64];
+    const auto result =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 19);
+    const std::string_view sci(buf, static_cast<std::size_t>(result.ptr - buf));
+    const std::size_t e = sci.find('e');
+    std::string digits;
+    digits.push_back(sci[0]);
+    digits.append(sci.substr(2, e - 2));
+    int exponent = 0;
+    const std::string_view expText = sci.substr(e + 1);
+    std::from_chars(expText.data() + (expText[0] == '+' ? 1 : 0), expText.data() + expText.size(),
+                    exponent);
+    digits.erase(digits.find_last_not_of('0') + 1);
+
+    // Plain decimal notation with at least one integer digit.
+    std::string integer;
+    std::string fraction;
+    if (exponent >= 0) {
+        const auto intDigits = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= intDigits) {
+            integer = digits + std::string(intDigits - digits.size(), '0');
+        } else {
+            integer = digits.substr(0, intDigits);
+            fraction = digits.substr(intDigits);
+        }
+    } else {
+        integer = "0";
+        fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+
+    std::string text;
+    if (fraction.empty()) {
+        text = integer + ".00";
+    } else {
+        if (fraction.size() < 3) {
+            fraction.append(3 - fraction.size(), '0');
+        }
+        text = integer + "." + fraction.substr(0, 2);
+        if (fraction[2] >= '5') {
+            IncrementDigits(text);
+        }
+    }
+    const bool zero = text.find_first_not_of("0.") == std::string::npos;
+    return (x < 0 && !zero) ? "-" + text : text;
+}

@@ -1,0 +1,47 @@
+#include "model/records.h"
+
+#include "model/archive.h"
+
+std::vector<std::string*> CRecord::Fields() {
+    std::vector<std::string*> fields{&m_date, &m_receipt, &m_currency, &m_amount};
+    const std::vector<std::string*> own = OwnFields();
+    fields.insert(fields.end(), own.begin(), own.end());
+    fields.push_back(&m_baseAmount);
+    fields.push_back(&m_project);
+    return fields;
+}
+
+std::vector<const std::string*> CRecord::Fields() const {
+    const std::vector<std::string*> fields = const_cast<CRecord*>(this)->Fields();
+    return {fields.begin(), fields.end()};
+}
+
+void CRecord::Serialize(CArchive& ar) {
+    for (std::string* field : Fields()) {
+        if (ar.IsStoring()) {
+            ar.WriteText(*field);
+        } else {
+            *field = ar.ReadText();
+        }
+    }
+}
+
+std::unique_ptr<CRecord> NewRecord(Category c) {
+    switch (c) {
+    case Category::Transportation:
+        return std::make_unique<CTaxi>();
+    case Category::Hotel:
+        return std::make_unique<CHotel>();
+    case Category::Meals:
+        return std::make_unique<CMeals>();
+    case Category::Other:
+        return std::make_unique<COther>();
+    case Category::Entertainment:
+        return std::make_unique<CBusen>();
+    }
+    return nullptr;
+}
+
+bool CountsAsEmpty(const CRecordList& list) {
+    return list.size() == 1 && list.front()->m_amount == kBlank;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/trip_host.h"
+
+#include <string>
+#include <vector>
+
+// Records what the trip asks of its user interface.
+class FakeHost : public CTripHost {
+public:
+    bool HasActiveView() const override { return activeView; }
+    void ShowWarning(const std::string& text) override { warnings.push_back(text); }
+    void InvalidateActiveView() override { ++invalidations; }
+    void ShowTitleDialog() override { ++titleDialogs; }
+
+    bool activeView = true;
+    std::vector<std::string> warnings;
+    int invalidations = 0;
+    int titleDialogs = 0;
+};
