@@ -3,6 +3,7 @@
 #include "platform/cp1252_qt.h"
 #include "platform/font_mapping.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
@@ -122,6 +123,8 @@ std::shared_ptr<RealizedFont> BuildDefault(int mapMode, const DeviceInfo& dev) {
         font = BaseFont(lf, true);
     } else {
         font = QGuiApplication::font();
+        // Named by the face that stands in for a generic family such as "Sans Serif".
+        font.setFamily(QFontInfo(font).family());
         lf = LogFontFromQFont(font, dev.logPixelsY);
     }
     lf.lfHeight = ToInt16(-emDev / a.y);
