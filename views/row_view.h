@@ -1,0 +1,72 @@
+#pragma once
+
+#include "model/category.h"
+#include "platform/view.h"
+
+#include <cstddef>
+#include <optional>
+
+class CKelvoraDoc;
+class QMouseEvent;
+
+// Every transaction of the trip as one line (date, category, currency, amount),
+// all five categories one after the other. A click highlights a row; a
+// double-click opens the category's editor at that record.
+class CRowView : public CScrollView {
+    Q_OBJECT
+public:
+    // The flag values of a size message: the window was restored, minimized,
+    // maximized.
+    enum : unsigned { SIZE_RESTORED = 0, SIZE_MINIMIZED = 1, SIZE_MAXIMIZED = 2 };
+
+    explicit CRowView(QWidget* parent = nullptr);
+    ~CRowView() override;
+
+    CKelvoraDoc* GetDocument() const;
+
+    void OnInitialUpdate() override;
+    // Ignores its arguments: the whole window is redrawn.
+    void OnUpdate(CDocObserver* sender, long hint) override;
+    void OnDraw(CDC* pDC) override;
+    void OnVScroll(int code) override;
+    void OnKeyDown(int qtKey) override;
+
+    // Points are in window (client) coordinates.
+    void OnLButtonDown(unsigned flags, CPoint point);
+    void OnLButtonDblClk(unsigned flags, CPoint point);
+    void OnSize(unsigned type, int cx, int cy);
+
+    // Minus the number of rows scrolled off the top by line and page steps.
+    int RowOffset() const { return m_rowOffset; }
+    bool IsSelected() const { return m_selected != 0; }
+    CPoint ClickPoint() const { return m_clickPoint; }
+    // The row number under a window position, as drawing and clicks count it.
+    int RowNumberAt(int windowY);
+    int RowHeight();
+    int BaseLineHeight() const { return m_baseLineHeight; }
+    int RecordCount() const { return m_recordCount; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct RecordAt {
+        Category category;
+        std::size_t index;
+    };
+    // The record drawn k-th from the top of the whole list (k from 1).
+    std::optional<RecordAt> FindRecord(long long k) const;
+    static LOGFONT RowFont();
+
+    int m_width = 0;
+    int m_baseLineHeight = 0; // the vertical scroll step and the highlight band's height
+    int m_recordCount = 0;    // when the view was opened
+    CPoint m_clickPoint{1, 1};
+    int m_selected = 0;
+    int m_rowHeight = 0;
+    int m_rowOffset = 0;
+};
+
+CView* CreateRowView();

@@ -1,0 +1,123 @@
+#include "dialogs/run_record_editor.h"
+#include "model/kelvora_doc.h"
+#include "views/row_view.h"
+
+#include <QMouseEvent>
+#include <QResizeEvent>
+
+namespace {
+
+CPoint WindowPoint(const QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    return CPoint{p.x(), p.y()};
+}
+
+// The window's show state as the size message reports it.
+unsigned SizeType(const QWidget* view) {
+    const Qt::WindowStates state = view->window()->windowState();
+    if (state & Qt::WindowMinimized)
+        return CRowView::SIZE_MINIMIZED;
+    if (state & Qt::WindowMaximized)
+        return CRowView::SIZE_MAXIMIZED;
+    return CRowView::SIZE_RESTORED;
+}
+
+} // namespace
+
+void CRowView::OnLButtonDown(unsigned, CPoint point) {
+    m_selected = 1;
+    // Window coordinates: the highlight is found by the row's place in the
+    // window, not in the whole list.
+    m_clickPoint = point;
+    OnUpdate(nullptr, 0);
+}
+
+void CRowView::OnLButtonDblClk(unsigned, CPoint point) {
+    const int target = RowNumberAt(point.y);
+    // Row number n = k + row offset, so the k-th record of the list is hit.
+    const long long k = static_cast<long long>(target) - m_rowOffset;
+    if (const auto hit = FindRecord(k)) {
+        // The row window edits in place: no recalculation, no warning, and
+        // the trip's other windows are not redrawn.
+        RunRecordEditor(*GetDocument(), hit->category, hit->index, nullptr);
+    }
+    OnUpdate(nullptr, 0);
+}
+
+void CRowView::OnVScroll(int code) {
+    switch (code) {
+    case SB_LINEUP:
+        if (m_rowOffset < 0)
+            ++m_rowOffset;
+        break;
+    case SB_LINEDOWN:
+        if (m_recordCount - 5 > -m_rowOffset)
+            --m_rowOffset;
+        break;
+    case SB_PAGEUP:
+        m_rowOffset = m_rowOffset + 5 < 0 ? m_rowOffset + 5 : 0;
+        m_selected = 0;
+        break;
+    case SB_PAGEDOWN:
+        if (-m_rowOffset + 5 < m_recordCount - 1)
+            m_rowOffset -= 5;
+        m_selected = 0;
+        break;
+    default:
+        break;
+    }
+    CScrollView::OnVScroll(code);
+}
+
+void CRowView::OnKeyDown(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_PageUp:
+        OnVScroll(SB_PAGEUP);
+        break;
+    case Qt::Key_PageDown:
+        OnVScroll(SB_PAGEDOWN);
+        break;
+    case Qt::Key_Up:
+        OnVScroll(SB_LINEUP);
+        break;
+    case Qt::Key_Down:
+        OnVScroll(SB_LINEDOWN);
+        break;
+    case Qt::Key_Left:
+        OnHScroll(SB_LINELEFT);
+        break;
+    case Qt::Key_Right:
+        OnHScroll(SB_LINERIGHT);
+        break;
+    default:
+        break;
+    }
+}
+
+void CRowView::OnSize(unsigned type, int, int) {
+    if (type == SIZE_RESTORED || type == SIZE_MINIMIZED || type == SIZE_MAXIMIZED)
+        m_rowOffset = 0;
+}
+
+void CRowView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        CScrollView::mousePressEvent(event);
+        return;
+    }
+    OnLButtonDown(0, WindowPoint(event));
+    event->accept();
+}
+
+void CRowView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        CScrollView::mouseDoubleClickEvent(event);
+        return;
+    }
+    OnLButtonDblClk(0, WindowPoint(event));
+    event->accept();
+}
+
+void CRowView::resizeEvent(QResizeEvent* event) {
+    CScrollView::resizeEvent(event);
+    OnSize(SizeType(this), event->size().width(), event->size().height());
+}
