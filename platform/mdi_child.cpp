@@ -1,9 +1,13 @@
 #include "platform/mdi_child.h"
 
+#include "platform/doc_manager.h"
+#include "platform/mdi_frame.h"
 #include "platform/view.h"
+#include "platform/win_app.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QTimer>
 
 CMDIChildWnd::CMDIChildWnd(CDocTemplate* tmpl, QWidget* parent)
     : QMdiSubWindow(parent), m_template(tmpl) {
@@ -22,13 +26,46 @@ CDocument* CMDIChildWnd::GetActiveDocument() const {
 }
 
 void CMDIChildWnd::ActivateFrame() {
-    show();
+    if (isMinimized())
+        showNormal();
+    else
+        show();
     if (QMdiArea* area = mdiArea())
         area->setActiveSubWindow(this);
+    if (CView* view = GetActiveView())
+        view->setFocus();
 }
 
-void CMDIChildWnd::OnUpdateFrameTitle() {}
+void CMDIChildWnd::MDIDestroy() {
+    m_destroying = true;
+    if (CView* view = GetActiveView())
+        view->AttachDocument(nullptr);
+    close();
+}
 
 void CMDIChildWnd::closeEvent(QCloseEvent* event) {
+    if (!m_destroying) {
+        CView* view = GetActiveView();
+        CDocument* doc = view != nullptr ? view->GetDocument() : nullptr;
+        CWinApp* app = AfxGetApp();
+        if (doc != nullptr && app != nullptr) {
+            CDocManager& docs = app->GetDocManager();
+            const bool last = doc->GetViews().size() == 1;
+            if (last && !docs.SaveModified(*doc)) {
+                event->ignore();
+                return;
+            }
+            view->AttachDocument(nullptr);
+            if (last)
+                docs.DeleteDocument(doc);
+            else
+                CDocManager::UpdateFrameTitles(*doc);
+        }
+    }
     QMdiSubWindow::closeEvent(event);
+    // The MDI area picks the next window after this one has gone.
+    QTimer::singleShot(0, [] {
+        if (CMDIFrameWnd* main = AfxGetMainWnd())
+            main->RecalcActiveState();
+    });
 }

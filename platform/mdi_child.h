@@ -21,13 +21,13 @@ public:
     CDocument* GetActiveDocument() const;
     // Shows the frame and makes it the active MDI child.
     void ActivateFrame();
-    // The frame's caption from its document: the title, with ":n" when the
-    // document has more than one window.
-    void OnUpdateFrameTitle();
+    // Closes the frame without asking anything: its document is closing.
+    void MDIDestroy();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     CDocTemplate* m_template;
+    bool m_destroying = false;
 };

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QIcon>
+#include <QKeySequence>
+#include <string>
+#include <vector>
+
+// The program's resources by number: strings, menus, accelerator tables and
+// icons. The resources library fills it at start-up; the platform looks
+// things up by the numbers the templates and commands carry.
+
+// One menu entry: a command item, a separator, or a popup with its own items.
+struct MenuItem {
+    enum class Kind { Command, Separator, Popup };
+    Kind kind = Kind::Command;
+    std::string text; // with "&" mnemonics and "\t" shortcut text
+    unsigned id = 0;
+    bool grayed = false;
+    std::vector<MenuItem> items; // a popup's entries
+
+    static MenuItem Command(std::string text, unsigned id, bool grayed = false) {
+        return MenuItem{Kind::Command, std::move(text), id, grayed, {}};
+    }
+    static MenuItem Separator() { return MenuItem{Kind::Separator, {}, 0, false, {}}; }
+    static MenuItem Popup(std::string text, std::vector<MenuItem> items) {
+        return MenuItem{Kind::Popup, std::move(text), 0, false, std::move(items)};
+    }
+};
+using MenuResource = std::vector<MenuItem>; // the popups of a menu bar
+
+struct Accelerator {
+    QKeySequence key;
+    unsigned id = 0;
+};
+using AcceleratorTable = std::vector<Accelerator>;
+
+void RegisterString(unsigned id, std::string text);
+// Empty when there is no such string.
+std::string LoadResourceString(unsigned id);
+// The status-bar prompt of a command: its string up to the first newline.
+std::string CommandPrompt(unsigned id);
+// The tooltip of a command: its string after the first newline.
+std::string CommandTip(unsigned id);
+
+void RegisterMenu(unsigned id, MenuResource menu);
+const MenuResource* FindMenu(unsigned id);
+
+void RegisterAccelerators(unsigned id, AcceleratorTable table);
+const AcceleratorTable* FindAccelerators(unsigned id);
+
+void RegisterIcon(unsigned id, QIcon icon);
+// A null icon when there is none.
+QIcon LoadResourceIcon(unsigned id);
