@@ -1,0 +1,15 @@
+#pragma once
+
+#include "dialogs/described_editor.h"
+
+// The Other editor, dialog 108.
+class COtherDlg : public CDescribedEditorDlg {
+    Q_OBJECT
+public:
+    enum : int { IDD = 108 };
+
+    explicit COtherDlg(CKelvoraDoc& doc, QWidget* parent = nullptr);
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/dialog.h"
+
+#include <array>
+#include <string>
+
+// The Names/Rates dialog, 111: the trip header, ten currencies with their
+// rates, and the base currency.
+class CRatesDlg : public CDialog {
+    Q_OBJECT
+public:
+    enum : int {
+        IDD = 111,
+        IDC_ORGANIZATION = 1044,
+        IDC_TRAVEL_DATES = 1045,
+        IDC_TRAVELER = 1056,
+        IDC_BASE_CURRENCY = 1085,
+    };
+    static constexpr std::size_t kSlots = 10;
+    // The currency list and the rate box of each slot: slots 0 to 4 make the
+    // left column, 5 to 9 the right.
+    static constexpr std::array<int, kSlots> kNameIds = {1076, 1077, 1078, 1079, 1080,
+                                                         1081, 1082, 1075, 1083, 1084};
+    static constexpr std::array<int, kSlots> kRateIds = {1046, 1047, 1048, 1049, 1050,
+                                                         1051, 1052, 1053, 1054, 1055};
+
+    explicit CRatesDlg(QWidget* parent = nullptr);
+
+    std::string m_organization = " ";
+    std::string m_travelerName = " ";
+    std::string m_travelDates = " ";
+    std::string m_baseCurrency = " ";
+    std::array<std::string, kSlots> m_names;
+    std::array<std::string, kSlots> m_rates;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+};

@@ -1,0 +1,141 @@
+#include "dialogs/record_editor.h"
+
+#include "dialogs/currency_names.h"
+#include "model/kelvora_doc.h"
+#include "platform/message_box.h"
+
+CRecordEditorDlg::CRecordEditorDlg(CKelvoraDoc& doc, Category category, DlgTemplate tpl,
+                                   int dateBoxId, QWidget* parent)
+    : CDialog(std::move(tpl), parent), m_doc(doc), m_category(category), m_dateBoxId(dateBoxId) {
+    OnCommand(IDC_EDITOR_SAVE, [this] { OnSave(); });
+    OnCommand(IDC_EDITOR_PREVIOUS, [this] { OnPrevious(); });
+    OnCommand(IDC_EDITOR_NEXT, [this] { OnNext(); });
+    OnCommand(IDC_EDITOR_NEW, [this] { OnNew(); });
+    OnCommand(IDC_EDITOR_INSERT, [this] { OnInsert(); });
+    OnCommand(IDC_EDITOR_DELETE, [this] { OnDelete(); });
+}
+
+void CRecordEditorDlg::OpenAt(std::size_t index) {
+    SetCurrentPosition(index);
+    LoadValues(*List().at(index));
+    SetRecordCounter(static_cast<std::uint16_t>(List().size()));
+}
+
+CRecordList& CRecordEditorDlg::List() {
+    return m_doc.List(m_category);
+}
+
+void CRecordEditorDlg::ShowCurrent() {
+    LoadValues(*List().at(m_current));
+    UpdateData(false);
+}
+
+void CRecordEditorDlg::Tell(const std::string& text) {
+    MessageBox(this, text, kEditorCaption, MsgIcon::None);
+}
+
+void CRecordEditorDlg::OnSave() {
+    if (!UpdateData(true))
+        return;
+    StoreValues(*List().at(m_current));
+    m_doc.SetModifiedFlag();
+}
+
+void CRecordEditorDlg::OnPrevious() {
+    if (m_current == 0) {
+        Tell(kFirstRecordMessage);
+        return;
+    }
+    --m_current;
+    ShowCurrent();
+}
+
+void CRecordEditorDlg::OnNext() {
+    if (m_current + 1 >= List().size()) {
+        Tell(kLastRecordMessage);
+        return;
+    }
+    ++m_current;
+    ShowCurrent();
+}
+
+void CRecordEditorDlg::AddRecordAt(std::size_t index) {
+    CRecordList& list = List();
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), NewRecord(m_category));
+    m_current = index;
+    LoadValues(*list[index]);
+    ++m_counter;
+    UpdateData(false);
+    m_doc.SetModifiedFlag();
+    GotoDlgCtrl(GetDlgItem(m_dateBoxId));
+}
+
+void CRecordEditorDlg::OnNew() {
+    AddRecordAt(List().size());
+}
+
+void CRecordEditorDlg::OnInsert() {
+    AddRecordAt(m_current + 1);
+}
+
+void CRecordEditorDlg::OnDelete() {
+    CRecordList& list = List();
+    m_doc.SetModifiedFlag();
+    if (m_current == 0) {
+        // The first record always stays: it is blanked instead.
+        LoadValues(*NewRecord(m_category));
+        StoreValues(*list.front());
+        UpdateData(false);
+        OnNext();
+        return;
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(m_current));
+    --m_current;
+    --m_counter;
+    ShowCurrent();
+}
+
+DlgControl SaveButton(int x, int y) {
+    return Button(IDC_EDITOR_SAVE, "&Save", x, y);
+}
+
+DlgControl PreviousButton(int x, int y, int cx) {
+    return Button(IDC_EDITOR_PREVIOUS, "&Previous", x, y, cx);
+}
+
+DlgControl NextButton(int x, int y, int cx) {
+    return Button(IDC_EDITOR_NEXT, "Ne&xt", x, y, cx);
+}
+
+DlgControl NewButton(int x, int y) {
+    return Button(IDC_EDITOR_NEW, "&New", x, y);
+}
+
+DlgControl DeleteButton(int x, int y) {
+    return Button(IDC_EDITOR_DELETE, "&Delete", x, y);
+}
+
+DlgControl InsertButton(int x, int y, std::string text) {
+    return Button(IDC_EDITOR_INSERT, std::move(text), x, y);
+}
+
+DlgControl DoneButton(int x, int y, bool isDefault) {
+    return Button(IDC_EDITOR_DONE, "D&one", x, y, 50, 14, kTabStop | (isDefault ? kDefault : 0u));
+}
+
+DlgControl CounterLabel(int x, int y) {
+    return Label("No. of Records:", x, y, 56, kAlignRight);
+}
+
+DlgControl CounterBox(int x, int y, int cx) {
+    return EditBox(IDC_EDITOR_COUNTER, x, y, cx, 13, kStyleNone);
+}
+
+DlgControl CurrencyList(int x, int y, int cx, int cy) {
+    return ComboList(IDC_EDITOR_CURRENCY, x, y, cx, cy, kCurrencyNames, kTabStop | kSorted);
+}
+
+DlgControl ProjectBox(int x, int y, int cx, int cy) {
+    return ComboEdit(IDC_EDITOR_PROJECT, x, y, cx, cy, {"1", "2", "3", "4", "5"},
+                     kTabStop | kSorted);
+}

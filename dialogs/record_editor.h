@@ -1,0 +1,90 @@
+#pragma once
+
+#include "model/category.h"
+#include "model/records.h"
+#include "platform/dialog.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class CKelvoraDoc;
+
+// Button ids shared by the five record editors.
+enum : int {
+    IDC_EDITOR_PREVIOUS = 1008,
+    IDC_EDITOR_NEXT = 1009,
+    IDC_EDITOR_DELETE = 1011,
+    IDC_EDITOR_NEW = 1062,
+    IDC_EDITOR_SAVE = 1063,
+    IDC_EDITOR_COUNTER = 1067,
+    IDC_EDITOR_INSERT = 1071,
+    IDC_EDITOR_DONE = 2,
+};
+
+inline const std::string kEditorCaption = "Kelvora";
+inline const std::string kFirstRecordMessage = "This is the first record!";
+inline const std::string kLastRecordMessage = "This is the last record!";
+
+// What the five record editors share: browsing one category list of the trip
+// and changing it in place. Each editor adds its template, its values and the
+// exchange of those values with its controls.
+class CRecordEditorDlg : public CDialog {
+    Q_OBJECT
+public:
+    // Opens the editor at a record: makes it current, copies its edited fields
+    // into the values and sets the counter to the number of records.
+    void OpenAt(std::size_t index);
+
+    void SetCurrentPosition(std::size_t index) { m_current = index; }
+    std::size_t GetCurrentPosition() const { return m_current; }
+    void SetRecordCounter(std::uint16_t counter) { m_counter = counter; }
+    std::uint16_t GetRecordCounter() const { return m_counter; }
+    Category GetCategory() const { return m_category; }
+
+    // Copies a record's edited fields (all but the base-currency amount) into
+    // the values, or the values into a record's edited fields.
+    virtual void LoadValues(const CRecord& record) = 0;
+    virtual void StoreValues(CRecord& record) const = 0;
+
+protected:
+    CRecordEditorDlg(CKelvoraDoc& doc, Category category, DlgTemplate tpl, int dateBoxId,
+                     QWidget* parent);
+
+    std::uint16_t m_counter = 0;
+
+private:
+    CRecordList& List();
+    void ShowCurrent();
+    void Tell(const std::string& text);
+    void AddRecordAt(std::size_t index);
+
+    void OnSave();
+    void OnPrevious();
+    void OnNext();
+    void OnNew();
+    void OnInsert();
+    void OnDelete();
+
+    CKelvoraDoc& m_doc;
+    Category m_category;
+    int m_dateBoxId;
+    std::size_t m_current = 0;
+};
+
+// Controls every record editor has, for the editors' templates.
+DlgControl SaveButton(int x, int y);
+DlgControl PreviousButton(int x, int y, int cx = 50);
+DlgControl NextButton(int x, int y, int cx = 50);
+DlgControl NewButton(int x, int y);
+DlgControl DeleteButton(int x, int y);
+DlgControl InsertButton(int x, int y, std::string text = "&Insert");
+DlgControl DoneButton(int x, int y, bool isDefault = true);
+DlgControl CounterLabel(int x, int y);
+DlgControl CounterBox(int x, int y, int cx);
+// The transaction currency list, 1007.
+DlgControl CurrencyList(int x, int y, int cx, int cy);
+// The project/client box, 1086: "1" to "5", or anything typed.
+DlgControl ProjectBox(int x, int y, int cx, int cy);
+
+enum : int { IDC_EDITOR_CURRENCY = 1007, IDC_EDITOR_PROJECT = 1086 };

@@ -1,0 +1,50 @@
+#include "dialogs/trip_commands.h"
+
+#include "dialogs/rates_dlg.h"
+#include "dialogs/record_editor_factory.h"
+#include "model/kelvora_doc.h"
+#include "platform/command_ids.h"
+
+CTripCommands::CTripCommands(CKelvoraDoc& doc) : m_doc(doc) {
+    OnCommand(ID_DATA_TRANSPORT, [this] { OnDataTransport(); });
+    OnCommand(ID_DATA_HOTEL, [this] { OnDataHotel(); });
+    OnCommand(ID_DATA_MEALS, [this] { OnDataMeals(); });
+    OnCommand(ID_DATA_OTHER, [this] { OnDataOther(); });
+    OnCommand(ID_DATA_BUSENT, [this] { OnDataBusent(); });
+    OnCommand(ID_DATA_NAMESRATES, [this] { OnDataNamesrates(); });
+    OnCommand(ID_SORT_DATE, [this] { m_doc.OnSortDate(); });
+}
+
+void CTripCommands::RunEditor(Category c) {
+    auto editor = MakeRecordEditor(m_doc, c);
+    editor->OpenAt(0);
+    editor->DoModal();
+    m_doc.RecalcTotals();
+}
+
+void CTripCommands::OnDataNamesrates() {
+    CRatesDlg dlg;
+    // A base currency of one blank means the dialog was never closed with OK
+    // for this trip: it then opens with its own blank values.
+    if (m_doc.m_baseCurrency != kBlank) {
+        dlg.m_organization = m_doc.m_organization;
+        dlg.m_travelDates = m_doc.m_travelDates;
+        dlg.m_travelerName = m_doc.m_travelerName;
+        for (std::size_t i = 0; i < CRatesDlg::kSlots; ++i) {
+            dlg.m_names[i] = m_doc.m_currencyNames.at(i);
+            dlg.m_rates[i] = m_doc.m_rates.at(i);
+        }
+        dlg.m_baseCurrency = m_doc.m_baseCurrency;
+    }
+    if (dlg.DoModal() == IDOK) {
+        m_doc.m_organization = dlg.m_organization;
+        m_doc.m_travelDates = dlg.m_travelDates;
+        m_doc.m_travelerName = dlg.m_travelerName;
+        for (std::size_t i = 0; i < CRatesDlg::kSlots; ++i) {
+            m_doc.m_currencyNames.at(i) = dlg.m_names[i];
+            m_doc.m_rates.at(i) = dlg.m_rates[i];
+        }
+        m_doc.m_baseCurrency = dlg.m_baseCurrency;
+    }
+    m_doc.NormalizeRates();
+}

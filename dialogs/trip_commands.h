@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/category.h"
+#include "platform/cmd_target.h"
+
+class CKelvoraDoc;
+
+// The Data menu and Sort by Date of one trip: the record editors, Names/Rates
+// and sorting.
+class CTripCommands : public CCmdTarget {
+public:
+    explicit CTripCommands(CKelvoraDoc& doc);
+
+    void OnDataTransport() { RunEditor(Category::Transportation); }
+    void OnDataHotel() { RunEditor(Category::Hotel); }
+    void OnDataMeals() { RunEditor(Category::Meals); }
+    void OnDataOther() { RunEditor(Category::Other); }
+    void OnDataBusent() { RunEditor(Category::Entertainment); }
+    void OnDataNamesrates();
+
+private:
+    // Opens the category's editor at its first record and recalculates once
+    // it has closed, however it closed.
+    void RunEditor(Category c);
+
+    CKelvoraDoc& m_doc;
+};

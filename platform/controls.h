@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+class QComboBox;
+
+// A text box of several lines that wraps words. Typed and pasted text keeps to
+// characters windows-1252 can hold. Enter starts a new line only when the box
+// wants it; otherwise it goes on to the dialog.
+class CMultiLineEdit : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit CMultiLineEdit(bool wantReturn, QWidget* parent = nullptr);
+
+    bool WantsReturn() const { return m_wantReturn; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    bool m_wantReturn;
+};
+
+// Puts an item where a list sorted without regard to case keeps it: after the
+// items that compare equal.
+void InsertSorted(QComboBox* combo, const QString& item);
+// The first item that begins with prefix, ignoring case; -1 for an empty prefix
+// or when no item does.
+int FindItemStartingWith(const QComboBox* combo, const QString& prefix);

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A dialog's layout as data: every position and size is in dialog units, a
+// quarter of the dialog font's average character width across and an eighth of
+// its height down, so a layout keeps its proportions in any font and on any
+// screen. Texts are UTF-8.
+
+enum class DlgKind {
+    Label, // static text
+    PushButton,
+    Edit,        // text box
+    ComboList,   // drop-down list: the user can only choose an item
+    ComboEdit,   // drop-down with a text box the user can type into
+    CheckBox,    // two-state check box that checks itself when clicked
+    RadioButton, // selects itself and clears the others of its group when clicked
+    Icon,        // the program's icon
+};
+
+// Style flags of a control.
+enum DlgStyle : unsigned {
+    kStyleNone = 0,
+    kTabStop = 1u << 0,     // reached with the Tab key
+    kGroup = 1u << 1,       // starts a group of radio buttons
+    kDefault = 1u << 2,     // the push button that Enter presses
+    kAlignRight = 1u << 3,  // label text against the right edge
+    kAlignCenter = 1u << 4, // label text centred
+    kMultiLine = 1u << 5,   // text box of several lines that wraps words
+    kWantReturn = 1u << 6,  // in a multi-line box, Enter starts a new line
+    kVScroll = 1u << 7,     // vertical scroll bar
+    kSorted = 1u << 8,      // list items sorted without regard to case
+};
+
+inline constexpr int kNoId = -1; // a control nothing refers to, such as most labels
+
+struct DlgControl {
+    DlgKind kind = DlgKind::Label;
+    int id = kNoId;
+    std::string text;
+    int x = 0;
+    int y = 0;
+    // A label of width 0 is as wide as its text; a combo box's height includes
+    // its dropped-down list.
+    int cx = 0;
+    int cy = 0;
+    unsigned style = kStyleNone;
+    // The items a list starts with, in the order they are added.
+    std::vector<std::string> items;
+};
+
+struct DlgTemplate {
+    int id = 0;
+    std::string caption;
+    int cx = 0;
+    int cy = 0;
+    int pointSize = 8;
+    std::string face = "MS Sans Serif";
+    bool systemMenu = true; // a close box in the title bar
+    // In template order, which is also the tab order.
+    std::vector<DlgControl> controls;
+};
+
+// Shorthands that keep a template readable as one control a line.
+inline DlgControl Label(std::string text, int x, int y, int cx = 0, unsigned style = kStyleNone) {
+    return {DlgKind::Label, kNoId, std::move(text), x, y, cx, 8, style, {}};
+}
+inline DlgControl Button(int id, std::string text, int x, int y, int cx = 50, int cy = 14,
+                         unsigned style = kTabStop) {
+    return {DlgKind::PushButton, id, std::move(text), x, y, cx, cy, style, {}};
+}
+inline DlgControl EditBox(int id, int x, int y, int cx, int cy, unsigned style = kTabStop) {
+    return {DlgKind::Edit, id, {}, x, y, cx, cy, style, {}};
+}
+inline DlgControl ComboList(int id, int x, int y, int cx, int cy, std::vector<std::string> items,
+                            unsigned style = kTabStop) {
+    return {DlgKind::ComboList, id, {}, x, y, cx, cy, style, std::move(items)};
+}
+inline DlgControl ComboEdit(int id, int x, int y, int cx, int cy, std::vector<std::string> items,
+                            unsigned style = kTabStop) {
+    return {DlgKind::ComboEdit, id, {}, x, y, cx, cy, style, std::move(items)};
+}
+inline DlgControl CheckBox(int id, std::string text, int x, int y, int cx, int cy,
+                           unsigned style = kTabStop) {
+    return {DlgKind::CheckBox, id, std::move(text), x, y, cx, cy, style, {}};
+}
+inline DlgControl RadioButton(int id, std::string text, int x, int y, int cx, int cy,
+                              unsigned style = kStyleNone) {
+    return {DlgKind::RadioButton, id, std::move(text), x, y, cx, cy, style, {}};
+}
+inline DlgControl ProgramIcon(int x, int y) {
+    return {DlgKind::Icon, kNoId, {}, x, y, 0, 0, kStyleNone, {}};
+}
