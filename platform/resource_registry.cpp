@@ -8,6 +8,7 @@ struct Registry {
     std::map<unsigned, std::string> strings;
     std::map<unsigned, MenuResource> menus;
     std::map<unsigned, AcceleratorTable> accelerators;
+    std::map<unsigned, QPixmap> bitmaps;
     std::map<unsigned, QIcon> icons;
 };
 
@@ -54,6 +55,15 @@ void RegisterAccelerators(unsigned id, AcceleratorTable table) {
 const AcceleratorTable* FindAccelerators(unsigned id) {
     auto it = Get().accelerators.find(id);
     return it == Get().accelerators.end() ? nullptr : &it->second;
+}
+
+void RegisterBitmap(unsigned id, QPixmap bitmap) {
+    Get().bitmaps[id] = std::move(bitmap);
+}
+
+QPixmap LoadResourceBitmap(unsigned id) {
+    auto it = Get().bitmaps.find(id);
+    return it == Get().bitmaps.end() ? QPixmap() : it->second;
 }
 
 void RegisterIcon(unsigned id, QIcon icon) {

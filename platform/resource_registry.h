@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QKeySequence>
+#include <QPixmap>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ const MenuResource* FindMenu(unsigned id);
 
 void RegisterAccelerators(unsigned id, AcceleratorTable table);
 const AcceleratorTable* FindAccelerators(unsigned id);
+
+void RegisterBitmap(unsigned id, QPixmap bitmap);
+// A null pixmap when there is none.
+QPixmap LoadResourceBitmap(unsigned id);
 
 void RegisterIcon(unsigned id, QIcon icon);
 // A null icon when there is none.

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/dialog.h"
+
+// Help > About Kelvora: the program's icon, name and version.
+class CAboutDlg : public CDialog {
+    Q_OBJECT
+public:
+    explicit CAboutDlg(QWidget* parent = nullptr);
+};

@@ -1,0 +1,8 @@
+#include "resources/install_resources.h"
+
+void InstallResources() {
+    InstallStrings();
+    InstallMenus();
+    InstallAccelerators();
+    InstallImages();
+}
