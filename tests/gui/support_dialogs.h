@@ -1,0 +1,150 @@
+#pragma once
+
+// Driving the program's modal dialogs from tests as a user would: keys and
+// clicks on the controls, message boxes answered as they come up.
+
+#include "model/kelvora_doc.h"
+#include "model/trip_host.h"
+#include "platform/cp1252_qt.h"
+#include "platform/dialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A trip's user interface that only writes down what the trip asked of it.
+class CRecordingHost : public CTripHost {
+public:
+    bool HasActiveView() const override { return true; }
+    void ShowWarning(const std::string& text) override { warnings.push_back(text); }
+    void InvalidateActiveView() override { ++invalidations; }
+    void ShowTitleDialog() override {}
+
+    std::vector<std::string> warnings;
+    int invalidations = 0;
+};
+
+// A new trip talking to host, not marked modified.
+inline std::unique_ptr<CKelvoraDoc> NewDialogTrip(CRecordingHost& host) {
+    auto doc = std::make_unique<CKelvoraDoc>();
+    doc->SetHost(&host);
+    doc->OnNewDocument();
+    return doc;
+}
+
+// Runs `user` on the dialog once it is up, from inside its modal loop, then
+// runs the dialog; returns its result. A dialog the user leaves open is
+// closed with IDCANCEL so a failed test cannot hang.
+inline int RunModal(CDialog& dlg, const std::function<void(CDialog&)>& user) {
+    bool ran = false;
+    QTimer::singleShot(0, &dlg, [&] {
+        ran = true;
+        QPointer<CDialog> alive(&dlg);
+        if (QApplication::activeModalWidget() == &dlg)
+            user(dlg);
+        if (alive && dlg.isVisible())
+            dlg.EndDialog(-1);
+    });
+    const int result = dlg.DoModal();
+    if (!ran)
+        qWarning("the dialog ended before the user could act");
+    return result;
+}
+
+// What a message box showed.
+struct SeenMessage {
+    bool seen = false;
+    std::string caption;
+    std::string text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Does `action`, answers with OK the message box it brings up, and tells what
+// the box showed.
+inline SeenMessage ExpectMessage(const std::function<void()>& action) {
+    SeenMessage seen;
+    QWidget* before = QApplication::activeModalWidget();
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box == before || seen.seen)
+            return;
+        seen.seen = true;
+        seen.caption = box->windowTitle().toStdString();
+        seen.text = box->text().toStdString();
+        seen.icon = box->icon();
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            box->done(QMessageBox::Ok);
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return seen;
+}
+
+inline QWidget* Item(CDialog& dlg, int id) {
+    QWidget* w = dlg.GetDlgItem(id);
+    if (!w)
+        qFatal("the dialog has no control %d", id);
+    return w;
+}
+
+inline void Click(CDialog& dlg, int id) {
+    QTest::mouseClick(Item(dlg, id), Qt::LeftButton);
+}
+
+// Clicks into a text box, selects all its text and types over it.
+inline void TypeInto(CDialog& dlg, int id, const QString& text) {
+    QWidget* w = Item(dlg, id);
+    QWidget* target = w;
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())
+        target = combo->lineEdit();
+    target->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(target, Qt::Key_Delete);
+    else
+        QTest::keyClicks(target, text);
+}
+
+// Picks an item of a drop-down list by typing the start of its text.
+inline void Choose(CDialog& dlg, int id, const QString& prefix) {
+    QWidget* w = Item(dlg, id);
+    w->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(w, prefix);
+}
+
+inline QString TextOf(CDialog& dlg, int id) {
+    QWidget* w = Item(dlg, id);
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    if (auto* multi = qobject_cast<QPlainTextEdit*>(w))
+        return multi->toPlainText();
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return combo->currentText();
+    return {};
+}
+
+// Presses a key where the keyboard focus is in the dialog.
+inline void Press(CDialog& dlg, Qt::Key key) {
+    QWidget* target = dlg.focusWidget() ? dlg.focusWidget() : &dlg;
+    QTest::keyClick(target, key);
+}
+
+// A windows-1252 text as the controls show it.
+inline QString Ui(const std::string& cp1252) {
+    return QStringFromCp1252(cp1252);
+}
