@@ -1,0 +1,202 @@
+#include "platform/print_loop.h"
+
+#include "platform/view.h"
+
+#include <QFile>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <functional>
+
+namespace {
+
+enum class LoopEnd { Finished, RangeDone, Capped, DeviceFailed };
+
+struct LoopOutcome {
+    LoopEnd end = LoopEnd::Finished;
+    unsigned drawn = 0;
+};
+
+// The whole printable area in the mapping the view has just chosen.
+CRect PrintableRect(const CDC& dc, const DeviceInfo& device) {
+    const CPoint topLeft = dc.DPtoLP(CPoint{0, 0});
+    const CPoint bottomRight = dc.DPtoLP(CPoint{device.horzRes, device.vertRes});
+    return CRect{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+// Pages before fromPage are only counted, so that what the view carries from
+// page to page (such as where its report ended) is the same as when they are
+// drawn. newPage starts every drawn page after the first.
+LoopOutcome RunPages(CView& view, CPrintInfo& info, const DeviceInfo& device, QPainter* painter,
+                     unsigned fromPage, unsigned toPage, const std::function<bool()>& newPage) {
+    LoopOutcome out;
+    CDC jobDC(painter, device);
+    view.OnBeginPrinting(&jobDC, &info);
+    for (unsigned page = 1;; ++page) {
+        if (page > kPrintPageCap) {
+            out.end = LoopEnd::Capped;
+            break;
+        }
+        // 0xFFFF is the view's "no page count".
+        if (info.m_nMaxPage != 0xFFFF && page > info.m_nMaxPage)
+            break;
+        info.m_nCurPage = page;
+        const bool draw = painter != nullptr && page >= fromPage;
+        CDC dc(draw ? painter : nullptr, device);
+        view.OnPrepareDC(&dc, &info);
+        if (!info.m_bContinuePrinting)
+            break;
+        info.m_rectDraw = PrintableRect(dc, device);
+        if (draw && out.drawn > 0 && !newPage()) {
+            out.end = LoopEnd::DeviceFailed;
+            break;
+        }
+        if (draw)
+            painter->save();
+        view.OnPrint(&dc, &info);
+        if (draw) {
+            painter->restore();
+            ++out.drawn;
+        }
+        if (page >= toPage) {
+            out.end = LoopEnd::RangeDone;
+            break;
+        }
+    }
+    view.OnEndPrinting(&jobDC, &info);
+    return out;
+}
+
+PrintResult Failed(std::string message, unsigned pages = 0) {
+    PrintResult result;
+    result.status = PrintResult::Status::Failed;
+    result.pages = pages;
+    result.error = std::move(message);
+    return result;
+}
+
+} // namespace
+
+DeviceInfo PagedDeviceInfo(const QPagedPaintDevice& device) {
+    DeviceInfo info;
+    info.horzRes = device.width();
+    info.vertRes = device.height();
+    info.logPixelsX = device.logicalDpiX();
+    info.logPixelsY = device.logicalDpiY();
+    info.printing = true;
+    return info;
+}
+
+PaperGeometry PagedPaperGeometry(const QPagedPaintDevice& device) {
+    PaperGeometry paper;
+    paper.device = PagedDeviceInfo(device);
+    const QPageLayout layout = device.pageLayout();
+    const int dpi = device.logicalDpiY();
+    const QRect full = layout.fullRectPixels(dpi);
+    const QRect paint = layout.paintRectPixels(dpi);
+    paper.sheet = full.translated(-paint.topLeft());
+    return paper;
+}
+
+PrintResult RunPrintJob(CView& view, CPrintInfo& info, QPainter& painter, QPagedPaintDevice& device,
+                        unsigned fromPage, unsigned toPage) {
+    const LoopOutcome out = RunPages(view, info, PagedDeviceInfo(device), &painter, fromPage,
+                                     toPage, [&device] { return device.newPage(); });
+    switch (out.end) {
+    case LoopEnd::Capped:
+        return Failed("The printout did not end after " + std::to_string(kPrintPageCap) +
+                          " pages; printing was stopped.",
+                      out.drawn);
+    case LoopEnd::DeviceFailed:
+        return Failed("Failed to print page " + std::to_string(fromPage + out.drawn) + ".",
+                      out.drawn);
+    case LoopEnd::Finished:
+    case LoopEnd::RangeDone:
+        break;
+    }
+    PrintResult result;
+    result.pages = out.drawn;
+    return result;
+}
+
+PrintResult PrintView(CView& view, QPrinter& printer) {
+    CPrintInfo info;
+    if (!view.OnPreparePrinting(&info)) {
+        PrintResult cancelled;
+        cancelled.status = PrintResult::Status::Cancelled;
+        return cancelled;
+    }
+    unsigned fromPage = 1;
+    unsigned toPage = 0xFFFF;
+    if (printer.printRange() == QPrinter::PageRange) {
+        fromPage = static_cast<unsigned>(std::max(printer.fromPage(), 1));
+        if (printer.toPage() >= printer.fromPage() && printer.toPage() > 0)
+            toPage = static_cast<unsigned>(printer.toPage());
+    }
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return Failed("Failed to start print job.");
+    PrintResult result = RunPrintJob(view, info, painter, printer, fromPage, toPage);
+    if (result.status == PrintResult::Status::Failed)
+        printer.abort();
+    painter.end();
+    return result;
+}
+
+PrintResult PrintViewToPdf(CView& view, const std::string& path, PaperSize paper) {
+    const QString file = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+    QPdfWriter writer(file);
+    // 0.01 inch is six device pixels: the report's positions land exactly.
+    writer.setResolution(600);
+    writer.setCreator(QStringLiteral("Kelvora"));
+    if (const CDocument* doc = view.GetDocument())
+        writer.setTitle(QString::fromUtf8(doc->GetTitle().c_str()));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(paper == PaperSize::A4 ? QPageSize::A4 : QPageSize::Letter),
+                    QPageLayout::Portrait, QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return Failed("Cannot write the file " + path + ".");
+    // No print dialog: the view's preparation is that dialog and nothing else.
+    CPrintInfo info;
+    PrintResult result = RunPrintJob(view, info, painter, writer);
+    painter.end();
+    if (result.status == PrintResult::Status::Failed) {
+        QFile::remove(file);
+    } else if (!QFile::exists(file)) {
+        result = Failed("Cannot write the file " + path + ".", result.pages);
+    }
+    return result;
+}
+
+bool RenderPage(CView& view, unsigned page, QPainter& painter, const DeviceInfo& device,
+                bool preview) {
+    if (page == 0 || page > kPrintPageCap)
+        return false;
+    CPrintInfo info;
+    info.m_bPreview = preview;
+    painter.save();
+    const LoopOutcome out = RunPages(view, info, device, &painter, page, page, [] { return true; });
+    painter.restore();
+    return out.drawn == 1;
+}
+
+QImage RenderPageImage(CView& view, unsigned page, const PaperGeometry& paper, QSize size,
+                       bool preview, bool* exists) {
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    bool drawn = false;
+    if (!paper.sheet.isEmpty()) {
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        painter.scale(image.width() / static_cast<double>(paper.sheet.width()),
+                      image.height() / static_cast<double>(paper.sheet.height()));
+        painter.translate(-paper.sheet.left(), -paper.sheet.top());
+        painter.setClipRect(QRect(0, 0, paper.device.horzRes, paper.device.vertRes));
+        drawn = RenderPage(view, page, painter, paper.device, preview);
+    }
+    if (exists != nullptr)
+        *exists = drawn;
+    return image;
+}
