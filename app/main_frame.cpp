@@ -36,6 +36,7 @@ CMainFrame::CMainFrame() {
     OnCommand(ID_HELP_USING, [] { ShowHelp("using-help"); });
     OnCommand(ID_HELP, [this] { OnHelp(); });
     OnCommand(ID_CONTEXT_HELP, [this] { SetContextHelpMode(true); });
+    RegisterWindowCommands();
 }
 
 int CMainFrame::OnCreate() {

@@ -2,7 +2,11 @@
 
 #include "platform/mdi_frame.h"
 
+#include <functional>
+
+class CDocTemplate;
 class CStatusBar;
+class CView;
 class CToolBar;
 
 // The program's main window with its toolbar and status bar.
@@ -18,6 +22,15 @@ public:
 
 private:
     void OnHelp();
+
+    // View > Report View, Row View and Sorting > by Project/Client.
+    void RegisterWindowCommands();
+    void OnViewReport();
+    void OnViewRows();
+    void OnSortProject();
+    // Brings the active trip's first window of a kind to the front, or opens
+    // one from the template of that kind.
+    void ShowTripWindow(const std::function<bool(const CView*)>& isKind, CDocTemplate* tmpl);
 
     CToolBar* m_wndToolBar = nullptr;
     CStatusBar* m_wndStatusBar = nullptr;
