@@ -106,6 +106,16 @@ inline void Click(CDialog& dlg, int id) {
     QTest::mouseClick(Item(dlg, id), Qt::LeftButton);
 }
 
+// Types text key by key; characters beyond ASCII come as keys that carry them.
+inline void TypeKeys(QWidget* target, const QString& text) {
+    for (QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClicks(target, QString(ch));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
 // Clicks into a text box, selects all its text and types over it.
 inline void TypeInto(CDialog& dlg, int id, const QString& text) {
     QWidget* w = Item(dlg, id);
@@ -117,7 +127,7 @@ inline void TypeInto(CDialog& dlg, int id, const QString& text) {
     if (text.isEmpty())
         QTest::keyClick(target, Qt::Key_Delete);
     else
-        QTest::keyClicks(target, text);
+        TypeKeys(target, text);
 }
 
 // Picks an item of a drop-down list by typing the start of its text.

@@ -1,0 +1,212 @@
+// Save in the record editors: the length and counter checks, their messages,
+// where the focus goes, and that a failing check stores nothing at all.
+
+#include "dialogs/busen_dlg.h"
+#include "dialogs/hotel_dlg.h"
+#include "dialogs/meals_dlg.h"
+#include "dialogs/other_dlg.h"
+#include "dialogs/record_editor_factory.h"
+#include "dialogs/taxi_dlg.h"
+#include "tests/gui/support_dialogs.h"
+
+#include <QtTest>
+
+namespace {
+
+struct LimitCase {
+    Category category;
+    int id;
+    int limit;
+};
+
+// Every limited box of every editor.
+const LimitCase kLimits[] = {
+    {Category::Transportation, CTaxiDlg::IDC_DATE, 9},
+    {Category::Transportation, CTaxiDlg::IDC_AMOUNT, 20},
+    {Category::Transportation, CTaxiDlg::IDC_RECEIPT, 15},
+    {Category::Transportation, CTaxiDlg::IDC_MODE, 20},
+    {Category::Transportation, CTaxiDlg::IDC_FROM, 20},
+    {Category::Hotel, CHotelDlg::IDC_AMOUNT, 20},
+    {Category::Hotel, CHotelDlg::IDC_DATE, 9},
+    {Category::Hotel, CHotelDlg::IDC_HOTEL_NAME, 20},
+    {Category::Hotel, CHotelDlg::IDC_LOCATION, 20},
+    {Category::Hotel, CHotelDlg::IDC_NIGHTS, 3},
+    {Category::Hotel, CHotelDlg::IDC_PRICE, 10},
+    {Category::Meals, CMealsDlg::IDC_AMOUNT, 20},
+    {Category::Meals, CMealsDlg::IDC_ESTAB_NAME, 20},
+    {Category::Meals, CMealsDlg::IDC_DATE, 9},
+    {Category::Other, COtherDlg::IDC_AMOUNT, 20},
+    {Category::Other, COtherDlg::IDC_DATE, 9},
+    {Category::Other, COtherDlg::IDC_DESCRIPTION, 90},
+    {Category::Entertainment, CBusenDlg::IDC_AMOUNT, 20},
+    {Category::Entertainment, CBusenDlg::IDC_DATE, 9},
+    {Category::Entertainment, CBusenDlg::IDC_DESCRIPTION, 90},
+    {Category::Entertainment, IDC_EDITOR_PROJECT, 2},
+};
+
+// A box every editor has that none limits: the project/client box, except
+// in business entertainment, where it is the receipt box.
+int UnlimitedBox(Category c) {
+    return c == Category::Entertainment ? int(CBusenDlg::IDC_RECEIPT) : int(IDC_EDITOR_PROJECT);
+}
+
+bool AllBlank(const CRecord& r) {
+    for (const std::string* field : r.Fields()) {
+        if (*field != " ")
+            return false;
+    }
+    return true;
+}
+
+QString SelectedText(QWidget* w) {
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->selectedText();
+    if (auto* multi = qobject_cast<QPlainTextEdit*>(w))
+        return multi->textCursor().selectedText();
+    return {};
+}
+
+} // namespace
+
+class EditorChecksTest : public QObject {
+    Q_OBJECT
+private slots:
+    void tooLongTextStopsSave();
+    void firstFailureInExchangeOrderWins();
+    void counterMustBeAnInteger();
+    void unlimitedBoxesTakeLongTexts();
+    void onlyWindows1252CanBeTyped();
+};
+
+void EditorChecksTest::tooLongTextStopsSave() {
+    for (const LimitCase& c : kLimits) {
+        const QByteArray where = QByteArray::number(c.id) + " in editor of category " +
+                                 QByteArray::number(int(Index(c.category)));
+        CRecordingHost host;
+        auto doc = NewDialogTrip(host);
+        auto dlg = MakeRecordEditor(*doc, c.category);
+        dlg->OpenAt(0);
+        const QString tooLong(c.limit + 1, QChar('7'));
+        RunModal(*dlg, [&](CDialog& d) {
+            TypeInto(d, UnlimitedBox(c.category), "1");
+            TypeInto(d, c.id, tooLong);
+            SeenMessage seen = ExpectMessage([&] { Click(d, IDC_EDITOR_SAVE); });
+            QVERIFY2(seen.seen, where);
+            QCOMPARE(seen.text,
+                     "Please enter no more than " + std::to_string(c.limit) + " characters.");
+            QCOMPARE(seen.caption, std::string("Kelvora Windows Application"));
+            QCOMPARE(seen.icon, QMessageBox::Warning);
+            QWidget* box = Item(d, c.id);
+            QWidget* focus = d.focusWidget();
+            QVERIFY2(focus == box || focus->parentWidget() == box, where);
+            if (c.id != IDC_EDITOR_PROJECT)
+                QCOMPARE(SelectedText(box), tooLong);
+            QVERIFY2(AllBlank(*doc->List(c.category).front()), where);
+            QVERIFY2(!doc->IsModified(), where);
+            // Exactly at the limit the record is written.
+            TypeInto(d, c.id, tooLong.left(c.limit));
+            SeenMessage none = ExpectMessage([&] { Click(d, IDC_EDITOR_SAVE); });
+            QVERIFY2(!none.seen, where);
+            Click(d, IDC_EDITOR_DONE);
+        });
+        QVERIFY2(!AllBlank(*doc->List(c.category).front()), where);
+        QVERIFY2(doc->IsModified(), where);
+    }
+}
+
+void EditorChecksTest::firstFailureInExchangeOrderWins() {
+    // The hotel editor reads the amount before the date, the other way round
+    // from the tab order.
+    CRecordingHost host;
+    auto doc = NewDialogTrip(host);
+    CHotelDlg dlg(*doc);
+    dlg.OpenAt(0);
+    RunModal(dlg, [&](CDialog& d) {
+        TypeInto(d, CHotelDlg::IDC_DATE, "1234567890");
+        TypeInto(d, CHotelDlg::IDC_AMOUNT, QString(21, QChar('5')));
+        SeenMessage seen = ExpectMessage([&] { Click(d, IDC_EDITOR_SAVE); });
+        QCOMPARE(seen.text, std::string("Please enter no more than 20 characters."));
+        QCOMPARE(d.focusWidget(), Item(d, CHotelDlg::IDC_AMOUNT));
+        Click(d, IDC_EDITOR_DONE);
+    });
+    QVERIFY(!doc->IsModified());
+}
+
+void EditorChecksTest::counterMustBeAnInteger() {
+    struct Case {
+        QString typed;
+        bool ok;
+        std::uint16_t counter;
+    };
+    const Case cases[] = {
+        {"abc", false, 1}, {"-1", false, 1},   {"65536", false, 1},    {"", false, 1},
+        {"4x", false, 1},  {" \t7 ", true, 7}, {"65535", true, 65535}, {"0", true, 0},
+    };
+    for (const Case& c : cases) {
+        CRecordingHost host;
+        auto doc = NewDialogTrip(host);
+        CBusenDlg dlg(*doc);
+        dlg.OpenAt(0);
+        RunModal(dlg, [&](CDialog& d) {
+            TypeInto(d, CBusenDlg::IDC_DATE, "06/06/93");
+            TypeInto(d, IDC_EDITOR_COUNTER, c.typed);
+            SeenMessage seen = ExpectMessage([&] { Click(d, IDC_EDITOR_SAVE); });
+            QCOMPARE(seen.seen, !c.ok);
+            if (!c.ok) {
+                QCOMPARE(seen.text, std::string("Please enter an integer."));
+                QCOMPARE(seen.caption, std::string("Kelvora Windows Application"));
+                QCOMPARE(seen.icon, QMessageBox::NoIcon);
+                QCOMPARE(d.focusWidget(), Item(d, IDC_EDITOR_COUNTER));
+            }
+            Click(d, IDC_EDITOR_DONE);
+        });
+        QCOMPARE(dlg.GetRecordCounter(), c.counter);
+        // The counter is the editor's own: the list keeps its one record.
+        QCOMPARE(doc->List(Category::Entertainment).size(), std::size_t{1});
+        QCOMPARE(doc->List(Category::Entertainment).front()->m_date,
+                 std::string(c.ok ? "06/06/93" : " "));
+        QCOMPARE(doc->IsModified(), c.ok);
+    }
+}
+
+void EditorChecksTest::unlimitedBoxesTakeLongTexts() {
+    const std::string longText(300, 'x');
+    CRecordingHost host;
+    auto doc = NewDialogTrip(host);
+    CTaxiDlg dlg(*doc);
+    dlg.OpenAt(0);
+    RunModal(dlg, [&](CDialog& d) {
+        TypeInto(d, CTaxiDlg::IDC_TO, QString::fromStdString(longText));
+        TypeInto(d, IDC_EDITOR_PROJECT, "123");
+        SeenMessage seen = ExpectMessage([&] { Click(d, IDC_EDITOR_SAVE); });
+        QVERIFY(!seen.seen);
+        Click(d, IDC_EDITOR_DONE);
+    });
+    const auto& r = static_cast<const CTaxi&>(*doc->List(Category::Transportation).front());
+    QCOMPARE(r.m_to, longText);
+    QCOMPARE(r.m_project, std::string("123"));
+}
+
+void EditorChecksTest::onlyWindows1252CanBeTyped() {
+    CRecordingHost host;
+    auto doc = NewDialogTrip(host);
+    COtherDlg dlg(*doc);
+    dlg.OpenAt(0);
+    RunModal(dlg, [&](CDialog& d) {
+        TypeInto(d, COtherDlg::IDC_AMOUNT, QString::fromUtf8("1€2→3"));
+        QCOMPARE(TextOf(d, COtherDlg::IDC_AMOUNT), QString::fromUtf8("1€23"));
+        TypeInto(d, COtherDlg::IDC_DESCRIPTION, QString::fromUtf8("Café 日本 ü"));
+        QCOMPARE(TextOf(d, COtherDlg::IDC_DESCRIPTION), QString::fromUtf8("Café  ü"));
+        TypeInto(d, IDC_EDITOR_PROJECT, QString::fromUtf8("Ω5"));
+        Click(d, IDC_EDITOR_SAVE);
+        Click(d, IDC_EDITOR_DONE);
+    });
+    const auto& r = static_cast<const COther&>(*doc->List(Category::Other).front());
+    QCOMPARE(r.m_amount, std::string("1\x80"
+                                     "23"));
+    QCOMPARE(r.m_description, std::string("Caf\xE9  \xFC"));
+    QCOMPARE(r.m_project, std::string("5"));
+}
+
+QTEST_MAIN(EditorChecksTest)
+#include "gui_editor_checks.moc"
