@@ -1,5 +1,6 @@
 #include "platform/print_loop.h"
 
+#include "platform/print_pages.h"
 #include "platform/view.h"
 
 #include <QFile>
@@ -7,66 +8,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <functional>
 
 namespace {
-
-enum class LoopEnd { Finished, RangeDone, Capped, DeviceFailed };
-
-struct LoopOutcome {
-    LoopEnd end = LoopEnd::Finished;
-    unsigned drawn = 0;
-};
-
-// The whole printable area in the mapping the view has just chosen.
-CRect PrintableRect(const CDC& dc, const DeviceInfo& device) {
-    const CPoint topLeft = dc.DPtoLP(CPoint{0, 0});
-    const CPoint bottomRight = dc.DPtoLP(CPoint{device.horzRes, device.vertRes});
-    return CRect{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
-}
-
-// Pages before fromPage are only counted, so that what the view carries from
-// page to page (such as where its report ended) is the same as when they are
-// drawn. newPage starts every drawn page after the first.
-LoopOutcome RunPages(CView& view, CPrintInfo& info, const DeviceInfo& device, QPainter* painter,
-                     unsigned fromPage, unsigned toPage, const std::function<bool()>& newPage) {
-    LoopOutcome out;
-    CDC jobDC(painter, device);
-    view.OnBeginPrinting(&jobDC, &info);
-    for (unsigned page = 1;; ++page) {
-        if (page > kPrintPageCap) {
-            out.end = LoopEnd::Capped;
-            break;
-        }
-        // 0xFFFF is the view's "no page count".
-        if (info.m_nMaxPage != 0xFFFF && page > info.m_nMaxPage)
-            break;
-        info.m_nCurPage = page;
-        const bool draw = painter != nullptr && page >= fromPage;
-        CDC dc(draw ? painter : nullptr, device);
-        view.OnPrepareDC(&dc, &info);
-        if (!info.m_bContinuePrinting)
-            break;
-        info.m_rectDraw = PrintableRect(dc, device);
-        if (draw && out.drawn > 0 && !newPage()) {
-            out.end = LoopEnd::DeviceFailed;
-            break;
-        }
-        if (draw)
-            painter->save();
-        view.OnPrint(&dc, &info);
-        if (draw) {
-            painter->restore();
-            ++out.drawn;
-        }
-        if (page >= toPage) {
-            out.end = LoopEnd::RangeDone;
-            break;
-        }
-    }
-    view.OnEndPrinting(&jobDC, &info);
-    return out;
-}
 
 PrintResult Failed(std::string message, unsigned pages = 0) {
     PrintResult result;
@@ -101,18 +44,18 @@ PaperGeometry PagedPaperGeometry(const QPagedPaintDevice& device) {
 
 PrintResult RunPrintJob(CView& view, CPrintInfo& info, QPainter& painter, QPagedPaintDevice& device,
                         unsigned fromPage, unsigned toPage) {
-    const LoopOutcome out = RunPages(view, info, PagedDeviceInfo(device), &painter, fromPage,
-                                     toPage, [&device] { return device.newPage(); });
+    const PageRun out = RunPages(view, info, PagedDeviceInfo(device), &painter, fromPage, toPage,
+                                 [&device] { return device.newPage(); });
     switch (out.end) {
-    case LoopEnd::Capped:
+    case PageRun::End::Capped:
         return Failed("The printout did not end after " + std::to_string(kPrintPageCap) +
                           " pages; printing was stopped.",
                       out.drawn);
-    case LoopEnd::DeviceFailed:
+    case PageRun::End::DeviceFailed:
         return Failed("Failed to print page " + std::to_string(fromPage + out.drawn) + ".",
                       out.drawn);
-    case LoopEnd::Finished:
-    case LoopEnd::RangeDone:
+    case PageRun::End::Finished:
+    case PageRun::End::RangeDone:
         break;
     }
     PrintResult result;
@@ -177,7 +120,7 @@ bool RenderPage(CView& view, unsigned page, QPainter& painter, const DeviceInfo&
     CPrintInfo info;
     info.m_bPreview = preview;
     painter.save();
-    const LoopOutcome out = RunPages(view, info, device, &painter, page, page, [] { return true; });
+    const PageRun out = RunPages(view, info, device, &painter, page, page, [] { return true; });
     painter.restore();
     return out.drawn == 1;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/dc.h"
 #include "platform/print_info.h"
+#include "platform/print_pages.h"
 
 #include <QImage>
 #include <QRect>
@@ -26,9 +27,6 @@ struct PrintResult {
     unsigned pages = 0; // pages that reached the device
     std::string error;  // the user's message when Failed
 };
-
-// A view that never clears the continue flag is stopped here and the job fails.
-constexpr unsigned kPrintPageCap = 100000;
 
 // The printable area of a paged device (printer, PDF) for its device context.
 DeviceInfo PagedDeviceInfo(const QPagedPaintDevice& device);

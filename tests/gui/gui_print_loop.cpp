@@ -1,0 +1,368 @@
+// The print loop, the PDF export and the print preview, driven with a small
+// view that prints numbered lines and ends its printout on page 3.
+#include "platform/print_loop.h"
+#include "platform/print_preview.h"
+#include "platform/printer.h"
+#include "platform/view.h"
+#include "tests/gui/support_recording_dc.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <cstdlib>
+
+namespace {
+
+// 100 lines, 40 to a page, each page headed "Page n": page 3 holds lines 81
+// to 100 and ends the printout, except in preview, which goes on with pages
+// that have only their heading, as the report does.
+class NumberedView : public CView {
+public:
+    struct Call {
+        unsigned page;
+        bool drawn;
+        CRect rect;
+        int mapMode;
+    };
+    std::vector<Call> calls;
+    int begins = 0;
+    int ends = 0;
+    // Never ends, to try the loop's guard.
+    bool endless = false;
+    // Records what the drawn pages draw.
+    CDCRecorder* recorder = nullptr;
+
+    void OnDraw(CDC*) override {}
+    bool CanPrint() const override { return true; }
+    bool OnPreparePrinting(CPrintInfo* info) override { return DoPreparePrinting(info); }
+    void OnBeginPrinting(CDC*, CPrintInfo*) override {
+        ++begins;
+        m_finished = false;
+    }
+    void OnEndPrinting(CDC*, CPrintInfo*) override { ++ends; }
+    void OnPrepareDC(CDC* dc, CPrintInfo* info) override {
+        if (!dc->IsPrinting())
+            return;
+        dc->SetMapMode(MM_LOENGLISH);
+        if (info != nullptr)
+            info->m_bContinuePrinting = endless || !(m_finished && !info->m_bPreview);
+        if (recorder != nullptr && dc->GetPainter() != nullptr)
+            dc->SetRecorder(recorder);
+    }
+    void OnPrint(CDC* dc, CPrintInfo* info) override {
+        calls.push_back(Call{info->m_nCurPage, dc->GetPainter() != nullptr, info->m_rectDraw,
+                             dc->GetMapMode()});
+        const CRect& r = info->m_rectDraw;
+        const int step = (r.top - r.bottom) / (kPerPage + 1);
+        dc->TextOut(0, 0, "Page " + std::to_string(info->m_nCurPage));
+        const int first = static_cast<int>(info->m_nCurPage - 1) * kPerPage;
+        for (int k = first + 1; k <= std::min(first + kPerPage, kLines); ++k)
+            dc->TextOut(0, -(k - first) * step, "Line " + std::to_string(k));
+        if (first + kPerPage >= kLines)
+            m_finished = true;
+    }
+
+    std::vector<unsigned> DrawnPages() const {
+        std::vector<unsigned> pages;
+        for (const Call& c : calls) {
+            if (c.drawn)
+                pages.push_back(c.page);
+        }
+        return pages;
+    }
+
+private:
+    static constexpr int kLines = 100;
+    static constexpr int kPerPage = 40;
+    bool m_finished = false;
+};
+
+QString PdfText(const QString& path) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", path, "-"});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int PdfPages(const QString& path) {
+    QProcess p;
+    p.start("pdfinfo", {path});
+    p.waitForFinished(30000);
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// Accepts or cancels the next modal dialog (the print dialog).
+void AnswerNextDialog(bool accept) {
+    QTimer::singleShot(0, [accept] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            accept ? dialog->accept() : dialog->reject();
+        else
+            AnswerNextDialog(accept);
+    });
+}
+
+QPushButton* Button(CPrintPreview* preview, const char* name) {
+    return preview->findChild<QPushButton*>(name);
+}
+
+} // namespace
+
+class PrintLoopTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void pdfPrintsEveryPageInOrder_data();
+    void pdfPrintsEveryPageInOrder();
+    void pdfToAnUnwritablePlaceFails();
+    void renderingAPageCountsTheOnesBefore();
+    void pageAfterTheEndExistsOnlyInPreview();
+    void endlessViewIsStopped();
+    void printDialogPrintsOrCancels();
+    void previewPagesForwardPastTheEnd();
+    void previewRemembersOneOrTwoPages();
+    void previewZoomsAndCloses();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void PrintLoopTest::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    // The preview lays out the program's printer's paper: a known sheet.
+    QPrinter& printer = AppPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                      QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch));
+}
+
+void PrintLoopTest::pdfPrintsEveryPageInOrder_data() {
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("bottom");
+    QTest::newRow("letter") << int(PaperSize::Letter) << 750 << -1000;
+    QTest::newRow("a4") << int(PaperSize::A4) << 727 << -1069;
+}
+
+void PrintLoopTest::pdfPrintsEveryPageInOrder() {
+    QFETCH(int, paper);
+    QFETCH(int, right);
+    QFETCH(int, bottom);
+    NumberedView view;
+    const QString path = m_dir.filePath(QString("numbered-%1.pdf").arg(paper));
+    const PrintResult result =
+        PrintViewToPdf(view, path.toStdString(), static_cast<PaperSize>(paper));
+    QCOMPARE(int(result.status), int(PrintResult::Status::Printed));
+    QCOMPARE(result.pages, 3u);
+    QCOMPARE(view.begins, 1);
+    QCOMPARE(view.ends, 1);
+    QCOMPARE(view.DrawnPages(), (std::vector<unsigned>{1, 2, 3}));
+    for (const auto& call : view.calls) {
+        QCOMPARE(call.mapMode, int{MM_LOENGLISH});
+        // The printable area, 0.01 inch, origin top-left, y upward.
+        QVERIFY2(std::abs(call.rect.right - right) <= 1,
+                 qPrintable(QString::number(call.rect.right)));
+        QVERIFY2(std::abs(call.rect.bottom - bottom) <= 1,
+                 qPrintable(QString::number(call.rect.bottom)));
+        QCOMPARE(call.rect.left, 0);
+        QCOMPARE(call.rect.top, 0);
+    }
+
+    QCOMPARE(PdfPages(path), 3);
+    const QString text = PdfText(path);
+    qsizetype at = 0;
+    for (const char* expected : {"Page 1", "Line 1", "Line 40", "Page 2", "Line 41", "Line 80",
+                                 "Page 3", "Line 81", "Line 100"}) {
+        const qsizetype found = text.indexOf(QString::fromLatin1(expected), at);
+        QVERIFY2(found >= 0, expected);
+        at = found;
+    }
+    QVERIFY(!text.contains("Page 4"));
+}
+
+void PrintLoopTest::pdfToAnUnwritablePlaceFails() {
+    NumberedView view;
+    const PrintResult result =
+        PrintViewToPdf(view, m_dir.filePath("no-such-folder/out.pdf").toStdString());
+    QCOMPARE(int(result.status), int(PrintResult::Status::Failed));
+    QVERIFY(!result.error.empty());
+    QVERIFY(view.calls.empty());
+}
+
+void PrintLoopTest::renderingAPageCountsTheOnesBefore() {
+    NumberedView view;
+    RecordingDC recorder;
+    view.recorder = &recorder;
+    auto paper = MakePrintDC(100, 7.5, 10.0, true);
+    QVERIFY(RenderPage(view, 3, *paper->painter, paper->device, false));
+    QCOMPARE(view.calls.size(), std::size_t{3});
+    QVERIFY(!view.calls[0].drawn);
+    QVERIFY(!view.calls[1].drawn);
+    QVERIFY(view.calls[2].drawn);
+    // Only page 3 reached the painter.
+    QVERIFY(recorder.Find("Page 3") != nullptr);
+    QVERIFY(recorder.Find("Line 81") != nullptr);
+    QVERIFY(recorder.Find("Line 1") == nullptr);
+    QVERIFY(recorder.Find("Page 2") == nullptr);
+    QCOMPARE(view.begins, 1);
+    QCOMPARE(view.ends, 1);
+
+    // Something was drawn on the image, and only inside the printable area.
+    const QImage& image = paper->Finish();
+    bool ink = false;
+    for (int y = 0; y < image.height() && !ink; y += 2) {
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = image.pixel(x, y) != qRgb(255, 255, 255);
+    }
+    QVERIFY(ink);
+}
+
+void PrintLoopTest::pageAfterTheEndExistsOnlyInPreview() {
+    NumberedView view;
+    RecordingDC recorder;
+    view.recorder = &recorder;
+    auto paper = MakePrintDC(100, 7.5, 10.0, true);
+    QVERIFY(!RenderPage(view, 4, *paper->painter, paper->device, false));
+    QVERIFY(view.DrawnPages().empty());
+    QVERIFY(recorder.texts.empty());
+
+    QVERIFY(RenderPage(view, 4, *paper->painter, paper->device, true));
+    QCOMPARE(view.DrawnPages(), std::vector<unsigned>{4});
+    QCOMPARE(recorder.texts.size(), std::size_t{1});
+    QCOMPARE(recorder.texts[0].text, std::string("Page 4"));
+}
+
+void PrintLoopTest::endlessViewIsStopped() {
+    NumberedView view;
+    view.endless = true;
+    CPrintInfo info;
+    const PageRun run = RunPages(
+        view, info, PrintDevice(100), nullptr, 1, 0xFFFF, [] { return true; }, 50);
+    QCOMPARE(int(run.end), int(PageRun::End::Capped));
+    QCOMPARE(view.calls.size(), std::size_t{50});
+    QCOMPARE(view.ends, 1);
+}
+
+void PrintLoopTest::printDialogPrintsOrCancels() {
+    NumberedView view;
+    QPrinter& printer = AppPrinter();
+    const QString path = m_dir.filePath("dialog.pdf");
+    printer.setOutputFileName(path);
+
+    AnswerNextDialog(false);
+    const PrintResult cancelled = PrintView(view, printer);
+    QCOMPARE(int(cancelled.status), int(PrintResult::Status::Cancelled));
+    QCOMPARE(view.begins, 0);
+    QVERIFY(!QFile::exists(path));
+
+    AnswerNextDialog(true);
+    const PrintResult printed = PrintView(view, printer);
+    QCOMPARE(int(printed.status), int(PrintResult::Status::Printed));
+    QCOMPARE(printed.pages, 3u);
+    QCOMPARE(PdfPages(path), 3);
+    QVERIFY(PdfText(path).contains("Line 100"));
+    printer.setOutputFileName(QString());
+}
+
+void PrintLoopTest::previewPagesForwardPastTheEnd() {
+    SetPreviewPagesSetting(1);
+    NumberedView view;
+    view.resize(800, 600);
+    view.show();
+    CPrintPreview* preview = ShowPrintPreview(view);
+    QVERIFY(preview != nullptr);
+    QCOMPARE(FindPrintPreview(view), preview);
+    QCOMPARE(ShowPrintPreview(view), preview);
+    QCOMPARE(preview->geometry(), view.rect());
+    QCOMPARE(preview->CurrentPage(), 1u);
+    QVERIFY(!Button(preview, "previewPrev")->isEnabled());
+
+    for (unsigned expected = 2; expected <= 5; ++expected) {
+        QVERIFY(Button(preview, "previewNext")->isEnabled());
+        Button(preview, "previewNext")->click();
+        QCOMPARE(preview->CurrentPage(), expected);
+    }
+    QVERIFY(Button(preview, "previewNext")->isEnabled());
+    QCOMPARE(preview->findChild<QLabel*>("previewPageLabel")->text(), QString("Page 5"));
+
+    // Painting page 5 counts pages 1 to 4 and draws page 5 alone: its heading.
+    RecordingDC recorder;
+    view.recorder = &recorder;
+    view.calls.clear();
+    preview->grab();
+    QCOMPARE(view.DrawnPages(), std::vector<unsigned>{5});
+    QCOMPARE(view.calls.size(), std::size_t{5});
+    QCOMPARE(recorder.texts.size(), std::size_t{1});
+    QCOMPARE(recorder.texts[0].text, std::string("Page 5"));
+
+    Button(preview, "previewPrev")->click();
+    QCOMPARE(preview->CurrentPage(), 4u);
+    QTest::keyClick(preview, Qt::Key_PageUp);
+    QCOMPARE(preview->CurrentPage(), 3u);
+    QTest::keyClick(preview, Qt::Key_PageDown);
+    QCOMPARE(preview->CurrentPage(), 4u);
+    view.recorder = nullptr;
+}
+
+void PrintLoopTest::previewRemembersOneOrTwoPages() {
+    SetPreviewPagesSetting(1);
+    NumberedView view;
+    view.resize(900, 600);
+    view.show();
+    CPrintPreview* preview = ShowPrintPreview(view);
+    QCOMPARE(preview->PagesShown(), 1);
+    QPushButton* pages = Button(preview, "previewPages");
+    QCOMPARE(pages->text(), QString("&Two Page"));
+    pages->click();
+    QCOMPARE(preview->PagesShown(), 2);
+    QCOMPARE(pages->text(), QString("&One Page"));
+    QCOMPARE(PreviewPagesSetting(), 2);
+    QCOMPARE(preview->findChild<QLabel*>("previewPageLabel")->text(), QString("Pages 1-2"));
+
+    view.calls.clear();
+    preview->grab();
+    QCOMPARE(view.DrawnPages(), (std::vector<unsigned>{1, 2}));
+    preview->Close();
+    QVERIFY(FindPrintPreview(view) == nullptr);
+
+    // The next preview starts with two pages.
+    CPrintPreview* again = ShowPrintPreview(view);
+    QVERIFY(again != preview);
+    QCOMPARE(again->PagesShown(), 2);
+    again->Close();
+    SetPreviewPagesSetting(1);
+}
+
+void PrintLoopTest::previewZoomsAndCloses() {
+    NumberedView view;
+    view.resize(800, 600);
+    view.show();
+    CPrintPreview* preview = ShowPrintPreview(view);
+    QVERIFY(!Button(preview, "previewZoomOut")->isEnabled());
+    Button(preview, "previewZoomIn")->click();
+    Button(preview, "previewZoomIn")->click();
+    QCOMPARE(preview->ZoomLevel(), 2);
+    QVERIFY(!Button(preview, "previewZoomIn")->isEnabled());
+    QVERIFY(!Button(preview, "previewPages")->isEnabled());
+    view.calls.clear();
+    preview->grab();
+    QCOMPARE(view.DrawnPages(), std::vector<unsigned>{1});
+    Button(preview, "previewZoomOut")->click();
+    QCOMPARE(preview->ZoomLevel(), 1);
+
+    QPointer<CPrintPreview> guard(preview);
+    Button(preview, "previewClose")->click();
+    QVERIFY(FindPrintPreview(view) == nullptr);
+    QTRY_VERIFY(guard.isNull());
+}
+
+QTEST_MAIN(PrintLoopTest)
+#include "gui_print_loop.moc"
