@@ -1,0 +1,273 @@
+// The Fonts menu of the report window: the font dialogs, the height rule, the
+// trip's two font settings and how they travel with the trip file.
+#include "model/kelvora_doc.h"
+#include "model/trip_file.h"
+#include "platform/command_ids.h"
+#include "tests/gui/support_recording_dc.h"
+#include "views/kelvora_view.h"
+#include "views/report_font_setting.h"
+
+#include <QApplication>
+#include <QFontDialog>
+#include <QTimer>
+#include <QtTest>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+// Runs command while a timer waits for the modal font dialog and hands it to act.
+bool WithFontDialog(const std::function<void()>& command,
+                    const std::function<void(QFontDialog*)>& act) {
+    bool seen = false;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget())) {
+            timer.stop();
+            seen = true;
+            act(dialog);
+        }
+    });
+    timer.start();
+    command();
+    return seen;
+}
+
+QFont Chosen(int points, bool bold, bool italic, bool underline = false, bool strike = false) {
+    QFont f("Liberation Sans");
+    f.setPointSize(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    f.setStrikeOut(strike);
+    return f;
+}
+
+void Choose(QFontDialog* dialog, const QFont& font) {
+    dialog->setCurrentFont(font);
+    dialog->accept();
+}
+
+std::string Face(const LOGFONT& lf) {
+    return std::string(lf.lfFaceName, strnlen(lf.lfFaceName, sizeof lf.lfFaceName));
+}
+
+bool Same(const LOGFONT& a, const LOGFONT& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+} // namespace
+
+class ReportFontsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void screenFontsTakeTheChosenFont_data();
+    void screenFontsTakeTheChosenFont();
+    void screenFontChangesLineSpacingNotColumns();
+    void printerFontsLeaveTheScreenAlone();
+    void cancelMarksModifiedAndChangesNothing_data();
+    void cancelMarksModifiedAndChangesNothing();
+    void savedFontsComeBackWithTheTrip();
+    void settingsAndDescriptionsCorrespond();
+    void longFaceNamesAreCutWhenCopied();
+
+private:
+    std::unique_ptr<CKelvoraDoc> m_doc;
+    std::unique_ptr<CKelvoraView> m_view;
+    void Open() {
+        m_view = std::make_unique<CKelvoraView>();
+        m_view->AttachDocument(m_doc.get());
+        m_view->OnInitialUpdate();
+        // A view is drawn before its Fonts commands can be chosen; the drawing
+        // records the display's 96 dots per inch.
+        auto t = MakeScreenDC(640, 480, 96, false);
+        m_view->OnDraw(t->dc.get());
+    }
+};
+
+void ReportFontsTest::init() {
+    m_doc = std::make_unique<CKelvoraDoc>();
+    m_doc->OnNewDocument();
+    m_doc->m_baseCurrency = "US $";
+    Open();
+    QVERIFY(!m_doc->IsModified());
+}
+
+void ReportFontsTest::cleanup() {
+    m_view.reset();
+    m_doc.reset();
+}
+
+void ReportFontsTest::screenFontsTakeTheChosenFont_data() {
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<bool>("strike");
+    QTest::addColumn<int>("height");
+    QTest::newRow("12 point bold italic") << 12 << true << true << false << false << -16;
+    QTest::newRow("10 point truncates") << 10 << false << false << true << false << -13;
+    QTest::newRow("72 point") << 72 << false << false << false << true << -96;
+}
+
+void ReportFontsTest::screenFontsTakeTheChosenFont() {
+    QFETCH(int, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(bool, underline);
+    QFETCH(bool, strike);
+    QFETCH(int, height);
+    // Start from the opposite styles, so every field has to follow the dialog.
+    m_doc->ScreenFont().m_italic = italic ? 0 : 1;
+    m_doc->ScreenFont().m_underline = underline ? 0 : 1;
+    m_doc->ScreenFont().m_strikeOut = strike ? 0 : 1;
+    Open();
+    QVERIFY(WithFontDialog(
+        [&] { m_view->OnCmdMsg(ID_FONTS_SCREEN, nullptr); },
+        [&](QFontDialog* d) { Choose(d, Chosen(points, bold, italic, underline, strike)); }));
+    const CUseFont& s = m_doc->ScreenFont();
+    QCOMPARE(s.m_height, height);
+    QCOMPARE(s.m_weight, bold ? 700 : 400);
+    QCOMPARE(s.m_italic, std::uint8_t{italic});
+    QCOMPARE(s.m_underline, std::uint8_t{underline});
+    QCOMPARE(s.m_strikeOut, std::int32_t{strike});
+    QCOMPARE(s.m_faceName, std::string("Liberation Sans"));
+    QCOMPARE(m_view->ScreenLogFont().lfHeight, std::int16_t(height));
+    QVERIFY(m_doc->IsModified());
+    QCOMPARE(m_doc->PrinterFont(), CUseFont{});
+}
+
+void ReportFontsTest::screenFontChangesLineSpacingNotColumns() {
+    const CSize total = m_view->GetTotalSize();
+    auto before = MakeScreenDC(640, 2000, 96, false);
+    m_view->OnDraw(before->dc.get());
+    QVERIFY(WithFontDialog([&] { m_view->OnFontsScreen(); },
+                           [&](QFontDialog* d) { Choose(d, Chosen(24, false, false)); }));
+    auto after = MakeScreenDC(640, 2000, 96, false);
+    m_view->OnDraw(after->dc.get());
+
+    CFont font;
+    font.CreateFontIndirect(m_view->ScreenLogFont());
+    after->dc->SelectObject(&font);
+    TEXTMETRIC tm;
+    after->dc->GetTextMetrics(&tm);
+    const auto* traveler = after->recorder.FindStartingWith("Traveler's Name: ");
+    QCOMPARE(traveler->y, 3 * tm.tmHeight);
+    QVERIFY(traveler->y != before->recorder.FindStartingWith("Traveler's Name: ")->y);
+    QCOMPARE(traveler->font.lfHeight, std::int16_t{-32});
+    QCOMPARE(after->recorder.Find("Base Currency: US $")->x, 576);
+    QCOMPARE(m_view->GetTotalSize(), total);
+}
+
+void ReportFontsTest::printerFontsLeaveTheScreenAlone() {
+    const LOGFONT screen = m_view->ScreenLogFont();
+    QVERIFY(WithFontDialog([&] { m_view->OnCmdMsg(ID_FONTS_PRINTER, nullptr); },
+                           [&](QFontDialog* d) { Choose(d, Chosen(14, true, false)); }));
+    QCOMPARE(m_doc->PrinterFont().m_height, -18); // -(96 x 140) / 720 = -18.67
+    QCOMPARE(m_doc->PrinterFont().m_weight, 700);
+    QCOMPARE(m_view->PrinterLogFont().lfHeight, std::int16_t{-18});
+    QVERIFY(Same(m_view->ScreenLogFont(), screen));
+    QCOMPARE(m_doc->ScreenFont(), CUseFont{});
+    QVERIFY(m_doc->IsModified());
+}
+
+void ReportFontsTest::cancelMarksModifiedAndChangesNothing_data() {
+    QTest::addColumn<unsigned>("command");
+    QTest::newRow("screen") << unsigned{ID_FONTS_SCREEN};
+    QTest::newRow("printer") << unsigned{ID_FONTS_PRINTER};
+}
+
+void ReportFontsTest::cancelMarksModifiedAndChangesNothing() {
+    QFETCH(unsigned, command);
+    const LOGFONT screen = m_view->ScreenLogFont();
+    const LOGFONT printer = m_view->PrinterLogFont();
+    QVERIFY(WithFontDialog([&] { m_view->OnCmdMsg(command, nullptr); },
+                           [&](QFontDialog* d) {
+                               d->setCurrentFont(Chosen(30, true, true));
+                               d->reject();
+                           }));
+    QVERIFY(m_doc->IsModified());
+    QCOMPARE(m_doc->ScreenFont(), CUseFont{});
+    QCOMPARE(m_doc->PrinterFont(), CUseFont{});
+    QVERIFY(Same(m_view->ScreenLogFont(), screen));
+    QVERIFY(Same(m_view->PrinterLogFont(), printer));
+}
+
+void ReportFontsTest::savedFontsComeBackWithTheTrip() {
+    QVERIFY(WithFontDialog([&] { m_view->OnFontsScreen(); },
+                           [&](QFontDialog* d) { Choose(d, Chosen(16, true, true, true)); }));
+    QVERIFY(
+        WithFontDialog([&] { m_view->OnFontsPrinter(); },
+                       [&](QFontDialog* d) { Choose(d, Chosen(9, false, false, false, true)); }));
+    const auto bytes = WriteTripBytes(*m_doc);
+
+    CKelvoraDoc reopened;
+    ReadTripBytes(bytes, reopened);
+    QCOMPARE(reopened.ScreenFont(), m_doc->ScreenFont());
+    QCOMPARE(reopened.PrinterFont(), m_doc->PrinterFont());
+    CKelvoraView view;
+    view.AttachDocument(&reopened);
+    view.OnInitialUpdate();
+    QVERIFY(Same(view.ScreenLogFont(), m_view->ScreenLogFont()));
+    QVERIFY(Same(view.PrinterLogFont(), m_view->PrinterLogFont()));
+    QCOMPARE(view.PrinterLogFont().lfStrikeOut, std::uint8_t{1});
+    QCOMPARE(view.ScreenLogFont().lfHeight, std::int16_t{-21});
+}
+
+void ReportFontsTest::settingsAndDescriptionsCorrespond() {
+    CUseFont s;
+    s.m_height = 70000; // 0x11170: the low 16 bits are 0x1170
+    s.m_width = -3;
+    s.m_escapement = 900;
+    s.m_orientation = -900;
+    s.m_weight = 700;
+    s.m_italic = 1;
+    s.m_underline = 1;
+    s.m_strikeOut = 0x101; // only the low byte reaches the description
+    s.m_charSet = 2;
+    s.m_outPrecision = 3;
+    s.m_clipPrecision = 4;
+    s.m_quality = 5;
+    s.m_pitchAndFamily = 0x31;
+    s.m_faceName = "Courier New";
+    const LOGFONT lf = LogFontFromSetting(s);
+    QCOMPARE(lf.lfHeight, std::int16_t{0x1170});
+    QCOMPARE(lf.lfWidth, std::int16_t{-3});
+    QCOMPARE(lf.lfEscapement, std::int16_t{900});
+    QCOMPARE(lf.lfOrientation, std::int16_t{-900});
+    QCOMPARE(lf.lfWeight, std::int16_t{700});
+    QCOMPARE(lf.lfStrikeOut, std::uint8_t{1});
+    QCOMPARE(Face(lf), std::string("Courier New"));
+
+    CUseFont back;
+    StoreLogFont(lf, back);
+    QCOMPARE(back.m_height, 0x1170);
+    QCOMPARE(back.m_orientation, -900);
+    QCOMPARE(back.m_strikeOut, 1);
+    QCOMPARE(back.m_charSet, std::uint8_t{2});
+    QCOMPARE(back.m_outPrecision, std::uint8_t{3});
+    QCOMPARE(back.m_clipPrecision, std::uint8_t{4});
+    QCOMPARE(back.m_quality, std::uint8_t{5});
+    QCOMPARE(back.m_pitchAndFamily, std::uint8_t{0x31});
+    QCOMPARE(back.m_faceName, std::string("Courier New"));
+
+    LOGFONT negative{};
+    negative.lfHeight = -16;
+    StoreLogFont(negative, back);
+    QCOMPARE(back.m_height, -16); // widened with its sign
+}
+
+void ReportFontsTest::longFaceNamesAreCutWhenCopied() {
+    const std::string longName(40, 'F');
+    m_doc->ScreenFont().m_faceName = longName;
+    Open();
+    QCOMPARE(Face(m_view->ScreenLogFont()), std::string(31, 'F'));
+    // The trip keeps the stored name until a font is chosen.
+    QCOMPARE(m_doc->ScreenFont().m_faceName, longName);
+}
+
+QTEST_MAIN(ReportFontsTest)
+#include "gui_report_fonts.moc"
