@@ -1,0 +1,82 @@
+#include "cli/commands.h"
+
+#include "cli/cli_error.h"
+
+#include <algorithm>
+#include <exception>
+#include <ostream>
+#include <sstream>
+
+namespace {
+
+// To add a subcommand, declare its function in commands.h and add one line here.
+constexpr Command kCommands[] = {
+    {"check", "FILE", "print \"ok\" when FILE reads as a trip, or where reading failed", RunCheck},
+    {"dump", "FILE", "print the whole trip as JSON", RunDump},
+    {"build", "JSON OUT",
+     "write the trip that JSON describes (a missing key takes a new trip's "
+     "value)",
+     RunBuild},
+    {"recalc", "IN OUT", "convert every amount and total the trip again", RunRecalc},
+    {"rates", "IN OUT", "restate the rates against the base currency, then recalculate", RunRates},
+    {"sort", "IN OUT", "sort each category by date", RunSort},
+    {"csv", "IN", "print the trip's transactions as CSV", RunCsv},
+};
+
+std::size_t WordCount(std::string_view text) {
+    std::istringstream words{std::string(text)};
+    std::size_t count = 0;
+    for (std::string word; words >> word;) {
+        ++count;
+    }
+    return count;
+}
+
+void PrintHelp(std::ostream& out) {
+    out << "Usage: kelvora-cli COMMAND ARGUMENTS...\n"
+           "Checks, converts and changes Kelvora trip files (.kvr).\n\n"
+           "Commands:\n";
+    for (const Command& command : Commands()) {
+        out << "  " << command.name << ' ' << command.arguments << "\n      " << command.summary
+            << "\n";
+    }
+    out << "  --help\n      print this list\n\n"
+           "check exits with 1 when the file does not read. On any error kelvora-cli prints\n"
+           "one line on standard error, exits with 2 and writes no output file.\n";
+}
+
+} // namespace
+
+std::span<const Command> Commands() {
+    return kCommands;
+}
+
+int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        err << "kelvora-cli: no command given; \"kelvora-cli --help\" lists them\n";
+        return 2;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        PrintHelp(out);
+        return 0;
+    }
+    const auto command = std::find_if(kCommands, std::end(kCommands),
+                                      [&](const Command& c) { return c.name == args[0]; });
+    if (command == std::end(kCommands)) {
+        err << "kelvora-cli: unknown command \"" << args[0]
+            << "\"; \"kelvora-cli --help\" lists them\n";
+        return 2;
+    }
+    const std::span<const std::string> rest = args.subspan(1);
+    if (rest.size() != WordCount(command->arguments)) {
+        err << "kelvora-cli: usage: kelvora-cli " << command->name << ' ' << command->arguments
+            << "\n";
+        return 2;
+    }
+    try {
+        return command->run(rest, out, err);
+    } catch (const std::exception& e) {
+        err << "kelvora-cli: " << e.what() << "\n";
+        return 2;
+    }
+}

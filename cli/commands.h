@@ -1,0 +1,35 @@
+#pragma once
+
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One subcommand: it gets the words after its name, writes its results to out
+// and its warnings to err, and returns the exit status. It reports failures by
+// throwing CliError (or any std::exception).
+using CommandFn = int (*)(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+
+struct Command {
+    std::string_view name;
+    // The argument names, one word each, as --help shows them; RunCli checks
+    // that exactly this many arguments are given.
+    std::string_view arguments;
+    std::string_view summary;
+    CommandFn run;
+};
+
+int RunCheck(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+int RunDump(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+int RunBuild(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+int RunRecalc(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+int RunRates(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+int RunSort(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+int RunCsv(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+
+// Every subcommand, in the order --help lists them.
+std::span<const Command> Commands();
+
+// Runs the command line without the program's name; returns the exit status.
+int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err);

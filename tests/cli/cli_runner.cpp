@@ -1,0 +1,83 @@
+#include "cli_runner.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quoted(const std::string& arg) {
+    std::string quoted = "'";
+    for (char c : arg) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+CliSandbox::CliSandbox() {
+    static int counter = 0;
+    m_dir = fs::temp_directory_path() /
+            ("kelvora_cli_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir / ".run");
+}
+
+CliSandbox::~CliSandbox() {
+    fs::remove_all(m_dir);
+}
+
+CliRun CliSandbox::Run(const std::vector<std::string>& args) const {
+    std::string command = "cd " + Quoted(m_dir.string()) + " && " + Quoted(KELVORA_CLI);
+    for (const std::string& arg : args) {
+        command += " " + Quoted(arg);
+    }
+    const fs::path out = m_dir / ".run" / "out";
+    const fs::path err = m_dir / ".run" / "err";
+    command += " >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
+    const int raw = std::system(command.c_str());
+    CliRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = Slurp(out);
+    run.err = Slurp(err);
+    return run;
+}
+
+void CliSandbox::Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(m_dir / name, std::ios::binary) << bytes;
+}
+
+void CliSandbox::Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+    Write(name, std::string(bytes.begin(), bytes.end()));
+}
+
+std::string CliSandbox::Read(const std::string& name) const {
+    return Slurp(m_dir / name);
+}
+
+std::vector<std::uint8_t> CliSandbox::ReadBytes(const std::string& name) const {
+    const std::string bytes = Read(name);
+    return {bytes.begin(), bytes.end()};
+}
+
+std::vector<std::string> CliSandbox::Files() const {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(m_dir)) {
+        if (entry.path().filename() != ".run") {
+            files.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
