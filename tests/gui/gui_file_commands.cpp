@@ -1,0 +1,250 @@
+#include "model/kelvora_doc.h"
+#include "model/records.h"
+#include "platform/active_trip.h"
+#include "platform/command_ids.h"
+#include "platform/mdi_child.h"
+#include "tests/gui/support_app.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTest>
+#include <unistd.h>
+
+namespace {
+
+const QString kAppCaption = "Kelvora Windows Application";
+
+CKelvoraDoc& ActiveTrip() {
+    CKelvoraDoc* trip = GetActiveTrip();
+    if (trip == nullptr)
+        qFatal("no active trip");
+    return *trip;
+}
+
+// The bytes of a new trip as the program saves it.
+QByteArray NewTripBytes(CAppFixture& app) {
+    const QString path = app.PathIn("new-trip.kvr");
+    if (!app.App().GetDocManager().OnSaveDocument(ActiveTrip(), path.toStdString()))
+        qFatal("could not save a new trip");
+    return ReadFileBytes(path);
+}
+
+} // namespace
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void saveAsAddsExtensionAndRetitles();
+    void openThenSaveAsWritesBackByteForByte();
+    void unreadableFilesOpenNoWindow_data();
+    void unreadableFilesOpenNoWindow();
+    void openingAnOpenFileActivatesIt();
+    void closingModifiedTripAsks();
+    void saveOnUntitledTripRunsSaveAs();
+    void failedSaveKeepsOldFileAndModifiedMark();
+    void readOnlyFileIsNotReplaced();
+    void exitAsksForEveryModifiedTrip();
+};
+
+void FileCommandsTest::saveAsAddsExtensionAndRetitles() {
+    CAppFixture app;
+    CKelvoraDoc& trip = ActiveTrip();
+    trip.SetModifiedFlag(true);
+    auto dialog = AcceptNextFileDialog(app.PathIn("march"));
+    app.Command(ID_FILE_SAVE_AS);
+    QVERIFY(*dialog);
+    const QString saved = app.PathIn("march.kvr");
+    QVERIFY(QFileInfo::exists(saved));
+    QCOMPARE(ReadFileBytes(saved).size(), 319);
+    QCOMPARE(QString::fromStdString(trip.GetPathName()), QFileInfo(saved).absoluteFilePath());
+    QCOMPARE(QString::fromStdString(trip.GetTitle()), QString("march.kvr"));
+    QVERIFY(!trip.IsModified());
+    QCOMPARE(app.Frame().windowTitle(), QString("Kelvora - march.kvr"));
+    QCOMPARE(app.Frame().MDIGetActive()->windowTitle(), QString("march.kvr"));
+
+    // A cancelled Save As changes nothing.
+    trip.SetModifiedFlag(true);
+    auto cancelled = CancelNextFileDialog();
+    app.Command(ID_FILE_SAVE_AS);
+    QVERIFY(*cancelled);
+    QVERIFY(trip.IsModified());
+}
+
+void FileCommandsTest::openThenSaveAsWritesBackByteForByte() {
+    CAppFixture app;
+    // A trip with texts of every length class, line breaks and a byte above 0x7F.
+    CKelvoraDoc& trip = ActiveTrip();
+    trip.m_organization = "Sales \xA5 Dept";
+    trip.m_travelerName = std::string(300, 'x');
+    trip.List(Category::Other).push_back(NewRecord(Category::Other));
+    const QString source = app.PathIn("source.kvr");
+    QVERIFY(app.App().GetDocManager().OnSaveDocument(trip, source.toStdString()));
+    const QByteArray original = ReadFileBytes(source);
+
+    auto opened = AcceptNextFileDialog(source);
+    app.Command(ID_FILE_OPEN);
+    QVERIFY(*opened);
+    QCOMPARE(app.Frame().ChildFrames().size(), std::size_t(2));
+    QCOMPARE(app.Frame().windowTitle(), QString("Kelvora - source.kvr"));
+    CKelvoraDoc& loaded = ActiveTrip();
+    QCOMPARE(loaded.m_organization, std::string("Sales \xA5 Dept"));
+    QVERIFY(!loaded.IsModified());
+
+    const QString copy = app.PathIn("copy.kvr");
+    auto saved = AcceptNextFileDialog(copy);
+    app.Command(ID_FILE_SAVE_AS);
+    QVERIFY(*saved);
+    QCOMPARE(ReadFileBytes(copy), original);
+}
+
+void FileCommandsTest::unreadableFilesOpenNoWindow_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("keep"); // bytes of a good file kept; -1: no file at all
+    QTest::addColumn<QString>("message");
+    QTest::newRow("truncated") << "cut.kvr" << 200 << "Unexpected file format.";
+    QTest::newRow("empty") << "empty.kvr" << 0 << "Unexpected file format.";
+    QTest::newRow("missing") << "missing.kvr" << -1
+                             << "%1\nCannot find this file.\nPlease verify that the correct "
+                                "path and file name are given.";
+}
+
+void FileCommandsTest::unreadableFilesOpenNoWindow() {
+    QFETCH(QString, name);
+    QFETCH(int, keep);
+    QFETCH(QString, message);
+    CAppFixture app;
+    const QString path = app.PathIn(name);
+    if (keep >= 0)
+        QVERIFY(WriteFileBytes(path, NewTripBytes(app).left(keep)));
+    auto seen = AnswerNextMessageBox(QMessageBox::Ok);
+    QVERIFY(app.App().OpenDocumentFile(path.toStdString()) == nullptr);
+    QVERIFY(seen->seen);
+    QCOMPARE(seen->caption, kAppCaption);
+    QCOMPARE(seen->text, message.replace("%1", path));
+    QCOMPARE(app.Frame().ChildFrames().size(), std::size_t(1));
+    QCOMPARE(app.App().GetDocManager().Documents().size(), std::size_t(1));
+    QCOMPARE(app.Frame().windowTitle(), QString("Kelvora - Kvr1"));
+    QVERIFY(app.App().GetRecentFiles().Files().empty());
+}
+
+void FileCommandsTest::openingAnOpenFileActivatesIt() {
+    CAppFixture app;
+    const QString path = app.PathIn("trip.kvr");
+    QVERIFY(WriteFileBytes(path, NewTripBytes(app)));
+    CDocument* first = app.App().OpenDocumentFile(path.toStdString());
+    QVERIFY(first != nullptr);
+    app.Command(ID_FILE_NEW);
+    QCOMPARE(app.Frame().windowTitle(), QString("Kelvora - Kvr2"));
+    QCOMPARE(app.App().OpenDocumentFile(path.toStdString()), first);
+    QCOMPARE(app.Frame().ChildFrames().size(), std::size_t(3));
+    QCOMPARE(app.Frame().windowTitle(), QString("Kelvora - trip.kvr"));
+}
+
+void FileCommandsTest::closingModifiedTripAsks() {
+    CAppFixture app;
+    ActiveTrip().SetModifiedFlag(true);
+    CMDIChildWnd* frame = app.Frame().MDIGetActive();
+
+    auto cancel = AnswerNextMessageBox(QMessageBox::Cancel);
+    frame->close();
+    QVERIFY(cancel->seen);
+    QCOMPARE(cancel->text, QString("Save Changes to Kvr1?"));
+    QCOMPARE(cancel->caption, kAppCaption);
+    QCOMPARE(cancel->icon, int(QMessageBox::Question));
+    QCOMPARE(app.Frame().ChildFrames().size(), std::size_t(1));
+
+    // File > Close asks the same.
+    auto no = AnswerNextMessageBox(QMessageBox::No);
+    app.Command(ID_FILE_CLOSE);
+    QVERIFY(no->seen);
+    QTRY_VERIFY(app.Frame().ChildFrames().empty());
+    QVERIFY(app.App().GetDocManager().Documents().empty());
+    QVERIFY(GetActiveTrip() == nullptr);
+}
+
+void FileCommandsTest::saveOnUntitledTripRunsSaveAs() {
+    CAppFixture app;
+    ActiveTrip().SetModifiedFlag(true);
+    const QString path = app.PathIn("kept.kvr");
+    auto yes = AnswerNextMessageBox(QMessageBox::Yes);
+    auto dialog = AcceptNextFileDialog(path);
+    app.Command(ID_FILE_CLOSE);
+    QVERIFY(yes->seen);
+    QVERIFY(*dialog);
+    QTRY_VERIFY(app.Frame().ChildFrames().empty());
+    QCOMPARE(ReadFileBytes(path).size(), 319);
+}
+
+void FileCommandsTest::failedSaveKeepsOldFileAndModifiedMark() {
+    CAppFixture app;
+    const QString path = app.PathIn("trip.kvr");
+    QVERIFY(WriteFileBytes(path, NewTripBytes(app)));
+    QVERIFY(app.App().OpenDocumentFile(path.toStdString()) != nullptr);
+    const QByteArray before = ReadFileBytes(path);
+
+    // One record beyond what a trip file can number.
+    CKelvoraDoc& trip = ActiveTrip();
+    for (int i = 0; i < 16373 - 5 + 1; ++i)
+        trip.List(Category::Transportation).push_back(NewRecord(Category::Transportation));
+    trip.m_organization = "changed";
+    trip.SetModifiedFlag(true);
+    auto seen = AnswerNextMessageBox(QMessageBox::Ok);
+    app.Command(ID_FILE_SAVE);
+    QVERIFY(seen->seen);
+    QCOMPARE(seen->text, QString("Failed to save document."));
+    QCOMPARE(ReadFileBytes(path), before);
+    QVERIFY(trip.IsModified());
+    QCOMPARE(trip.m_organization, std::string("changed"));
+    // No half-written file is left beside the trip.
+    QCOMPARE(QDir(app.Dir()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             QStringList({"kelvora.ini", "new-trip.kvr", "trip.kvr"}));
+
+    // At the limit itself the save succeeds.
+    trip.List(Category::Transportation).pop_back();
+    app.Command(ID_FILE_SAVE);
+    QVERIFY(!trip.IsModified());
+    QVERIFY(ReadFileBytes(path) != before);
+}
+
+void FileCommandsTest::readOnlyFileIsNotReplaced() {
+    if (geteuid() == 0)
+        QSKIP("file permissions do not bind the superuser");
+    CAppFixture app;
+    const QString path = app.PathIn("locked.kvr");
+    QVERIFY(WriteFileBytes(path, NewTripBytes(app)));
+    QVERIFY(app.App().OpenDocumentFile(path.toStdString()) != nullptr);
+    QFile::setPermissions(path, QFile::ReadOwner);
+    ActiveTrip().m_organization = "changed";
+    ActiveTrip().SetModifiedFlag(true);
+    auto seen = AnswerNextMessageBox(QMessageBox::Ok);
+    app.Command(ID_FILE_SAVE);
+    QCOMPARE(seen->text,
+             QString("Unable to write to %1, it is read-only or opened by someone else.")
+                 .arg(QFileInfo(path).absoluteFilePath()));
+    QVERIFY(ActiveTrip().IsModified());
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void FileCommandsTest::exitAsksForEveryModifiedTrip() {
+    CAppFixture app;
+    ActiveTrip().SetModifiedFlag(true);
+    app.Command(ID_FILE_NEW);
+    ActiveTrip().SetModifiedFlag(true);
+
+    auto cancel = AnswerNextMessageBox(QMessageBox::Cancel);
+    app.Command(ID_APP_EXIT);
+    QVERIFY(cancel->seen);
+    QVERIFY(app.Frame().isVisible());
+    QCOMPARE(app.App().GetDocManager().Documents().size(), std::size_t(2));
+
+    auto answers = AnswerMessageBoxes({QMessageBox::No, QMessageBox::No});
+    app.Command(ID_APP_EXIT);
+    QCOMPARE(answers[0]->text, QString("Save Changes to Kvr1?"));
+    QCOMPARE(answers[1]->text, QString("Save Changes to Kvr2?"));
+    QVERIFY(!app.Frame().isVisible());
+    QVERIFY(app.App().GetDocManager().Documents().empty());
+}
+
+QTEST_MAIN(FileCommandsTest)
+#include "gui_file_commands.moc"

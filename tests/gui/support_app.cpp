@@ -1,0 +1,206 @@
+#include "tests/gui/support_app.h"
+
+#include "dialogs/splash_dlg.h"
+#include "model/document.h"
+#include "platform/settings.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+TimeOfDay CFakeClock::Now() {
+    ++m_readings;
+    if (m_perSecond > 0 && m_readings % m_perSecond == 0) {
+        if (++m_now.second == 60) {
+            m_now.second = 0;
+            if (++m_now.minute == 60) {
+                m_now.minute = 0;
+                m_now.hour = (m_now.hour + 1) % 24;
+            }
+        }
+    }
+    return m_now;
+}
+
+CAppFixture::CAppFixture(const std::string& iniText) {
+    if (!iniText.empty()) {
+        QFile ini(m_dir.filePath("kelvora.ini"));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write(iniText.data(), static_cast<qint64>(iniText.size()));
+    }
+    CProfile::SetDirectory(m_dir.path());
+    CSplashDlg::SetClock(&m_clock);
+    m_app = std::make_unique<CKelvoraApp>();
+    m_started = m_app->InitInstance();
+}
+
+CAppFixture::~CAppFixture() {
+    // Nothing asks to be saved on the way out.
+    for (CDocument* doc : m_app->GetDocManager().Documents())
+        doc->SetModifiedFlag(false);
+    m_app.reset();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CSplashDlg::SetClock(nullptr);
+    CProfile::SetDirectory(QString());
+}
+
+CMainFrame& CAppFixture::Frame() {
+    return *static_cast<CMainFrame*>(m_app->GetMainWnd());
+}
+
+QString CAppFixture::IniPath() const {
+    return m_dir.filePath("kelvora.ini");
+}
+
+void CAppFixture::Command(unsigned id) {
+    Frame().ExecuteCommand(id);
+}
+
+std::shared_ptr<bool> WhenModal(const std::function<bool(QWidget*)>& act) {
+    // A widget handled once carries this mark, so that a watcher started
+    // right after another one waits for the next widget.
+    static const char* const kHandled = "kelvoraTestHandled";
+    auto done = std::make_shared<bool>(false);
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, done, tries, act] {
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (modal != nullptr && !modal->property(kHandled).toBool()) {
+            modal->setProperty(kHandled, true);
+            if (act(modal)) {
+                *done = true;
+                timer->stop();
+                timer->deleteLater();
+                return;
+            }
+            if (modal != nullptr)
+                modal->setProperty(kHandled, false);
+        }
+        if (++*tries > 500) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(10);
+    return done;
+}
+
+std::shared_ptr<SeenMessage> AnswerNextMessageBox(int button) {
+    return AnswerMessageBoxes({button}).front();
+}
+
+std::vector<std::shared_ptr<SeenMessage>> AnswerMessageBoxes(const std::vector<int>& buttons) {
+    std::vector<std::shared_ptr<SeenMessage>> seen;
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        seen.push_back(std::make_shared<SeenMessage>());
+    auto next = std::make_shared<std::size_t>(0);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        WhenModal([seen, buttons, next](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box == nullptr || *next >= buttons.size())
+                return false;
+            SeenMessage& m = *seen[*next];
+            const int button = buttons[(*next)++];
+            m.seen = true;
+            m.caption = box->windowTitle();
+            m.text = box->text();
+            m.icon = static_cast<int>(box->icon());
+            if (QAbstractButton* b = box->button(static_cast<QMessageBox::StandardButton>(button)))
+                b->click();
+            else
+                box->reject();
+            return true;
+        });
+    }
+    return seen;
+}
+
+std::shared_ptr<bool> AcceptNextFileDialog(const QString& path) {
+    return WhenModal([path](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (dialog == nullptr)
+            return false;
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+        return true;
+    });
+}
+
+std::shared_ptr<bool> CancelNextFileDialog() {
+    return WhenModal([](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (dialog == nullptr)
+            return false;
+        dialog->reject();
+        return true;
+    });
+}
+
+QStringList MenuTexts(const QMenu* menu) {
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isVisible())
+            continue;
+        if (action->isSeparator())
+            texts << "-";
+        else
+            texts << action->text();
+    }
+    return texts;
+}
+
+QMenu* FindMenu(const QMenuBar* bar, const QString& title) {
+    for (QAction* action : bar->actions()) {
+        if (action->menu() != nullptr && action->text() == title)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+namespace {
+
+QAction* FindIn(const QMenu* menu, unsigned id) {
+    for (QAction* action : menu->actions()) {
+        if (action->menu() != nullptr) {
+            if (QAction* found = FindIn(action->menu(), id))
+                return found;
+        } else if (!action->isSeparator() && action->data().toUInt() == id) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QAction* FindMenuCommand(const QMenuBar* bar, unsigned id) {
+    for (QAction* action : bar->actions()) {
+        if (action->menu() != nullptr) {
+            if (QAction* found = FindIn(action->menu(), id))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+void OpenMenu(QMenu* menu) {
+    emit menu->aboutToShow();
+}
+
+bool WriteFileBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
