@@ -61,6 +61,31 @@ inline int RunModal(CDialog& dlg, const std::function<void(CDialog&)>& user) {
     return result;
 }
 
+// Does `action`, which brings up a dialog of the program's, and runs `user`
+// on that dialog once it is up. Returns whether a dialog came up.
+inline bool DriveDialog(const std::function<void()>& action,
+                        const std::function<void(CDialog&)>& user) {
+    bool found = false;
+    QWidget* before = QApplication::activeModalWidget();
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dlg = dynamic_cast<CDialog*>(QApplication::activeModalWidget());
+        if (!dlg || dlg == before || found)
+            return;
+        found = true;
+        poll.stop();
+        QPointer<CDialog> alive(dlg);
+        user(*dlg);
+        if (alive && dlg->isVisible())
+            dlg->EndDialog(-1);
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return found;
+}
+
 // What a message box showed.
 struct SeenMessage {
     bool seen = false;

@@ -1,0 +1,216 @@
+// The Names/Rates command: what the dialog shows, what OK and Cancel store,
+// and the restating of the rates against the base currency afterwards.
+
+#include "dialogs/rates_dlg.h"
+#include "dialogs/trip_commands.h"
+#include "platform/command_ids.h"
+#include "tests/gui/support_dialogs.h"
+
+#include <QtTest>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+void RunNamesRates(CKelvoraDoc& doc, const std::function<void(CDialog&)>& user) {
+    CTripCommands commands(doc);
+    const bool shown = DriveDialog([&] { commands.OnCmdMsg(ID_DATA_NAMESRATES, nullptr); }, user);
+    QVERIFY(shown);
+}
+
+// Slot 0 "US $" at 1, slot 1 "Japan ¥" at 100, the base "Japan ¥".
+void EnterDollarAndYen(CDialog& d) {
+    TypeInto(d, CRatesDlg::IDC_ORGANIZATION, "Sales");
+    TypeInto(d, CRatesDlg::IDC_TRAVELER, "Ann Lee");
+    TypeInto(d, CRatesDlg::IDC_TRAVEL_DATES, "3/1-3/9");
+    Choose(d, CRatesDlg::kNameIds[0], "US");
+    TypeInto(d, CRatesDlg::kRateIds[0], "1");
+    Choose(d, CRatesDlg::kNameIds[1], "Japan");
+    TypeInto(d, CRatesDlg::kRateIds[1], "100");
+    Choose(d, CRatesDlg::IDC_BASE_CURRENCY, "Japan");
+}
+
+Texts Tail(const std::vector<std::string>& v, std::size_t from) {
+    return Texts(v.begin() + static_cast<std::ptrdiff_t>(from), v.end());
+}
+
+} // namespace
+
+class RatesDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cancelOnNewTripWarnsAndStoresNothing();
+    void okStoresAndRestatesRates();
+    void reopeningShowsStoredValues();
+    void rateBoxBelongsToTheListBesideIt();
+    void okWithoutBaseCurrencyTakesFirstUnusedRow();
+    void baseCurrencyNotListedKeepsModifiedMark();
+    void tooLongNameKeepsDialogOpen();
+};
+
+void RatesDialogTest::cancelOnNewTripWarnsAndStoresNothing() {
+    CRecordingHost host;
+    auto doc = NewDialogTrip(host);
+    RunNamesRates(*doc, [&](CDialog& d) {
+        QCOMPARE(d.windowTitle(), QString("Names/Rates"));
+        for (int id : {int(CRatesDlg::IDC_ORGANIZATION), int(CRatesDlg::IDC_TRAVELER),
+                       int(CRatesDlg::IDC_TRAVEL_DATES)})
+            QCOMPARE(TextOf(d, id), QString(" "));
+        QCOMPARE(TextOf(d, CRatesDlg::IDC_BASE_CURRENCY), QString());
+        for (std::size_t i = 0; i < CRatesDlg::kSlots; ++i) {
+            QCOMPARE(TextOf(d, CRatesDlg::kNameIds[i]), QString());
+            QCOMPARE(TextOf(d, CRatesDlg::kRateIds[i]), QString("0.0"));
+        }
+        QCOMPARE(d.focusWidget(), Item(d, CRatesDlg::IDC_ORGANIZATION));
+        TypeInto(d, CRatesDlg::IDC_TRAVELER, "Nobody");
+        Click(d, IDCANCEL);
+    });
+    QCOMPARE(host.warnings, Texts{"The BASE CURRENCY must be one of the ten on the list!"});
+    QCOMPARE(doc->m_travelerName, std::string());
+    QCOMPARE(doc->m_baseCurrency, std::string(" "));
+    QCOMPARE(doc->m_rates, Texts(10, "0.0"));
+    QVERIFY(!doc->IsModified());
+}
+
+void RatesDialogTest::okStoresAndRestatesRates() {
+    CRecordingHost host;
+    auto doc = NewDialogTrip(host);
+    CRecord& ride = *doc->List(Category::Transportation).front();
+    ride.m_currency = "US $";
+    ride.m_amount = "5";
+    RunNamesRates(*doc, [&](CDialog& d) {
+        EnterDollarAndYen(d);
+        Click(d, IDOK);
+    });
+    QVERIFY(host.warnings.empty());
+    QCOMPARE(doc->m_organization, std::string("Sales"));
+    QCOMPARE(doc->m_travelerName, std::string("Ann Lee"));
+    QCOMPARE(doc->m_travelDates, std::string("3/1-3/9"));
+    QCOMPARE(doc->m_baseCurrency, std::string("Japan \xA5"));
+    QCOMPARE(doc->m_currencyNames[0], std::string("US $"));
+    QCOMPARE(doc->m_currencyNames[1], std::string("Japan \xA5"));
+    QCOMPARE(Tail(doc->m_currencyNames, 2), Texts(8, ""));
+    QCOMPARE(doc->m_rates[0], std::string("0.0100"));
+    QCOMPARE(doc->m_rates[1], std::string("1.0"));
+    QCOMPARE(Tail(doc->m_rates, 2), Texts(8, "0.0"));
+    // Every record is converted again with the new rates.
+    QCOMPARE(ride.m_baseAmount, std::string("500.00"));
+    QCOMPARE(doc->Subtotal(Category::Transportation), std::string("500.00"));
+    QVERIFY(doc->IsModified());
+}
+
+void RatesDialogTest::reopeningShowsStoredValues() {
+    CRecordingHost host;
+    auto doc = NewDialogTrip(host);
+    RunNamesRates(*doc, [&](CDialog& d) {
+        EnterDollarAndYen(d);
+        Press(d, Qt::Key_Return); // Enter in a box is OK
+    });
+    doc->SetModifiedFlag(false);
+    const Texts rates = doc->m_rates;
+    for (int closeWith : {int(IDCANCEL), int(IDOK)}) {
+        RunNamesRates(*doc, [&](CDialog& d) {
+            QCOMPARE(TextOf(d, CRatesDlg::IDC_ORGANIZATION), QString("Sales"));
+            QCOMPARE(TextOf(d, CRatesDlg::IDC_TRAVELER), QString("Ann Lee"));
+            QCOMPARE(TextOf(d, CRatesDlg::IDC_TRAVEL_DATES), QString("3/1-3/9"));
+            QCOMPARE(TextOf(d, CRatesDlg::IDC_BASE_CURRENCY), QString("Japan ¥"));
+            QCOMPARE(TextOf(d, CRatesDlg::kNameIds[0]), QString("US $"));
+            QCOMPARE(TextOf(d, CRatesDlg::kRateIds[0]), QString("0.0100"));
+            QCOMPARE(TextOf(d, CRatesDlg::kRateIds[1]), QString("1.0"));
+            QCOMPARE(TextOf(d, CRatesDlg::kNameIds[2]), QString());
+            Click(d, closeWith);
+        });
+        QCOMPARE(doc->m_rates, rates);
+        // Both ways the rates are restated and the trip recalculated.
+        QVERIFY(doc->IsModified());
+        doc->SetModifiedFlag(false);
+    }
+    QVERIFY(host.warnings.empty());
+}
+
+void RatesDialogTest::rateBoxBelongsToTheListBesideIt() {
+    CRecordingHost host;
+    auto doc = NewDialogTrip(host);
+    RunNamesRates(*doc, [&](CDialog& d) {
+        Choose(d, 1075, "Canada");
+        TypeInto(d, 1053, "1.25");
+        Choose(d, 1084, "Brit");
+        TypeInto(d, 1055, "0.625");
+        Choose(d, CRatesDlg::IDC_BASE_CURRENCY, "Brit");
+        Click(d, IDOK);
+    });
+    QCOMPARE(doc->m_currencyNames[7], std::string("Canada $"));
+    QCOMPARE(doc->m_currencyNames[9], std::string("Britain pound"));
+    QCOMPARE(doc->m_rates[7], std::string("2.0000"));
+    QCOMPARE(doc->m_rates[9], std::string("1.0"));
+}
+
+void RatesDialogTest::okWithoutBaseCurrencyTakesFirstUnusedRow() {
+    CRecordingHost host;
+    auto doc = NewDialogTrip(host);
+    RunNamesRates(*doc, [&](CDialog& d) {
+        Choose(d, CRatesDlg::kNameIds[0], "US");
+        TypeInto(d, CRatesDlg::kRateIds[0], "1");
+        TypeInto(d, CRatesDlg::kRateIds[3], "4");
+        Click(d, IDOK);
+    });
+    QVERIFY(host.warnings.empty());
+    QCOMPARE(doc->m_baseCurrency, std::string());
+    QCOMPARE(doc->m_rates[0], std::string("0.0"));
+    QCOMPARE(doc->m_rates[1], std::string("1.0"));
+    QCOMPARE(doc->m_rates[3], std::string("0.0"));
+    QVERIFY(doc->IsModified());
+}
+
+void RatesDialogTest::baseCurrencyNotListedKeepsModifiedMark() {
+    CRecordingHost host;
+    auto doc = NewDialogTrip(host);
+    RunNamesRates(*doc, [&](CDialog& d) {
+        for (std::size_t i = 0; i < CRatesDlg::kSlots; ++i)
+            Choose(d, CRatesDlg::kNameIds[i], "US");
+        TypeInto(d, CRatesDlg::kRateIds[0], "2");
+        Choose(d, CRatesDlg::IDC_BASE_CURRENCY, "Canada");
+        Click(d, IDOK);
+    });
+    QCOMPARE(host.warnings, Texts{"The BASE CURRENCY must be one of the ten on the list!"});
+    // The values are stored all the same; nothing is restated.
+    QCOMPARE(doc->m_baseCurrency, std::string("Canada $"));
+    QCOMPARE(doc->m_currencyNames, Texts(10, "US $"));
+    QCOMPARE(doc->m_rates[0], std::string("2"));
+    QVERIFY(!doc->IsModified());
+}
+
+void RatesDialogTest::tooLongNameKeepsDialogOpen() {
+    struct Case {
+        int id;
+        int limit;
+    };
+    const Case cases[] = {{CRatesDlg::IDC_ORGANIZATION, 90},
+                          {CRatesDlg::IDC_TRAVELER, 50},
+                          {CRatesDlg::IDC_TRAVEL_DATES, 50}};
+    for (const Case& c : cases) {
+        CRecordingHost host;
+        auto doc = NewDialogTrip(host);
+        RunNamesRates(*doc, [&](CDialog& d) {
+            EnterDollarAndYen(d);
+            TypeInto(d, c.id, QString(c.limit + 1, QChar('n')));
+            SeenMessage seen = ExpectMessage([&] { Click(d, IDOK); });
+            QCOMPARE(seen.text,
+                     "Please enter no more than " + std::to_string(c.limit) + " characters.");
+            QCOMPARE(seen.caption, std::string("Kelvora Windows Application"));
+            QCOMPARE(seen.icon, QMessageBox::Warning);
+            QVERIFY(d.isVisible());
+            QCOMPARE(d.focusWidget(), Item(d, c.id));
+            QCOMPARE(qobject_cast<QLineEdit*>(Item(d, c.id))->selectedText().size(),
+                     qsizetype(c.limit + 1));
+            TypeInto(d, c.id, QString(c.limit, QChar('n')));
+            Click(d, IDOK);
+        });
+        QVERIFY(host.warnings.empty());
+        QCOMPARE(doc->m_rates[0], std::string("0.0100"));
+        QVERIFY(doc->IsModified());
+    }
+}
+
+QTEST_MAIN(RatesDialogTest)
+#include "gui_rates_dialog.moc"
