@@ -1,0 +1,150 @@
+// Printing and previewing a long trip: one preview page must stay quick
+// wherever it lies, since the pages before it are counted rather than drawn,
+// and printing every page to PDF must grow with the page count only.
+#include "model/kelvora_doc.h"
+#include "platform/print_loop.h"
+#include "views/kelvora_view.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The limit of one trip file, spread over the five categories.
+constexpr int kRecordLimit = 16373;
+
+std::unique_ptr<CRecord> MakeRecord(Category c) {
+    std::unique_ptr<CRecord> r = NewRecord(c);
+    if (auto* taxi = dynamic_cast<CTaxi*>(r.get())) {
+        taxi->m_mode = "Taxi";
+        taxi->m_from = "Airport";
+        taxi->m_to = "Hotel";
+    } else if (auto* hotel = dynamic_cast<CHotel*>(r.get())) {
+        hotel->m_hotelName = "Grand";
+        hotel->m_location = "Lyon";
+        hotel->m_nights = "2";
+        hotel->m_pricePerNight = "80.00";
+    } else if (auto* meal = dynamic_cast<CMeals*>(r.get())) {
+        meal->m_estabName = "Bistro";
+        meal->m_mealType = "Dinner";
+    } else if (auto* described = dynamic_cast<CDescribedRecord*>(r.get())) {
+        described->m_description = "Client lunch";
+    }
+    return r;
+}
+
+// A set-up trip with records spread evenly over the categories.
+std::unique_ptr<CKelvoraDoc> MakeTrip(int records) {
+    auto doc = std::make_unique<CKelvoraDoc>();
+    doc->OnNewDocument();
+    doc->m_organization = "Research";
+    doc->m_travelDates = "3/1/94 - 3/9/94";
+    doc->m_travelerName = "Pat Doe";
+    doc->m_baseCurrency = "US $";
+    doc->m_currencyNames[0] = "US $";
+    doc->m_rates[0] = "1.0";
+    for (CRecordList& list : doc->m_lists)
+        list.clear();
+    for (int i = 0; i < records; ++i) {
+        const Category c = kAllCategories[static_cast<std::size_t>(i) % kCategoryCount];
+        auto r = MakeRecord(c);
+        r->m_date = "3/" + std::to_string(1 + i % 28) + "/94";
+        r->m_receipt = std::to_string(i + 1);
+        r->m_currency = "US $";
+        r->m_amount = "12.50";
+        r->m_baseAmount = "12.50";
+        r->m_project = "1";
+        doc->List(c).push_back(std::move(r));
+    }
+    return doc;
+}
+
+struct Report {
+    explicit Report(int records) : doc(MakeTrip(records)) {
+        view.AttachDocument(doc.get());
+        view.OnInitialUpdate();
+    }
+    ~Report() { view.AttachDocument(nullptr); }
+    std::unique_ptr<CKelvoraDoc> doc;
+    CKelvoraView view;
+};
+
+// Letter paper with half-inch margins at 1200 dpi, as the program's printer has it.
+PaperGeometry LetterSheet() {
+    PaperGeometry paper;
+    paper.device = DeviceInfo{9000, 12000, 1200, 1200, true};
+    paper.sheet = QRect(-600, -600, 10200, 13200);
+    return paper;
+}
+
+// The number of pages of the printout (the preview goes on beyond it).
+unsigned CountPages(CKelvoraView& view) {
+    CPrintInfo info;
+    const PageRun run =
+        RunPages(view, info, LetterSheet().device, nullptr, 1, 0xFFFF, [] { return true; });
+    return info.m_nCurPage - (run.end == PageRun::End::Finished ? 1 : 0);
+}
+
+// One preview page at the given position (percent of the printout) of a trip
+// at the record limit, drawn at a size a window shows.
+void BM_PreviewPage(benchmark::State& state) {
+    static Report report(kRecordLimit);
+    static const unsigned pages = CountPages(report.view);
+    const unsigned page =
+        std::max(1u, static_cast<unsigned>(pages * static_cast<unsigned>(state.range(0)) / 100));
+    for (auto _ : state) {
+        bool exists = false;
+        QImage image =
+            RenderPageImage(report.view, page, LetterSheet(), QSize(680, 880), true, &exists);
+        benchmark::DoNotOptimize(image.constBits());
+        if (!exists)
+            state.SkipWithError("page not printed");
+    }
+    state.counters["page"] = page;
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_PreviewPage)->Arg(0)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// Every page of the printout into a PDF file; time per page should stay flat
+// as the trip grows.
+void BM_PrintAllToPdf(benchmark::State& state) {
+    Report report(static_cast<int>(state.range(0)));
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("report.pdf").toStdString();
+    unsigned pages = 0;
+    for (auto _ : state) {
+        const PrintResult result = PrintViewToPdf(report.view, path);
+        if (result.status != PrintResult::Status::Printed)
+            state.SkipWithError(result.error.c_str());
+        pages = result.pages;
+    }
+    state.counters["pages"] = pages;
+    state.counters["per_page_ms"] = benchmark::Counter(
+        static_cast<double>(pages) * 1e-3,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PrintAllToPdf)
+    ->Arg(kRecordLimit / 8)
+    ->Arg(kRecordLimit / 4)
+    ->Arg(kRecordLimit / 2)
+    ->Arg(kRecordLimit)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
