@@ -1,5 +1,6 @@
 #include "app/about_dlg.h"
 
+#include "model/version.h"
 #include "platform/command_ids.h"
 
 namespace {
@@ -13,7 +14,7 @@ DlgTemplate AboutTemplate() {
     t.pointSize = 8;
     t.controls = {
         ProgramIcon(11, 17),
-        Label("Kelvora Version 1.52", 40, 17, 119),
+        Label("Kelvora Version " + std::string(kKelvoraShortVersion), 40, 17, 119),
         Button(IDOK, "OK", 176, 6, 32, 14, kTabStop | kDefault),
     };
     return t;

@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/cli_error.h"
+#include "model/version.h"
 
 #include <algorithm>
 #include <exception>
@@ -40,7 +41,8 @@ void PrintHelp(std::ostream& out) {
         out << "  " << command.name << ' ' << command.arguments << "\n      " << command.summary
             << "\n";
     }
-    out << "  --help\n      print this list\n\n"
+    out << "  --help\n      print this list\n"
+           "  --version\n      print the version of Kelvora\n\n"
            "check exits with 1 when the file does not read. On any error kelvora-cli prints\n"
            "one line on standard error, exits with 2 and writes no output file.\n";
 }
@@ -58,6 +60,10 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     }
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         PrintHelp(out);
+        return 0;
+    }
+    if (args[0] == "--version") {
+        out << "kelvora-cli " << kKelvoraVersion << "\n";
         return 0;
     }
     const auto command = std::find_if(kCommands, std::end(kCommands),

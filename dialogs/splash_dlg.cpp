@@ -1,6 +1,7 @@
 #include "dialogs/splash_dlg.h"
 
 #include "dialogs/clock.h"
+#include "model/version.h"
 #include "platform/command_ids.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,7 @@ DlgTemplate SplashTemplate() {
     t.controls = {
         ProgramIcon(18, 58),
         Label("Kelvora", 20, 15, 144),
-        Label("Version 1.52", 67, 32, 50),
+        Label("Version " + std::string(kKelvoraShortVersion), 67, 32, 50),
     };
     return t;
 }
