@@ -1,6 +1,8 @@
 #include "views/project_view.h"
 
 #include "model/kelvora_doc.h"
+#include "platform/command_ids.h"
+#include "platform/print_commands.h"
 #include "views/report_font_setting.h"
 
 #include <algorithm>
@@ -17,7 +19,10 @@ std::size_t Col(ListingColumn c) {
 
 } // namespace
 
-CProjectView::CProjectView(QWidget* parent) : CScrollView(parent) {}
+CProjectView::CProjectView(QWidget* parent) : CScrollView(parent) {
+    OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(*this); });
+    OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(*this); });
+}
 
 CProjectView::~CProjectView() = default;
 
