@@ -213,9 +213,7 @@ CPrintPreview::CPrintPreview(CView& view, const CPrintInfo& info)
     UpdateControls();
 }
 
-CPrintPreview::~CPrintPreview() {
-    m_view.removeEventFilter(this);
-}
+CPrintPreview::~CPrintPreview() = default;
 
 void CPrintPreview::NextPage() {
     const unsigned shown = static_cast<unsigned>(m_area->PagesOnScreen());
@@ -322,11 +320,17 @@ void CPrintPreview::keyPressEvent(QKeyEvent* event) {
         ZoomOut();
         break;
     case Qt::Key_Up:
+        m_scroll->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
     case Qt::Key_Down:
+        m_scroll->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        break;
     case Qt::Key_Left:
+        m_scroll->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
     case Qt::Key_Right:
-        QWidget::keyPressEvent(event);
-        return;
+        m_scroll->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        break;
     default:
         break;
     }
