@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/ddx.h"
 #include "platform/dialog_text.h"
+#include "platform/resource_registry.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -233,6 +234,36 @@ void CDialog::CreateControls() {
             w->setFocusPolicy(Qt::ClickFocus);
         }
     }
+    FitLabels();
+}
+
+void CDialog::FitLabels() {
+    const QList<QLabel*> labels = findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (QLabel* label : labels) {
+        if (!label->pixmap().isNull() || !(label->alignment() & Qt::AlignLeft))
+            continue;
+        // A text that has grown into the control on its right is squeezed
+        // back into the room before it.
+        QRect r = label->geometry();
+        int room = r.width();
+        for (QWidget* other : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (qobject_cast<QLabel*>(other) || !other->geometry().intersects(r))
+                continue;
+            if (other->x() > r.x())
+                room = std::min(room, other->x() - r.x() - 1);
+        }
+        if (room >= r.width() || room <= 0)
+            continue;
+        QFont squeezed = label->font();
+        const int needed = QFontMetrics(squeezed).horizontalAdvance(label->text()) + 1;
+        int stretch = std::max(50, 100 * room / needed);
+        squeezed.setStretch(stretch);
+        while (stretch > 50 && QFontMetrics(squeezed).horizontalAdvance(label->text()) >= room)
+            squeezed.setStretch(--stretch);
+        label->setFont(squeezed);
+        r.setWidth(room);
+        label->setGeometry(r);
+    }
 }
 
 QWidget* CDialog::CreateControl(const DlgControl& c) {
@@ -318,7 +349,10 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
     case DlgKind::Icon: {
         auto* icon = new QLabel(this);
         const int side = 32;
-        icon->setPixmap(QApplication::windowIcon().pixmap(side, side));
+        QIcon image = LoadResourceIcon(c.icon);
+        if (image.isNull())
+            image = QApplication::windowIcon();
+        icon->setPixmap(image.pixmap(side, side));
         r.setSize({side, side});
         w = icon;
         break;

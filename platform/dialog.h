@@ -62,6 +62,8 @@ protected:
 private:
     void CreateControls();
     QWidget* CreateControl(const DlgControl& c);
+    // Keeps every label clear of the controls to its right.
+    void FitLabels();
     void InitDialog();
     // What the dialog does with Enter and Escape; true when handled.
     bool DialogKey(QWidget* target, QKeyEvent* event);

@@ -48,6 +48,8 @@ struct DlgControl {
     unsigned style = kStyleNone;
     // The items a list starts with, in the order they are added.
     std::vector<std::string> items;
+    // The icon resource an icon control shows.
+    unsigned icon = 0;
 };
 
 struct DlgTemplate {
@@ -89,6 +91,7 @@ inline DlgControl RadioButton(int id, std::string text, int x, int y, int cx, in
                               unsigned style = kStyleNone) {
     return {DlgKind::RadioButton, id, std::move(text), x, y, cx, cy, style, {}};
 }
-inline DlgControl ProgramIcon(int x, int y) {
-    return {DlgKind::Icon, kNoId, {}, x, y, 0, 0, kStyleNone, {}};
+// The program's icon, resource 114.
+inline DlgControl ProgramIcon(int x, int y, unsigned icon = 114) {
+    return {DlgKind::Icon, kNoId, {}, x, y, 0, 0, kStyleNone, {}, icon};
 }

@@ -1,0 +1,130 @@
+// The layouts of the record editors and Names/Rates as they come out in the
+// dialog font: every control inside its dialog, no label over a box, no two
+// boxes over each other, every label wide enough for its text.
+// With KELVORA_SCREENSHOT_DIR set, each dialog is also saved there as a PNG.
+
+#include "dialogs/rates_dlg.h"
+#include "dialogs/record_editor_factory.h"
+#include "platform/command_ids.h"
+#include "resources/install_resources.h"
+#include "tests/gui/support_dialogs.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+
+struct Placed {
+    QWidget* widget;
+    QRect rect;
+    bool label;
+};
+
+std::vector<Placed> Controls(CDialog& dlg) {
+    std::vector<Placed> placed;
+    for (QWidget* w : dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisible())
+            continue;
+        auto* label = qobject_cast<QLabel*>(w);
+        placed.push_back({w, w->geometry(), label != nullptr && label->pixmap().isNull()});
+    }
+    return placed;
+}
+
+QByteArray Describe(const QWidget* w) {
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        return "label \"" + label->text().toUtf8() + "\"";
+    return "control " + w->objectName().toUtf8();
+}
+
+// Every fault of the dialog's layout, one a line.
+QByteArray LayoutFaults(CDialog& dlg) {
+    QByteArray faults;
+    const std::vector<Placed> placed = Controls(dlg);
+    if (placed.size() < 10)
+        faults += "too few controls\n";
+    for (const Placed& p : placed) {
+        if (!dlg.rect().contains(p.rect))
+            faults += Describe(p.widget) + " sticks out\n";
+        if (p.label) {
+            const QLabel* label = static_cast<QLabel*>(p.widget);
+            if (label->fontMetrics().horizontalAdvance(label->text()) > p.rect.width())
+                faults += Describe(p.widget) + " is cut\n";
+        }
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            const Placed& a = placed[i];
+            const Placed& b = placed[j];
+            // Hints may touch the label above them; labels only must stay off boxes.
+            if (a.label && b.label)
+                continue;
+            if (a.rect.intersects(b.rect))
+                faults += Describe(a.widget) + " overlaps " + Describe(b.widget) + "\n";
+        }
+    }
+    return faults;
+}
+
+void CheckLayout(CDialog& dlg) {
+    const QByteArray faults = LayoutFaults(dlg);
+    QVERIFY2(faults.isEmpty(), dlg.windowTitle().toUtf8() + ":\n" + faults);
+}
+
+void Picture(CDialog& dlg, const char* file) {
+    const QByteArray dir = qgetenv("KELVORA_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QTest::qWait(50);
+    QVERIFY(dlg.grab().save(QDir(QString::fromUtf8(dir)).filePath(file)));
+}
+
+} // namespace
+
+class EditorLayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InstallImages(); }
+    void editors();
+    void namesRates();
+};
+
+void EditorLayoutTest::editors() {
+    const char* files[] = {"transport.png", "hotel.png", "meals.png", "other.png",
+                           "entertainment.png"};
+    for (Category c : kAllCategories) {
+        CRecordingHost host;
+        auto doc = NewDialogTrip(host);
+        CRecord& r = *doc->List(c).front();
+        r.m_date = "12/31/93";
+        r.m_amount = "12345.67";
+        r.m_currency = "Switzerland franc";
+        r.m_project = "4";
+        auto dlg = MakeRecordEditor(*doc, c);
+        dlg->OpenAt(0);
+        dlg->Create();
+        CheckLayout(*dlg);
+        Picture(*dlg, files[Index(c)]);
+        dlg->EndDialog(IDCANCEL);
+    }
+}
+
+void EditorLayoutTest::namesRates() {
+    CRatesDlg dlg;
+    dlg.m_organization = "Research and Development, Western Region";
+    dlg.m_travelerName = "Ann Lee";
+    dlg.m_travelDates = "03/01/93 - 03/09/93";
+    dlg.m_names[0] = "US $";
+    dlg.m_rates[0] = "1.0";
+    dlg.m_names[9] = "Venezuela bolivar";
+    dlg.m_rates[9] = "79.1234";
+    dlg.m_baseCurrency = "US $";
+    dlg.Create();
+    CheckLayout(dlg);
+    Picture(dlg, "names_rates.png");
+    dlg.EndDialog(IDCANCEL);
+}
+
+QTEST_MAIN(EditorLayoutTest)
+#include "gui_editor_layout.moc"
