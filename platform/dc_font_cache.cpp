@@ -15,6 +15,9 @@ namespace {
 
 constexpr double kPrinterFontPoints = 12.0;
 constexpr std::size_t kCacheLimit = 256;
+// Qt's font engines misreport metrics of glyphs much larger than this; a trip
+// file may ask for any height, so larger ones are drawn at this size.
+constexpr int kMaxEmPixels = 8192;
 
 struct Axes {
     double x, y; // device pixels per logical unit
@@ -95,14 +98,14 @@ std::shared_ptr<RealizedFont> Build(const LOGFONT& lf, int mapMode, const Device
     } else if (lf.lfHeight > 0) {
         // A cell height: the em that gives this font that ascent plus descent.
         const double cell = lf.lfHeight * a.y;
-        font.setPixelSize(std::max(1, Round(cell)));
+        font.setPixelSize(std::clamp(Round(cell), 1, kMaxEmPixels));
         const QFontMetricsF probe(font);
         const double probeCell = probe.ascent() + probe.descent();
         em = probeCell > 0 ? Round(cell * cell / probeCell) : Round(cell);
     } else {
         em = Round(DefaultEmPixels(dev));
     }
-    font.setPixelSize(std::max(1, em));
+    font.setPixelSize(std::clamp(em, 1, kMaxEmPixels));
     if (lf.lfWidth > 0) {
         const double natural = QFontMetricsF(font).averageCharWidth();
         if (natural > 0)
@@ -128,7 +131,7 @@ std::shared_ptr<RealizedFont> BuildDefault(int mapMode, const DeviceInfo& dev) {
         lf = LogFontFromQFont(font, dev.logPixelsY);
     }
     lf.lfHeight = ToInt16(-emDev / a.y);
-    font.setPixelSize(std::max(1, Round(emDev)));
+    font.setPixelSize(std::clamp(Round(emDev), 1, kMaxEmPixels));
     return Measure(font, lf, mapMode, dev);
 }
 

@@ -48,6 +48,7 @@ private slots:
     void metricsFollowTheMapping();
     void positiveHeightIsTheCellHeight();
     void measuringWithoutPainterMatchesDrawing();
+    void absurdHeightsStaySane();
     void recordsEverythingInLogicalUnits();
     void selectReturnsThePreviousFont();
     void printerDefaultFontIsTwelvePointCourier();
@@ -211,6 +212,24 @@ void DcTest::measuringWithoutPainterMatchesDrawing() {
         QCOMPARE(a.tmExternalLeading, b.tmExternalLeading);
         QCOMPARE(drawn->dc->GetTextExtent("TOTAL TRAVEL EXPENSES: USD 1234.56"),
                  counted->dc->GetTextExtent("TOTAL TRAVEL EXPENSES: USD 1234.56"));
+    }
+}
+
+void DcTest::absurdHeightsStaySane() {
+    // A trip file may hold any 16-bit height; metrics must stay positive and
+    // drawing must not stall.
+    auto t = MakePrintDC(1200, 1.0, 1.0, true);
+    for (int height : {-32768, 32767, -2000}) {
+        CFont font;
+        LOGFONT lf = Font("Arial", height);
+        lf.lfWidth = 32767;
+        font.CreateFontIndirect(lf);
+        t->dc->SelectObject(&font);
+        TEXTMETRIC tm;
+        t->dc->GetTextMetrics(&tm);
+        QVERIFY2(tm.tmHeight > 0 && tm.tmAveCharWidth > 0, qPrintable(QString::number(height)));
+        QVERIFY(t->dc->GetTextExtent("Pat").cx > 0);
+        t->dc->TextOut(0, 0, "Traveler's Name: Pat");
     }
 }
 
