@@ -41,7 +41,8 @@ void CArchive::WriteText(const std::string& s) {
     } else {
         throw CArchiveException(CArchiveException::Cause::TextTooLong, m_out->size(), kTextTooLong);
     }
-    m_out->insert(m_out->end(), s.begin(), s.end());
+    const auto* first = reinterpret_cast<const std::uint8_t*>(s.data());
+    m_out->insert(m_out->end(), first, first + s.size());
 }
 
 void CArchive::Fail() const {
