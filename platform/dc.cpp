@@ -36,7 +36,8 @@ struct CDC::Impl {
     bool currentIsDefault = true;
     LOGFONT currentLf{};
     int currentMapMode = 0;
-    const RealizedFont* painterFont = nullptr;
+    // Held so that its address cannot come back as another font's.
+    std::shared_ptr<const RealizedFont> painterFont;
 
     const RealizedFont& Current(const CFont* font, int mapMode, const DeviceInfo& dev) {
         const bool isDefault = font == nullptr || !font->IsCreated();
@@ -193,9 +194,9 @@ bool CDC::TextOut(int x, int y, const std::string& text) {
 
     if (m_bkMode == OPAQUE)
         m_painter->fillRect(QRectF(left, top, width, cellHeight), ToQColor(m_bkColor));
-    if (m_impl->painterFont != &rf) {
+    if (m_impl->painterFont != m_impl->current) {
         m_painter->setFont(rf.font);
-        m_impl->painterFont = &rf;
+        m_impl->painterFont = m_impl->current;
     }
     m_painter->setPen(ToQColor(m_textColor));
     m_painter->drawText(QPointF(left, top + rf.ascentDev), str);
