@@ -135,6 +135,10 @@ FileResult WriteFileAtomically(const std::string& path, std::span<const std::uin
 
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
+    // Renaming over a file would ignore that it is read-only.
+    if (exists && ::access(target.c_str(), W_OK) != 0) {
+        return WriteFailure(errno);
+    }
 
     std::string temp;
     int fdValue = -1;

@@ -84,6 +84,14 @@ TEST_F(FileIoTest, AFailedWriteLeavesNothingBehind) {
     EXPECT_EQ(Entries(), std::vector<fs::path>{"trip.kvr"});
     EXPECT_FALSE(WriteFileAtomically(dir / "missing" / "trip.kvr", kBytes));
     if (::geteuid() != 0) {
+        const std::string readOnly = dir / "read-only.kvr";
+        ASSERT_TRUE(WriteFileAtomically(readOnly, kBytes));
+        ::chmod(readOnly.c_str(), 0444);
+        EXPECT_EQ(WriteFileAtomically(readOnly, std::vector<std::uint8_t>{1}).status,
+                  FileStatus::ReadOnlyOrDenied);
+        std::vector<std::uint8_t> kept;
+        ASSERT_TRUE(ReadWholeFile(readOnly, kept));
+        EXPECT_EQ(kept, kBytes);
         fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
         EXPECT_EQ(WriteFileAtomically(dir / "new.kvr", kBytes).status,
                   FileStatus::ReadOnlyOrDenied);
