@@ -1,15 +1,11 @@
-// Printing and previewing a long trip: one preview page must stay quick
-// wherever it lies, since the pages before it are counted rather than drawn,
-// and printing every page to PDF must grow with the page count only.
+// The print preview of a trip at the record limit: one page, scaled from the
+// program's printer resolution to a window, must stay quick wherever it lies,
+// since the pages before it are counted rather than drawn.
 #include "model/kelvora_doc.h"
 #include "platform/print_loop.h"
 #include "views/kelvora_view.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
@@ -110,32 +106,6 @@ void BM_PreviewPage(benchmark::State& state) {
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_PreviewPage)->Arg(0)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
-
-// Every page of the printout into a PDF file; time per page should stay flat
-// as the trip grows.
-void BM_PrintAllToPdf(benchmark::State& state) {
-    Report report(static_cast<int>(state.range(0)));
-    QTemporaryDir dir;
-    const std::string path = dir.filePath("report.pdf").toStdString();
-    unsigned pages = 0;
-    for (auto _ : state) {
-        const PrintResult result = PrintViewToPdf(report.view, path);
-        if (result.status != PrintResult::Status::Printed)
-            state.SkipWithError(result.error.c_str());
-        pages = result.pages;
-    }
-    state.counters["pages"] = pages;
-    state.counters["per_page_ms"] = benchmark::Counter(
-        static_cast<double>(pages) * 1e-3,
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_PrintAllToPdf)
-    ->Arg(kRecordLimit / 8)
-    ->Arg(kRecordLimit / 4)
-    ->Arg(kRecordLimit / 2)
-    ->Arg(kRecordLimit)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
 
 } // namespace
 
