@@ -22,6 +22,8 @@ constexpr Command kCommands[] = {
     {"rates", "IN OUT", "restate the rates against the base currency, then recalculate", RunRates},
     {"sort", "IN OUT", "sort each category by date", RunSort},
     {"csv", "IN", "print the trip's transactions as CSV", RunCsv},
+    {"report", "FILE --pdf OUT [--page letter|a4]", "print the trip's report into a PDF file",
+     RunReport},
 };
 
 std::size_t WordCount(std::string_view text) {
@@ -74,7 +76,9 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
         return 2;
     }
     const std::span<const std::string> rest = args.subspan(1);
-    if (rest.size() != WordCount(command->arguments)) {
+    const std::string_view arguments = command->arguments;
+    const std::size_t required = WordCount(arguments.substr(0, arguments.find('[')));
+    if (rest.size() != required && rest.size() != WordCount(arguments)) {
         err << "kelvora-cli: usage: kelvora-cli " << command->name << ' ' << command->arguments
             << "\n";
         return 2;

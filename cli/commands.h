@@ -14,7 +14,8 @@ using CommandFn = int (*)(std::span<const std::string> args, std::ostream& out, 
 struct Command {
     std::string_view name;
     // The argument names, one word each, as --help shows them; RunCli checks
-    // that exactly this many arguments are given.
+    // that exactly this many arguments are given, where the words in square
+    // brackets may be left out together.
     std::string_view arguments;
     std::string_view summary;
     CommandFn run;
@@ -27,6 +28,7 @@ int RunRecalc(std::span<const std::string> args, std::ostream& out, std::ostream
 int RunRates(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunSort(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunCsv(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+int RunReport(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
 // Every subcommand, in the order --help lists them.
 std::span<const Command> Commands();

@@ -1,0 +1,88 @@
+#include "cli/cli_error.h"
+#include "cli/commands.h"
+#include "cli/trip_io.h"
+#include "model/kelvora_doc.h"
+#include "platform/print_loop.h"
+#include "views/kelvora_view.h"
+
+#include <QApplication>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+struct ReportOptions {
+    std::string trip;
+    std::string pdf;
+    PaperSize paper = PaperSize::Letter;
+};
+
+ReportOptions ParseOptions(std::span<const std::string> args) {
+    ReportOptions options;
+    options.trip = args[0];
+    bool pdfGiven = false;
+    for (std::size_t i = 1; i < args.size(); i += 2) {
+        const std::string& name = args[i];
+        if (i + 1 >= args.size())
+            throw CliError(name + " needs a value");
+        const std::string& value = args[i + 1];
+        if (name == "--pdf") {
+            options.pdf = value;
+            pdfGiven = true;
+        } else if (name == "--page" && value == "letter") {
+            options.paper = PaperSize::Letter;
+        } else if (name == "--page" && value == "a4") {
+            options.paper = PaperSize::A4;
+        } else if (name == "--page") {
+            throw CliError("unknown paper \"" + value + "\"; use letter or a4");
+        } else {
+            throw CliError("unknown option \"" + name + "\"");
+        }
+    }
+    if (!pdfGiven)
+        throw CliError("no output file given with --pdf");
+    return options;
+}
+
+// Qt's own notes (a missing runtime folder, a painter that did not start) are
+// not the program's messages: the command reports its failures itself, in one
+// line. Only Qt's critical messages still reach standard error.
+void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << message.toLocal8Bit().constData() << '\n';
+}
+
+// The report window's widgets need an application object. The command makes
+// one for itself only, and on the offscreen platform unless the user chose
+// another: it never shows a window, and the printout is then the same
+// whatever desktop it runs on.
+std::unique_ptr<QApplication> MakeApplication() {
+    if (QCoreApplication::instance() != nullptr)
+        return nullptr;
+    qInstallMessageHandler(QtMessages);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "kelvora-cli";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+} // namespace
+
+int RunReport(std::span<const std::string> args, std::ostream&, std::ostream&) {
+    const ReportOptions options = ParseOptions(args);
+    CKelvoraDoc doc;
+    LoadTrip(options.trip, doc);
+    doc.SetTitle(std::filesystem::path(options.trip).filename().string());
+
+    const std::unique_ptr<QApplication> app = MakeApplication();
+    CKelvoraView view;
+    view.AttachDocument(&doc);
+    view.OnInitialUpdate();
+    const PrintResult result = PrintViewToPdf(view, options.pdf, options.paper);
+    if (result.status != PrintResult::Status::Printed)
+        throw CliError(result.error);
+    return 0;
+}

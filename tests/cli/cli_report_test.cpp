@@ -1,0 +1,159 @@
+#include "cli/cli_host.h"
+#include "cli_runner.h"
+#include "model/trip_file.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+// A trip of several printed pages: every category, two currencies.
+std::vector<std::uint8_t> LongTrip() {
+    CKelvoraDoc doc;
+    doc.OnNewDocument();
+    doc.m_organization = "Acme Widgets / Sales";
+    doc.m_travelDates = "03/01/94 - 03/09/94";
+    doc.m_travelerName = "Pat Doe";
+    doc.m_baseCurrency = "US $";
+    doc.m_currencyNames[0] = "US $";
+    doc.m_rates[0] = "1.0";
+    doc.m_currencyNames[1] = "Japan \xA5";
+    doc.m_rates[1] = "100.0000";
+    for (Category c : kAllCategories) {
+        CRecordList& list = doc.List(c);
+        list.clear();
+        const int count = c == Category::Transportation ? 30 : 6;
+        for (int i = 0; i < count; ++i) {
+            auto r = NewRecord(c);
+            r->m_date = "03/0" + std::to_string(1 + i % 9) + "/94";
+            r->m_receipt = "R" + std::to_string(Index(c)) + "-" + std::to_string(i);
+            r->m_currency = i % 2 == 0 ? "US $" : "Japan \xA5";
+            r->m_amount = i % 2 == 0 ? std::to_string(20 + i) : std::to_string(1000 * (i + 1));
+            if (auto* taxi = dynamic_cast<CTaxi*>(r.get()))
+                taxi->m_mode = "Cab" + std::to_string(i);
+            if (auto* described = dynamic_cast<CDescribedRecord*>(r.get()))
+                described->m_description =
+                    "Item" + std::to_string(Index(c)) + "-" + std::to_string(i);
+            list.push_back(std::move(r));
+        }
+    }
+    std::ostringstream warnings;
+    CliHost host(warnings);
+    doc.SetHost(&host);
+    doc.RecalcTotals();
+    EXPECT_EQ(warnings.str(), "");
+    return WriteTripBytes(doc);
+}
+
+// Whitespace runs become one blank, as the PDF's text is read back.
+std::string Squeeze(const std::string& text) {
+    std::string out;
+    bool blank = false;
+    for (char c : text) {
+        const bool space = c == ' ' || c == '\t';
+        if (space && !blank)
+            out += ' ';
+        else if (!space)
+            out += c;
+        blank = space;
+    }
+    return out;
+}
+
+std::string PdfText(const CliSandbox& box, const std::string& pdf) {
+    const std::string command =
+        "pdftotext -layout '" + box.Path(pdf) + "' '" + box.Path("text.txt") + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "pdftotext (poppler-utils) is needed";
+    return Squeeze(box.Read("text.txt"));
+}
+
+// Every text in order, each after the one before it.
+void ExpectInOrder(const std::string& text, const std::vector<std::string>& wanted) {
+    std::size_t at = 0;
+    for (const std::string& w : wanted) {
+        const std::size_t found = text.find(Squeeze(w), at);
+        ASSERT_NE(found, std::string::npos) << "\"" << w << "\" not found after offset " << at;
+        at = found + w.size();
+    }
+}
+
+} // namespace
+
+TEST(CliReport, PrintsEveryPageOfTheReportInOrder) {
+    CliSandbox box;
+    box.Write("trip.kvr", LongTrip());
+    const CliRun run = box.Run({"report", "trip.kvr", "--pdf", "report.pdf"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    const std::string text = PdfText(box, "report.pdf");
+
+    std::vector<std::string> wanted = {"Acme Widgets / Sales", "Kelvora   03/01/94 - 03/09/94",
+                                       "Traveler's Name: Pat Doe", "Base Currency: US $"};
+    const char* titles[] = {"TRANSPORTATION", "HOTEL", "MEALS", "OTHER", "BUSINESS ENTERTAINMENT"};
+    const char* labels[] = {"Transportation", "Hotel", "Meals", "Other", "Business Entertainment"};
+    CKelvoraDoc doc;
+    ReadTripBytes(box.ReadBytes("trip.kvr"), doc);
+    for (Category c : kAllCategories) {
+        wanted.push_back(titles[Index(c)]);
+        wanted.push_back("Date Receipt # Trans. Currency Amount US $");
+        for (const auto& r : doc.List(c)) {
+            wanted.push_back(r->m_date + " #" + r->m_receipt);
+            wanted.push_back(r->m_baseAmount);
+            if (const auto* taxi = dynamic_cast<const CTaxi*>(r.get()))
+                wanted.push_back(taxi->m_mode);
+            if (const auto* described = dynamic_cast<const CDescribedRecord*>(r.get()))
+                wanted.push_back(described->m_description);
+        }
+        wanted.push_back(std::string(labels[Index(c)]) + " Subtotal: US $ " + doc.Subtotal(c));
+    }
+    wanted.push_back("TOTAL TRAVEL EXPENSES: US $ " + doc.m_grandTotal);
+    wanted.push_back("Exchange rates used are: Signature: _______________________________");
+    wanted.push_back("US $: 1.0 Approval: ________________________________");
+    wanted.push_back("Japan \xC2\xA5: 100.0000 Audit: ___________________________________");
+    ExpectInOrder(text, wanted);
+
+    // Page 1 has no header band; each later page has one with its number.
+    const std::size_t pages = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\f'));
+    ASSERT_GE(pages, 3u);
+    EXPECT_EQ(text.find("Page 1\n"), std::string::npos);
+    std::vector<std::string> bands;
+    for (std::size_t p = 2; p <= pages; ++p)
+        bands.push_back("Pat Doe Kelvora: 03/01/94 - 03/09/94 Page " + std::to_string(p));
+    ExpectInOrder(text, bands);
+    EXPECT_EQ(text.find("Page " + std::to_string(pages + 1)), std::string::npos);
+}
+
+TEST(CliReport, PaperSizeAndErrors) {
+    CliSandbox box;
+    box.Write("trip.kvr", LongTrip());
+    ASSERT_EQ(box.Run({"report", "trip.kvr", "--pdf", "a4.pdf", "--page", "a4"}).status, 0);
+    ASSERT_EQ(box.Run({"report", "trip.kvr", "--pdf", "letter.pdf"}).status, 0);
+    const std::string info = "pdfinfo '" + box.Path("a4.pdf") + "' > '" + box.Path("a4.txt") +
+                             "' && pdfinfo '" + box.Path("letter.pdf") + "' > '" +
+                             box.Path("letter.txt") + "'";
+    ASSERT_EQ(std::system(info.c_str()), 0);
+    EXPECT_NE(box.Read("a4.txt").find("(A4)"), std::string::npos);
+    EXPECT_NE(box.Read("letter.txt").find("(letter)"), std::string::npos);
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"report", "trip.kvr", "--pdf", "x.pdf", "--page", "legal"},
+         "kelvora-cli: unknown paper \"legal\"; use letter or a4\n"},
+        {{"report", "trip.kvr", "--out", "x.pdf"}, "kelvora-cli: unknown option \"--out\"\n"},
+        {{"report", "trip.kvr", "--page", "a4"}, "kelvora-cli: no output file given with --pdf\n"},
+        {{"report", "missing.kvr", "--pdf", "x.pdf"}, "kelvora-cli: missing.kvr: no such file\n"},
+        {{"report", "trip.kvr", "--pdf", "no/such/folder/x.pdf"},
+         "kelvora-cli: Cannot write the file no/such/folder/x.pdf.\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = box.Run(c.args);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_FALSE(box.Exists("x.pdf"));
+    }
+}
