@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <vector>
 
@@ -335,6 +336,18 @@ void CPrintPreview::keyPressEvent(QKeyEvent* event) {
         break;
     }
     // Keys stay with the preview: the view beneath must not scroll.
+    event->accept();
+}
+
+void CPrintPreview::wheelEvent(QWheelEvent* event) {
+    // The zoomed page scrolls itself; the whole page turns to the next.
+    if (m_zoom == 0) {
+        m_wheelRemainder += event->angleDelta().y();
+        for (; m_wheelRemainder <= -120; m_wheelRemainder += 120)
+            NextPage();
+        for (; m_wheelRemainder >= 120; m_wheelRemainder -= 120)
+            PrevPage();
+    }
     event->accept();
 }
 

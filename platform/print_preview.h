@@ -41,6 +41,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -57,6 +58,7 @@ private:
     unsigned m_lastPage;
     int m_pagesShown = 1;
     int m_zoom = 0;
+    int m_wheelRemainder = 0;
     bool m_closing = false;
     QPushButton* m_print;
     QPushButton* m_next;

@@ -309,6 +309,12 @@ void PrintLoopTest::previewPagesForwardPastTheEnd() {
     QCOMPARE(preview->CurrentPage(), 3u);
     QTest::keyClick(preview, Qt::Key_PageDown);
     QCOMPARE(preview->CurrentPage(), 4u);
+    // The wheel turns pages, and stays with the preview rather than the view.
+    QWheelEvent down(QPointF(400, 300), QPointF(400, 300), QPoint(), QPoint(0, -240), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(preview, &down);
+    QCOMPARE(preview->CurrentPage(), 6u);
+    QVERIFY(down.isAccepted());
     view.recorder = nullptr;
 }
 
