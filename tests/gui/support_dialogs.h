@@ -155,8 +155,14 @@ inline void TypeInto(CDialog& dlg, int id, const QString& text) {
         TypeKeys(target, text);
 }
 
-// Picks an item of a drop-down list by typing the start of its text.
+// Picks an item of a drop-down list by typing the start of its text. A list
+// takes keys typed in quick succession as one search, so the keys of an
+// earlier choice are let go first.
 inline void Choose(CDialog& dlg, int id, const QString& prefix) {
+    constexpr int kSearchInterval = 40;
+    if (QApplication::keyboardInputInterval() > kSearchInterval)
+        QApplication::setKeyboardInputInterval(kSearchInterval);
+    QTest::qWait(kSearchInterval + 10);
     QWidget* w = Item(dlg, id);
     w->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(w, prefix);
