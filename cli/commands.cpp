@@ -22,7 +22,8 @@ constexpr Command kCommands[] = {
     {"rates", "IN OUT", "restate the rates against the base currency, then recalculate", RunRates},
     {"sort", "IN OUT", "sort each category by date", RunSort},
     {"csv", "IN", "print the trip's transactions as CSV", RunCsv},
-    {"report", "FILE --pdf OUT [--page letter|a4]", "print the trip's report into a PDF file",
+    {"report", "FILE --pdf OUT [--page letter|a4] [--project N]",
+     "print the trip's report (or the listing of project/client N, 1 to 5) into a PDF file",
      RunReport},
 };
 
@@ -78,7 +79,8 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     const std::span<const std::string> rest = args.subspan(1);
     const std::string_view arguments = command->arguments;
     const std::size_t required = WordCount(arguments.substr(0, arguments.find('[')));
-    if (rest.size() != required && rest.size() != WordCount(arguments)) {
+    // Optional groups may be given in any number; the command checks them.
+    if (rest.size() < required || rest.size() > WordCount(arguments)) {
         err << "kelvora-cli: usage: kelvora-cli " << command->name << ' ' << command->arguments
             << "\n";
         return 2;

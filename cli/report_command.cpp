@@ -4,6 +4,7 @@
 #include "model/kelvora_doc.h"
 #include "platform/print_loop.h"
 #include "views/kelvora_view.h"
+#include "views/project_view.h"
 
 #include <QApplication>
 #include <filesystem>
@@ -16,6 +17,8 @@ struct ReportOptions {
     std::string trip;
     std::string pdf;
     PaperSize paper = PaperSize::Letter;
+    // "1" to "5": the listing of that project/client instead of the report.
+    std::string project;
 };
 
 ReportOptions ParseOptions(std::span<const std::string> args) {
@@ -36,6 +39,10 @@ ReportOptions ParseOptions(std::span<const std::string> args) {
             options.paper = PaperSize::A4;
         } else if (name == "--page") {
             throw CliError("unknown paper \"" + value + "\"; use letter or a4");
+        } else if (name == "--project") {
+            if (value.size() != 1 || value[0] < '1' || value[0] > '5')
+                throw CliError("unknown project/client \"" + value + "\"; use 1 to 5");
+            options.project = value;
         } else {
             throw CliError("unknown option \"" + name + "\"");
         }
@@ -78,10 +85,16 @@ int RunReport(std::span<const std::string> args, std::ostream&, std::ostream&) {
     doc.SetTitle(std::filesystem::path(options.trip).filename().string());
 
     const std::unique_ptr<QApplication> app = MakeApplication();
-    CKelvoraView view;
-    view.AttachDocument(&doc);
-    view.OnInitialUpdate();
-    const PrintResult result = PrintViewToPdf(view, options.pdf, options.paper);
+    std::unique_ptr<CView> view;
+    if (options.project.empty()) {
+        view = std::make_unique<CKelvoraView>();
+    } else {
+        doc.m_selectedProject = options.project;
+        view = std::make_unique<CProjectView>();
+    }
+    view->AttachDocument(&doc);
+    view->OnInitialUpdate();
+    const PrintResult result = PrintViewToPdf(*view, options.pdf, options.paper);
     if (result.status != PrintResult::Status::Printed)
         throw CliError(result.error);
     return 0;
