@@ -91,7 +91,7 @@ public:
         Header();
         bool anySection = false;
         for (Category c : kAllCategories) {
-            if (CountsAsNoRecords(m_doc, c))
+            if (CountsAsEmpty(m_doc.List(c)))
                 continue;
             Section(c);
             anySection = true;
@@ -225,11 +225,6 @@ private:
 };
 
 } // namespace
-
-bool CountsAsNoRecords(const CKelvoraDoc& doc, Category category) {
-    const CRecordList& list = doc.List(category);
-    return list.empty() || (list.size() == 1 && list.front()->m_amount == kBlank);
-}
 
 bool RateInUse(const std::string& rate) {
     return rate != "0.0" && rate != "0.0000";

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "model/category.h"
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,9 +50,6 @@ struct ReportLineRange {
 // than the length of the trip. Returns the line number after the last block.
 int WalkReportLines(const CKelvoraDoc& doc, ReportFlavour flavour, ReportLineRange range,
                     const std::function<void(const ReportBlock&)>& emit);
-
-// A category whose only record has the amount " " counts as having no records.
-bool CountsAsNoRecords(const CKelvoraDoc& doc, Category category);
 
 // A rate of "0.0" or "0.0000" marks a currency place as not in use.
 bool RateInUse(const std::string& rate);
