@@ -127,6 +127,42 @@ CScrollView::CScrollView(QWidget* parent)
         m_shownPos.x = value;
         ScrollContents(dx, 0);
     });
+    // The arrows and the trough step through OnVScroll and OnHScroll, so a
+    // view that keeps track of its scrolling sees them as it sees the keys;
+    // dragging the scroll box moves the bar by itself.
+    for (QScrollBar* bar : {m_vbar, m_hbar}) {
+        connect(bar, &QScrollBar::actionTriggered, this, [this, bar](int action) {
+            const int code = ScrollCode(action);
+            if (code < 0)
+                return;
+            // The handler steps from the bar's value, not from the position
+            // the bar has already moved to.
+            bar->setSliderPosition(bar->value());
+            if (bar == m_vbar)
+                OnVScroll(code);
+            else
+                OnHScroll(code);
+        });
+    }
+}
+
+int CScrollView::ScrollCode(int sliderAction) {
+    switch (sliderAction) {
+    case QAbstractSlider::SliderSingleStepSub:
+        return SB_LINEUP;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return SB_LINEDOWN;
+    case QAbstractSlider::SliderPageStepSub:
+        return SB_PAGEUP;
+    case QAbstractSlider::SliderPageStepAdd:
+        return SB_PAGEDOWN;
+    case QAbstractSlider::SliderToMinimum:
+        return SB_TOP;
+    case QAbstractSlider::SliderToMaximum:
+        return SB_BOTTOM;
+    default:
+        return -1;
+    }
 }
 
 void CScrollView::SetScrollSizes(int mapMode, CSize total, CSize page, CSize line) {

@@ -109,6 +109,8 @@ private:
     void UpdateBars();
     // The position a code above leads to, kept inside the bar's range.
     static int Step(const QScrollBar* bar, int code, int line, int page);
+    // The code above of a scroll bar's action; -1 for a drag of the scroll box.
+    static int ScrollCode(int sliderAction);
     void ScrollContents(int dx, int dy);
 
     QScrollBar* m_vbar;

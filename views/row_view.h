@@ -50,6 +50,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The wheel steps by lines through OnVScroll, so the row offset follows it.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     struct RecordAt {
@@ -67,6 +69,7 @@ private:
     int m_selected = 0;
     int m_rowHeight = 0;
     int m_rowOffset = 0;
+    int m_wheelRemainder = 0;
 };
 
 CView* CreateRowView();

@@ -4,6 +4,8 @@
 
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QWheelEvent>
+#include <cstdlib>
 
 namespace {
 
@@ -120,4 +122,14 @@ void CRowView::mouseDoubleClickEvent(QMouseEvent* event) {
 void CRowView::resizeEvent(QResizeEvent* event) {
     CScrollView::resizeEvent(event);
     OnSize(SizeType(this), event->size().width(), event->size().height());
+}
+
+void CRowView::wheelEvent(QWheelEvent* event) {
+    // Three lines a notch, as the desktop usually scrolls.
+    m_wheelRemainder += event->angleDelta().y();
+    const int notches = m_wheelRemainder / 120;
+    m_wheelRemainder -= notches * 120;
+    for (int i = 0; i < 3 * std::abs(notches); ++i)
+        OnVScroll(notches > 0 ? SB_LINEUP : SB_LINEDOWN);
+    event->accept();
 }

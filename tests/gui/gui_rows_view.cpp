@@ -4,7 +4,9 @@
 #include "views/row_view.h"
 
 #include <QPalette>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -173,6 +175,35 @@ private slots:
         QTest::keyClick(w.view.get(), Qt::Key_Up);
         QCOMPARE(w.view->RowOffset(), -4);
         QCOMPARE(w.view->GetScrollPosition().y, 4 * w.view->BaseLineHeight());
+    }
+
+    void scrollBarAndWheelStepThroughTheRowOffset() {
+        RowWindow w = OpenRows(TwentyRowTrip(), 1024, QSize(640, 150));
+        w.view->show();
+        const int h0 = w.view->BaseLineHeight();
+        QScrollBar* bar = nullptr;
+        for (QScrollBar* b : w.view->findChildren<QScrollBar*>())
+            if (b->orientation() == Qt::Vertical)
+                bar = b;
+        QVERIFY(bar != nullptr);
+        w.view->OnLButtonDown(0, CPoint{5, 40});
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(w.view->RowOffset(), -1);
+        QCOMPARE(bar->value(), h0);
+        QVERIFY(w.view->IsSelected());
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCOMPARE(w.view->RowOffset(), -6);
+        QCOMPARE(bar->value(), 6 * h0);
+        QVERIFY(!w.view->IsSelected());
+        // Dragging the scroll box leaves the row offset alone.
+        bar->setSliderPosition(2 * h0);
+        QCOMPARE(w.view->RowOffset(), -6);
+
+        QWheelEvent wheel(QPointF(10, 10), w.view->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w.view.get(), &wheel);
+        QCOMPARE(w.view->RowOffset(), -3);
+        QCOMPARE(bar->value(), 0);
     }
 
     void lineScrollingPassesTheHighlightToTheNextRecord() {
