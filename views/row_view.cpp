@@ -46,7 +46,10 @@ void CRowView::OnInitialUpdate() {
     TEXTMETRIC tm;
     dc->GetTextMetrics(&tm);
     m_width = 80 * tm.tmAveCharWidth;
-    m_baseLineHeight = tm.tmHeight;
+    // One line step is one row: the row offset counts rows, so a step of any
+    // other height would move the highlight, and the record a double-click
+    // opens, away from the row under the pointer after a few steps.
+    m_baseLineHeight = RowHeight();
 
     m_recordCount = 0;
     if (const CKelvoraDoc* doc = GetDocument())

@@ -63,7 +63,7 @@ private:
     static LOGFONT RowFont();
 
     int m_width = 0;
-    int m_baseLineHeight = 0; // the vertical scroll step and the highlight band's height
+    int m_baseLineHeight = 0; // the vertical scroll step and the highlight band's height: a row
     int m_recordCount = 0;    // when the view was opened
     CPoint m_clickPoint{1, 1};
     int m_selected = 0;

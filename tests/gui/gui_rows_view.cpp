@@ -225,6 +225,27 @@ private slots:
         QVERIFY(HighlightedDate(t->recorder, hiText).empty());
     }
 
+    void highlightStaysUnderThePointerWhileScrolling() {
+        // The line step is one row, so the row offset and the scroll position
+        // agree after any line and page steps away from the list's end.
+        RowWindow w = OpenRows(TwentyRowTrip(), 1024, QSize(640, 150));
+        const int h = w.view->RowHeight();
+        QCOMPARE(w.view->BaseLineHeight(), h);
+        const COLORREF hiText = PaletteColor(*w.view, QPalette::HighlightedText);
+        QTest::keyClick(w.view.get(), Qt::Key_PageDown);
+        QTest::keyClick(w.view.get(), Qt::Key_Down);
+        QTest::keyClick(w.view.get(), Qt::Key_Down);
+        QTest::keyClick(w.view.get(), Qt::Key_Up);
+        QCOMPARE(w.view->RowOffset(), -6);
+        w.view->OnLButtonDown(0, CPoint{30, 2 * h + 3});
+        auto t = PaintWindow(*w.view);
+        const std::string date = HighlightedDate(t->recorder, hiText);
+        const auto* row = t->recorder.Find(date);
+        QVERIFY(row != nullptr);
+        QCOMPARE(row->y - w.view->GetScrollPosition().y, 2 * h);
+        QCOMPARE(date, std::string("01/18/95"));
+    }
+
     void resizingReturnsTheRowOffsetToZero() {
         RowWindow w = OpenRows(TwentyRowTrip(), 1024, QSize(640, 150));
         w.view->show();
