@@ -5,6 +5,7 @@
 #include "platform/view.h"
 #include "platform/win_app.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QTimer>
@@ -32,6 +33,10 @@ void CMDIChildWnd::ActivateFrame() {
         show();
     if (QMdiArea* area = mdiArea())
         area->setActiveSubWindow(this);
+    // After the title dialog nothing may hold the focus; the keys belong to
+    // the main window then.
+    if (QApplication::activeWindow() == nullptr)
+        window()->activateWindow();
     if (CView* view = GetActiveView())
         view->setFocus();
 }

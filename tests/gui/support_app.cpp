@@ -64,32 +64,50 @@ void CAppFixture::Command(unsigned id) {
     Frame().ExecuteCommand(id);
 }
 
-std::shared_ptr<bool> WhenModal(const std::function<bool(QWidget*)>& act) {
-    // A widget handled once carries this mark, so that a watcher started
-    // right after another one waits for the next widget.
-    static const char* const kHandled = "kelvoraTestHandled";
-    auto done = std::make_shared<bool>(false);
+namespace {
+
+// Offers modal widgets to `act` until it takes one, for at most 5 s, and
+// only while `owner` lives: a test's watchers end with the test.
+void Watch(std::function<bool(QWidget*)> act, std::weak_ptr<void> owner,
+           std::function<void()> onTaken) {
+    // A widget taken once carries this mark, so that a watcher started right
+    // after another one waits for the next widget.
+    static const char* const kTaken = "kelvoraTestTaken";
     auto* timer = new QTimer;
     auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, done, tries, act] {
-        QPointer<QWidget> modal = QApplication::activeModalWidget();
-        if (modal != nullptr && !modal->property(kHandled).toBool()) {
-            modal->setProperty(kHandled, true);
-            if (act(modal)) {
-                *done = true;
-                timer->stop();
-                timer->deleteLater();
-                return;
-            }
-            if (modal != nullptr)
-                modal->setProperty(kHandled, false);
-        }
-        if (++*tries > 500) {
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, act, owner, onTaken] {
+        auto finish = [timer] {
             timer->stop();
             timer->deleteLater();
+        };
+        if (owner.expired() || ++*tries > 500) {
+            finish();
+            return;
+        }
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal->property(kTaken).toBool())
+            return;
+        modal->setProperty(kTaken, true);
+        if (act(modal)) {
+            if (onTaken)
+                onTaken();
+            finish();
+        } else if (modal != nullptr) {
+            modal->setProperty(kTaken, false);
         }
     });
     timer->start(10);
+}
+
+} // namespace
+
+std::shared_ptr<bool> WhenModal(const std::function<bool(QWidget*)>& act) {
+    auto done = std::make_shared<bool>(false);
+    std::weak_ptr<bool> flag = done;
+    Watch(act, done, [flag] {
+        if (auto d = flag.lock())
+            *d = true;
+    });
     return done;
 }
 
@@ -99,26 +117,33 @@ std::shared_ptr<SeenMessage> AnswerNextMessageBox(int button) {
 
 std::vector<std::shared_ptr<SeenMessage>> AnswerMessageBoxes(const std::vector<int>& buttons) {
     std::vector<std::shared_ptr<SeenMessage>> seen;
-    for (std::size_t i = 0; i < buttons.size(); ++i)
+    std::vector<std::weak_ptr<SeenMessage>> targets;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
         seen.push_back(std::make_shared<SeenMessage>());
+        targets.push_back(seen.back());
+    }
     auto next = std::make_shared<std::size_t>(0);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        WhenModal([seen, buttons, next](QWidget* w) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            if (box == nullptr || *next >= buttons.size())
-                return false;
-            SeenMessage& m = *seen[*next];
-            const int button = buttons[(*next)++];
-            m.seen = true;
-            m.caption = box->windowTitle();
-            m.text = box->text();
-            m.icon = static_cast<int>(box->icon());
-            if (QAbstractButton* b = box->button(static_cast<QMessageBox::StandardButton>(button)))
-                b->click();
-            else
-                box->reject();
-            return true;
-        });
+        Watch(
+            [targets, buttons, next](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (box == nullptr || *next >= buttons.size())
+                    return false;
+                const std::size_t at = (*next)++;
+                if (auto m = targets[at].lock()) {
+                    m->seen = true;
+                    m->caption = box->windowTitle();
+                    m->text = box->text();
+                    m->icon = static_cast<int>(box->icon());
+                }
+                const auto button = static_cast<QMessageBox::StandardButton>(buttons[at]);
+                if (QAbstractButton* b = box->button(button))
+                    b->click();
+                else
+                    box->reject();
+                return true;
+            },
+            seen[i], {});
     }
     return seen;
 }

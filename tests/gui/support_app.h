@@ -81,7 +81,9 @@ std::shared_ptr<SeenMessage> AnswerNextMessageBox(int button);
 // Answers the next message boxes in turn, one button each.
 std::vector<std::shared_ptr<SeenMessage>> AnswerMessageBoxes(const std::vector<int>& buttons);
 // Offers each modal widget that comes up (within the next 5 s) to `act` until
-// it returns true. The flag returned tells whether that happened.
+// it returns true. The flag returned tells whether that happened; the watch
+// ends when the flag is dropped. Message boxes are watched for as long as
+// their SeenMessage is kept.
 std::shared_ptr<bool> WhenModal(const std::function<bool(QWidget*)>& act);
 // Accepts the next file dialog with the file path.
 std::shared_ptr<bool> AcceptNextFileDialog(const QString& path);

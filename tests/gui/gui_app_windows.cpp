@@ -1,0 +1,197 @@
+#include "model/document.h"
+#include "model/kelvora_doc.h"
+#include "platform/active_trip.h"
+#include "platform/command_ids.h"
+#include "platform/doc_template.h"
+#include "platform/mdi_child.h"
+#include "platform/view.h"
+#include "tests/gui/support_app.h"
+
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QTest>
+
+namespace {
+
+// A view that answers Save and About itself, to show that the view is asked
+// before its document and the application.
+class CAnsweringView : public CView {
+public:
+    CAnsweringView() {
+        OnCommand(ID_FILE_SAVE, [this] { ++saves; });
+        OnCommand(ID_APP_ABOUT, [this] { ++abouts; });
+        OnCommand(ID_EDIT_COPY, [] {});
+        OnUpdateCommand(ID_EDIT_COPY, [](CCmdUI* ui) { ui->Enable(false); });
+    }
+    void OnDraw(CDC*) override {}
+    int saves = 0;
+    int abouts = 0;
+};
+
+QStringList FrameTitles(CAppFixture& app) {
+    QStringList titles;
+    for (CMDIChildWnd* f : app.Frame().ChildFrames())
+        titles << f->windowTitle();
+    return titles;
+}
+
+} // namespace
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void newWindowShowsTheSameTrip();
+    void tileCascadeAndArrangeIcons();
+    void routeAsksViewThenDocumentThenFrameThenApplication();
+    void editCommandsAreDisabled();
+    void acceleratorsRunEnabledCommandsOnly();
+    void activeTripStaysWhileADialogRuns();
+    void helpWithoutItsFileSaysSo();
+};
+
+void WindowsTest::newWindowShowsTheSameTrip() {
+    CAppFixture app;
+    CKelvoraDoc* trip = GetActiveTrip();
+    app.Command(ID_WINDOW_NEW);
+    QCOMPARE(FrameTitles(app), QStringList({"Kvr1:1", "Kvr1:2"}));
+    QCOMPARE(app.Frame().windowTitle(), QString("Kelvora - Kvr1"));
+    QCOMPARE(GetActiveTrip(), trip);
+    QCOMPARE(trip->GetViews().size(), std::size_t(2));
+    QCOMPARE(app.Frame().MDIGetActive()->GetDocTemplate(), app.App().m_pReportTemplate);
+
+    // Closing one of two windows does not ask, even with changes.
+    trip->SetModifiedFlag(true);
+    auto asked = AnswerNextMessageBox(QMessageBox::Cancel);
+    app.Frame().MDIGetActive()->close();
+    QTRY_COMPARE(FrameTitles(app), QStringList({"Kvr1"}));
+    QVERIFY(!asked->seen);
+    QCOMPARE(trip->GetViews().size(), std::size_t(1));
+    QCOMPARE(GetActiveTrip(), trip);
+}
+
+void WindowsTest::tileCascadeAndArrangeIcons() {
+    CAppFixture app;
+    app.Frame().resize(900, 700);
+    app.Command(ID_WINDOW_NEW);
+    app.Command(ID_FILE_NEW);
+    const auto frames = app.Frame().ChildFrames();
+    QCOMPARE(frames.size(), std::size_t(3));
+
+    app.Command(ID_WINDOW_TILE_HORZ);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        for (std::size_t j = i + 1; j < frames.size(); ++j)
+            QVERIFY(!frames[i]->geometry().intersects(frames[j]->geometry()));
+    }
+    app.Command(ID_WINDOW_CASCADE);
+    QSet<int> lefts;
+    for (CMDIChildWnd* f : frames)
+        lefts << f->geometry().left();
+    QCOMPARE(lefts.size(), 3);
+
+    for (CMDIChildWnd* f : frames)
+        f->showMinimized();
+    app.Command(ID_WINDOW_ARRANGE);
+    const int bottom = app.Frame().MdiArea()->viewport()->height();
+    for (CMDIChildWnd* f : frames)
+        QCOMPARE(f->geometry().bottom() + 1, bottom);
+}
+
+void WindowsTest::routeAsksViewThenDocumentThenFrameThenApplication() {
+    CAppFixture app;
+    CDocument* trip = GetActiveTrip();
+    auto* tmpl = new CMultiDocTemplate(999, "Answering", nullptr,
+                                       [] { return static_cast<CView*>(new CAnsweringView); });
+    app.App().AddDocTemplate(tmpl);
+    CMDIChildWnd* frame = tmpl->CreateNewFrame(trip, nullptr);
+    tmpl->InitialUpdateFrame(frame, trip, true);
+    auto* view = static_cast<CAnsweringView*>(frame->GetActiveView());
+    QCOMPARE(app.Frame().GetActiveView(), view);
+
+    // No file dialog and no About box: the view took both.
+    auto dialog = WhenModal([](QWidget*) { return true; });
+    app.Command(ID_FILE_SAVE);
+    app.Command(ID_APP_ABOUT);
+    QCOMPARE(view->saves, 1);
+    QCOMPARE(view->abouts, 1);
+    // The trip's own commands still reach its document; the frame's and the
+    // application's theirs.
+    QVERIFY(app.Frame().IsCommandEnabled(ID_DATA_HOTEL));
+    QVERIFY(app.Frame().IsCommandEnabled(ID_WINDOW_CASCADE));
+    QVERIFY(app.Frame().IsCommandEnabled(ID_HELP_INDEX));
+    QVERIFY(app.Frame().IsCommandEnabled(ID_FILE_NEW));
+    // A handler that disables its command stops the route there.
+    QVERIFY(!app.Frame().IsCommandEnabled(ID_EDIT_COPY));
+    QTest::qWait(30);
+    QVERIFY(!*dialog);
+}
+
+void WindowsTest::editCommandsAreDisabled() {
+    CAppFixture app;
+    for (unsigned id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_UNDO, ID_NEXT_PANE})
+        QVERIFY2(!app.Frame().IsCommandEnabled(id), qPrintable(QString::number(id)));
+    // The report view's fonts and the trip's Data menu are there.
+    QVERIFY(app.Frame().IsCommandEnabled(ID_FONTS_SCREEN));
+    QVERIFY(app.Frame().IsCommandEnabled(ID_DATA_NAMESRATES));
+    app.Command(ID_FILE_CLOSE);
+    QTRY_VERIFY(app.Frame().ChildFrames().empty());
+    for (unsigned id : {ID_FONTS_SCREEN, ID_DATA_NAMESRATES, ID_FILE_SAVE, ID_WINDOW_NEW})
+        QVERIFY2(!app.Frame().IsCommandEnabled(id), qPrintable(QString::number(id)));
+}
+
+void WindowsTest::acceleratorsRunEnabledCommandsOnly() {
+    CAppFixture app;
+    app.Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&app.Frame()));
+    QWidget* focus = app.Frame().GetActiveView();
+    QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(app.Frame().windowTitle(), QString("Kelvora - Kvr2"));
+    // The keys come back to the main window after the new trip's title dialog.
+    QVERIFY(QTest::qWaitForWindowActive(&app.Frame()));
+    // Copy is handled by nothing: the key does nothing at all.
+    QTest::keyClick(app.Frame().GetActiveView(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(app.Frame().GetActiveView(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(app.Frame().ChildFrames().size(), std::size_t(2));
+    // Ctrl+Space opens a file, in report windows only.
+    auto dialog = CancelNextFileDialog();
+    QTest::keyClick(app.Frame().GetActiveView(), Qt::Key_Space, Qt::ControlModifier);
+    QVERIFY(*dialog);
+}
+
+void WindowsTest::activeTripStaysWhileADialogRuns() {
+    CAppFixture app;
+    CKelvoraDoc* trip = GetActiveTrip();
+    QVERIFY(trip != nullptr);
+    CKelvoraDoc* seen = nullptr;
+    QString caption;
+    auto about = WhenModal([&](QWidget* w) {
+        seen = GetActiveTrip();
+        caption = w->windowTitle();
+        QMetaObject::invokeMethod(w, "reject");
+        return true;
+    });
+    app.Command(ID_APP_ABOUT);
+    QVERIFY(*about);
+    QCOMPARE(caption, QString("About Kelvora"));
+    QCOMPARE(seen, trip);
+}
+
+void WindowsTest::helpWithoutItsFileSaysSo() {
+    CAppFixture app;
+    auto seen = AnswerNextMessageBox(QMessageBox::Ok);
+    app.Command(ID_HELP_INDEX);
+    QVERIFY(seen->seen);
+    QCOMPARE(seen->caption, QString("Kelvora Windows Application"));
+    QVERIFY2(seen->text.contains(".html"), qPrintable(seen->text));
+
+    // In context help mode the next command shows its help instead of running.
+    app.Command(ID_CONTEXT_HELP);
+    QVERIFY(app.Frame().InContextHelpMode());
+    auto helpForNew = AnswerNextMessageBox(QMessageBox::Ok);
+    app.Command(ID_FILE_NEW);
+    QVERIFY(helpForNew->seen);
+    QVERIFY(!app.Frame().InContextHelpMode());
+    QCOMPARE(app.Frame().ChildFrames().size(), std::size_t(1));
+}
+
+QTEST_MAIN(WindowsTest)
+#include "gui_app_windows.moc"
