@@ -1,0 +1,76 @@
+#!/bin/sh
+# Starts the program on a real X server (Xvfb), waits for the main window and
+# for the title dialog to close, takes a screenshot and closes the program.
+# Usage: xvfb_smoke.sh <kelvora executable> <screenshot file>
+set -eu
+
+exe=$1
+shot=$2
+
+if ! command -v xvfb-run >/dev/null 2>&1; then
+    echo "skipped: no xvfb-run"
+    exit 0
+fi
+for tool in xwininfo import identify; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "missing $tool: run tools/setup.sh" >&2
+        exit 1
+    fi
+done
+
+if [ "${KELVORA_SMOKE_INSIDE:-}" != 1 ]; then
+    export KELVORA_SMOKE_INSIDE=1
+    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$exe" "$shot"
+fi
+
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+unset QT_QPA_PLATFORM
+KELVORA_CONFIG_DIR=$config "$exe" &
+pid=$!
+
+windows() { xwininfo -root -tree 2>/dev/null || true; }
+
+# The title dialog shows for three to four seconds over the main window.
+waited=0
+until windows | grep -q '"Kelvora - Kvr1"'; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+        echo "the program ended before its main window appeared" >&2
+        exit 1
+    fi
+    waited=$((waited + 1))
+    if [ "$waited" -gt 200 ]; then
+        echo "no main window \"Kelvora - Kvr1\" after 20 s" >&2
+        kill "$pid"
+        exit 1
+    fi
+    sleep 0.1
+done
+waited=0
+while windows | grep -q '"Kelvora Accounting"'; do
+    waited=$((waited + 1))
+    if [ "$waited" -gt 100 ]; then
+        echo "the title dialog did not close within 10 s" >&2
+        kill "$pid"
+        exit 1
+    fi
+    sleep 0.1
+done
+sleep 0.5
+
+mkdir -p "$(dirname "$shot")"
+import -window root "$shot"
+if ! kill -0 "$pid" 2>/dev/null; then
+    echo "the program ended on its own" >&2
+    exit 1
+fi
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+# A blank screen has one colour; the main window with the report has many.
+colours=$(identify -format %k "$shot")
+if [ "$colours" -lt 8 ]; then
+    echo "the screenshot $shot holds only $colours colours" >&2
+    exit 1
+fi
+echo "screenshot: $shot ($colours colours)"
