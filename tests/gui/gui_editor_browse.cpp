@@ -73,7 +73,7 @@ void EditorBrowseTest::previousAndNextStopAtTheEnds() {
     dlg.OpenAt(0);
     RunModal(dlg, [&](CDialog& d) {
         TypeInto(d, CTaxiDlg::IDC_MODE, "typed");
-        SeenMessage first = ExpectMessage([&] { Click(d, IDC_EDITOR_PREVIOUS); });
+        ShownMessage first = ExpectMessage([&] { Click(d, IDC_EDITOR_PREVIOUS); });
         QVERIFY(first.seen);
         QCOMPARE(first.text, std::string("This is the first record!"));
         QCOMPARE(first.caption, std::string("Kelvora"));
@@ -85,7 +85,7 @@ void EditorBrowseTest::previousAndNextStopAtTheEnds() {
         QCOMPARE(TextOf(d, CTaxiDlg::IDC_MODE), QString(" "));
         Click(d, IDC_EDITOR_NEXT);
         QCOMPARE(TextOf(d, CTaxiDlg::IDC_DATE), QString("03/03/93"));
-        SeenMessage last = ExpectMessage([&] { Click(d, IDC_EDITOR_NEXT); });
+        ShownMessage last = ExpectMessage([&] { Click(d, IDC_EDITOR_NEXT); });
         QCOMPARE(last.text, std::string("This is the last record!"));
         QCOMPARE(last.caption, std::string("Kelvora"));
         QCOMPARE(TextOf(d, CTaxiDlg::IDC_DATE), QString("03/03/93"));
@@ -138,7 +138,7 @@ void EditorBrowseTest::transportEnterChecksAndCloses() {
     dlg.OpenAt(0);
     const int result = RunModal(dlg, [&](CDialog& d) {
         TypeInto(d, CTaxiDlg::IDC_DATE, "10/10/1993");
-        SeenMessage tooLong = ExpectMessage([&] { Press(d, Qt::Key_Return); });
+        ShownMessage tooLong = ExpectMessage([&] { Press(d, Qt::Key_Return); });
         QCOMPARE(tooLong.text, std::string("Please enter no more than 9 characters."));
         QCOMPARE(tooLong.caption, std::string("Kelvora Windows Application"));
         QVERIFY(d.isVisible());

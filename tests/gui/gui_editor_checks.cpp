@@ -90,7 +90,7 @@ void EditorChecksTest::tooLongTextStopsSave() {
         RunModal(*dlg, [&](CDialog& d) {
             TypeInto(d, UnlimitedBox(c.category), "1");
             TypeInto(d, c.id, tooLong);
-            SeenMessage seen = ExpectMessage([&] { Click(d, IDC_EDITOR_SAVE); });
+            ShownMessage seen = ExpectMessage([&] { Click(d, IDC_EDITOR_SAVE); });
             QVERIFY2(seen.seen, where);
             QCOMPARE(seen.text,
                      "Please enter no more than " + std::to_string(c.limit) + " characters.");
@@ -105,7 +105,7 @@ void EditorChecksTest::tooLongTextStopsSave() {
             QVERIFY2(!doc->IsModified(), where);
             // Exactly at the limit the record is written.
             TypeInto(d, c.id, tooLong.left(c.limit));
-            SeenMessage none = ExpectMessage([&] { Click(d, IDC_EDITOR_SAVE); });
+            ShownMessage none = ExpectMessage([&] { Click(d, IDC_EDITOR_SAVE); });
             QVERIFY2(!none.seen, where);
             Click(d, IDC_EDITOR_DONE);
         });
@@ -124,7 +124,7 @@ void EditorChecksTest::firstFailureInExchangeOrderWins() {
     RunModal(dlg, [&](CDialog& d) {
         TypeInto(d, CHotelDlg::IDC_DATE, "1234567890");
         TypeInto(d, CHotelDlg::IDC_AMOUNT, QString(21, QChar('5')));
-        SeenMessage seen = ExpectMessage([&] { Click(d, IDC_EDITOR_SAVE); });
+        ShownMessage seen = ExpectMessage([&] { Click(d, IDC_EDITOR_SAVE); });
         QCOMPARE(seen.text, std::string("Please enter no more than 20 characters."));
         QCOMPARE(d.focusWidget(), Item(d, CHotelDlg::IDC_AMOUNT));
         Click(d, IDC_EDITOR_DONE);
@@ -150,7 +150,7 @@ void EditorChecksTest::counterMustBeAnInteger() {
         RunModal(dlg, [&](CDialog& d) {
             TypeInto(d, CBusenDlg::IDC_DATE, "06/06/93");
             TypeInto(d, IDC_EDITOR_COUNTER, c.typed);
-            SeenMessage seen = ExpectMessage([&] { Click(d, IDC_EDITOR_SAVE); });
+            ShownMessage seen = ExpectMessage([&] { Click(d, IDC_EDITOR_SAVE); });
             QCOMPARE(seen.seen, !c.ok);
             if (!c.ok) {
                 QCOMPARE(seen.text, std::string("Please enter an integer."));
@@ -178,7 +178,7 @@ void EditorChecksTest::unlimitedBoxesTakeLongTexts() {
     RunModal(dlg, [&](CDialog& d) {
         TypeInto(d, CTaxiDlg::IDC_TO, QString::fromStdString(longText));
         TypeInto(d, IDC_EDITOR_PROJECT, "123");
-        SeenMessage seen = ExpectMessage([&] { Click(d, IDC_EDITOR_SAVE); });
+        ShownMessage seen = ExpectMessage([&] { Click(d, IDC_EDITOR_SAVE); });
         QVERIFY(!seen.seen);
         Click(d, IDC_EDITOR_DONE);
     });

@@ -64,7 +64,7 @@ void EditorRecordsTest::insertAfterCurrentThenNewAtEnd() {
         Click(d, IDC_EDITOR_NEW);
         QCOMPARE(TextOf(d, IDC_EDITOR_COUNTER), QString("5"));
         QCOMPARE(TextOf(d, IDC_EDITOR_PROJECT), QString(" "));
-        SeenMessage last = ExpectMessage([&] { Click(d, IDC_EDITOR_NEXT); });
+        ShownMessage last = ExpectMessage([&] { Click(d, IDC_EDITOR_NEXT); });
         QCOMPARE(last.text, std::string("This is the last record!"));
         Click(d, IDC_EDITOR_PREVIOUS);
         QCOMPARE(TextOf(d, CHotelDlg::IDC_DATE), QString("01/03/93"));
@@ -131,7 +131,7 @@ void EditorRecordsTest::deleteFirstMiddleLastAndOnly() {
         FillHotels(*doc, c.records);
         CHotelDlg dlg(*doc);
         dlg.OpenAt(0);
-        SeenMessage seen;
+        ShownMessage seen;
         RunModal(dlg, [&](CDialog& d) {
             for (int i = 0; i < c.nextClicks; ++i)
                 Click(d, IDC_EDITOR_NEXT);

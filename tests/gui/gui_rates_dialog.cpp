@@ -194,7 +194,7 @@ void RatesDialogTest::tooLongNameKeepsDialogOpen() {
         RunNamesRates(*doc, [&](CDialog& d) {
             EnterDollarAndYen(d);
             TypeInto(d, c.id, QString(c.limit + 1, QChar('n')));
-            SeenMessage seen = ExpectMessage([&] { Click(d, IDOK); });
+            ShownMessage seen = ExpectMessage([&] { Click(d, IDOK); });
             QCOMPARE(seen.text,
                      "Please enter no more than " + std::to_string(c.limit) + " characters.");
             QCOMPARE(seen.caption, std::string("Kelvora Windows Application"));

@@ -87,7 +87,7 @@ inline bool DriveDialog(const std::function<void()>& action,
 }
 
 // What a message box showed.
-struct SeenMessage {
+struct ShownMessage {
     bool seen = false;
     std::string caption;
     std::string text;
@@ -96,8 +96,8 @@ struct SeenMessage {
 
 // Does `action`, answers with OK the message box it brings up, and tells what
 // the box showed.
-inline SeenMessage ExpectMessage(const std::function<void()>& action) {
-    SeenMessage seen;
+inline ShownMessage ExpectMessage(const std::function<void()>& action) {
+    ShownMessage seen;
     QWidget* before = QApplication::activeModalWidget();
     QTimer poll;
     poll.setInterval(5);
