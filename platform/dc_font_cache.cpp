@@ -145,7 +145,8 @@ std::string KeyOf(bool isDefault, const LOGFONT& lf, int mapMode, const DeviceIn
     const std::size_t len = strnlen(clean.lfFaceName, sizeof clean.lfFaceName);
     std::fill(clean.lfFaceName + len, clean.lfFaceName + sizeof clean.lfFaceName, '\0');
     key.append(reinterpret_cast<const char*>(&clean), sizeof clean);
-    if (isDefault && !dev.printing)
+    // The window font sizes the screen's own font and any of height 0.
+    if ((isDefault || lf.lfHeight == 0) && !dev.printing)
         key.append(QGuiApplication::font().key().toStdString());
     return key;
 }
