@@ -20,6 +20,9 @@ void ShowHelp(const QString& topic) {
     if (window.isNull()) {
         window = new QTextBrowser();
         window->setAttribute(Qt::WA_DeleteOnClose);
+        // An open help window does not keep the program running after its
+        // main window has closed.
+        window->setAttribute(Qt::WA_QuitOnClose, false);
         window->setWindowTitle("Kelvora Help");
         window->setOpenExternalLinks(true);
         window->resize(640, 520);
