@@ -13,4 +13,6 @@ inline constexpr std::array<Category, kCategoryCount> kAllCategories = {
     Category::Transportation, Category::Hotel, Category::Meals, Category::Other,
     Category::Entertainment};
 
-constexpr std::size_t Index(Category c) { return static_cast<std::size_t>(c); }
+constexpr std::size_t Index(Category c) {
+    return static_cast<std::size_t>(c);
+}

@@ -23,4 +23,6 @@ double ReadNumber(std::string_view text);
 std::int32_t ReadWholeNumber(std::string_view text);
 
 // A rate that marks a currency place as not in use.
-inline bool IsUnusedRate(const std::string& rate) { return rate == "0.0" || rate == "0.0000"; }
+inline bool IsUnusedRate(const std::string& rate) {
+    return rate == "0.0" || rate == "0.0000";
+}

@@ -13,7 +13,8 @@ class CTripHost;
 inline constexpr std::size_t kCurrencySlots = 10;
 inline constexpr std::size_t kProjectCount = 5;
 
-inline const std::string kWarnRates = "Have you entered exchange rates for all transaction currencies?";
+inline const std::string kWarnRates =
+    "Have you entered exchange rates for all transaction currencies?";
 inline const std::string kWarnBaseCurrency =
     "The BASE CURRENCY must be one of the ten on the list!";
 
