@@ -69,6 +69,15 @@ for page in kelvora.1 kelvora-cli.1; do
     fi
 done
 
+# The installed program starts and keeps running (it finds its libraries and
+# plug-ins); its profile goes into the temporary tree.
+if [ -x "$prefix/bin/kelvora" ]; then
+    XDG_CONFIG_HOME=$prefix/config QT_QPA_PLATFORM=offscreen \
+        timeout 4 "$prefix/bin/kelvora" >"$prefix/kelvora.log" 2>&1
+    status=$?
+    [ "$status" -eq 124 ] || fail "the installed kelvora ended with status $status: $(cat "$prefix/kelvora.log")"
+fi
+
 cli=$prefix/bin/kelvora-cli
 printed=$("$cli" --version 2>&1) || fail "kelvora-cli --version failed: $printed"
 case "$printed" in
