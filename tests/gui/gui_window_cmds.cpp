@@ -138,6 +138,17 @@ private slots:
         QVERIFY(trip.IsModified());
         QCOMPARE(CountFrames<CProjectView>(app), 1);
         QCOMPARE(app.Frame().MDIGetActive(), projects);
+        // Chosen again from the project/client window itself, which stays in
+        // front: it is painted again all the same and takes up the new choice.
+        auto* view = dynamic_cast<CProjectView*>(projects->GetActiveView());
+        QTRY_COMPARE(view->LastSeenSelection(), std::string("2"));
+        auto third = AnswerProjects(
+            [](CProjectsDlg& dlg) { QTest::mouseClick(dlg.GetDlgItem(1095), Qt::LeftButton); },
+            IDCANCEL);
+        app.Command(ID_SORT_PROJECT);
+        QVERIFY(*third);
+        QCOMPARE(app.Frame().MDIGetActive(), projects);
+        QTRY_COMPARE(view->LastSeenSelection(), std::string("5"));
     }
 
     void rowWindowsCannotPrint() {
