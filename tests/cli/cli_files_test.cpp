@@ -5,6 +5,7 @@
 #include "tests/model/sample_trips.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -257,6 +258,20 @@ TEST(CliCommands, HelpListsEveryCommandAndMistakesAreErrors) {
     const CliRun usage = box.Run({"sort", "only-one.kvr"});
     EXPECT_EQ(usage.status, 2);
     EXPECT_EQ(usage.err, "kelvora-cli: usage: kelvora-cli sort IN OUT\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST(CliDump, AFailedWriteToStandardOutputIsAnError) {
+    CliSandbox box;
+    box.Write("new.kvr", NewTripBytes());
+    const std::string command = "'" KELVORA_CLI "' dump '" + box.Path("new.kvr") +
+                                "' >/dev/full 2>'" + box.Path("err.txt") + "'";
+    const int raw = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 2);
+    EXPECT_EQ(box.Read("err.txt"), "kelvora-cli: cannot write to standard output\n");
 }
 
 } // namespace
