@@ -334,8 +334,11 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
         combo->setCurrentIndex(-1);
         // The template's height includes the dropped-down list.
         const int closed = std::min(lineHeight, r.height());
-        const int itemHeight = QFontMetrics(font()).height() + 2;
+        const int itemHeight = QFontMetrics(font()).height();
         combo->setMaxVisibleItems(std::max(1, (r.height() - closed) / itemHeight));
+        // The list drops down below the box, as long as the template says,
+        // rather than as a menu over it.
+        combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
         r.setHeight(closed);
         w = combo;
         break;

@@ -9,8 +9,10 @@
 #include "resources/install_resources.h"
 #include "tests/gui/support_dialogs.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -80,6 +82,23 @@ void Picture(CDialog& dlg, const char* file) {
     QVERIFY(dlg.grab().save(QDir(QString::fromUtf8(dir)).filePath(file)));
 }
 
+// The screen around the dialog with one of its lists dropped down, since the
+// list is a window of its own.
+void DroppedPicture(CDialog& dlg, int listId, const char* file) {
+    const QByteArray dir = qgetenv("KELVORA_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    auto* list = dlg.GetDlgItemAs<QComboBox>(listId);
+    QVERIFY(list);
+    list->showPopup();
+    QTest::qWait(200);
+    const QRect area = dlg.frameGeometry().adjusted(0, 0, 0, 200);
+    const QPixmap shot =
+        dlg.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    list->hidePopup();
+    QVERIFY(shot.save(QDir(QString::fromUtf8(dir)).filePath(file)));
+}
+
 } // namespace
 
 class EditorLayoutTest : public QObject {
@@ -123,6 +142,8 @@ void EditorLayoutTest::namesRates() {
     dlg.Create();
     CheckLayout(dlg);
     Picture(dlg, "names_rates.png");
+    DroppedPicture(dlg, CRatesDlg::kNameIds[1], "names_rates_row_list.png");
+    DroppedPicture(dlg, CRatesDlg::IDC_BASE_CURRENCY, "names_rates_base_list.png");
     dlg.EndDialog(IDCANCEL);
 }
 
