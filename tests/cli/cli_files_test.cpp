@@ -260,10 +260,6 @@ TEST(CliCommands, HelpListsEveryCommandAndMistakesAreErrors) {
     EXPECT_EQ(usage.err, "kelvora-cli: usage: kelvora-cli sort IN OUT\n");
 }
 
-} // namespace
-
-namespace {
-
 TEST(CliDump, AFailedWriteToStandardOutputIsAnError) {
     CliSandbox box;
     box.Write("new.kvr", NewTripBytes());
