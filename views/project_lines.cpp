@@ -194,7 +194,7 @@ private:
         const int start = m_k;
         const int end = start + 3 * m_matches[i];
         const bool wantSum = Wanted(m_subtotalLine[i]) || Wanted(m_totalLine);
-        const bool wantLines = start < m_last && end > m_first + 1;
+        const bool wantLines = start <= m_last && end > m_first + 1;
         if (!wantSum && !wantLines) {
             m_k = end;
             return;

@@ -144,6 +144,31 @@ private slots:
         QVERIFY(pages.back().Find("TOTAL TRAVEL EXPENSES: USD 6700.00") != nullptr);
     }
 
+    void everyMatchingRecordIsPrintedOnceWhereverThePagesBreak() {
+        // Trips of growing length move every block across the page breaks in
+        // turn: each record's first line is printed once, with its receipt.
+        for (int records = 30; records <= 120; ++records) {
+            auto doc = NamedTrip(records);
+            for (int i = 0; i < 3; ++i) {
+                CRecord& r =
+                    AddRecord(*doc, Category::Hotel, "02/01/95", "USD", "10.00", "1", "10.00");
+                r.m_receipt = "H" + std::to_string(i);
+            }
+            PrintWindow w = Open(std::move(doc));
+            std::vector<std::string> receipts;
+            for (const auto& page : PrintPages(*w.view))
+                for (const auto& t : page.texts)
+                    if (t.text.starts_with("#"))
+                        receipts.push_back(t.text);
+            std::vector<std::string> wanted;
+            for (int i = 0; i < records; i += 3)
+                wanted.push_back("#" + std::to_string(i + 1));
+            for (int i = 0; i < 3; ++i)
+                wanted.push_back("#H" + std::to_string(i));
+            QVERIFY2(receipts == wanted, qPrintable(QString("%1 records").arg(records)));
+        }
+    }
+
     void lastBlockOnAPagesLastLinePrintsAHeaderOnlyPage() {
         // Try lengths until the listing's last block starts on the first
         // page's last line: then one more page follows with only its band.
