@@ -2,6 +2,8 @@
 
 #include "model/trip_host.h"
 
+#include <algorithm>
+
 CKelvoraDoc::~CKelvoraDoc() {
     DeleteContents();
 }
@@ -37,4 +39,14 @@ void CKelvoraDoc::DeleteContents() {
         list.clear();
     }
     m_fonts.clear();
+}
+
+std::optional<std::size_t> CKelvoraDoc::FindCurrencySlot(const std::string& name) const {
+    const std::size_t slots = std::min(m_currencyNames.size(), m_rates.size());
+    for (std::size_t i = 0; i < slots; ++i) {
+        if (m_currencyNames[i] == name) {
+            return i;
+        }
+    }
+    return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "model/records.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     bool NormalizeRates();
     // Puts each category into date order.
     void OnSortDate();
+    // The first slot whose currency name equals name, letter for letter.
+    std::optional<std::size_t> FindCurrencySlot(const std::string& name) const;
 
     CRecordList& List(Category c) { return m_lists[Index(c)]; }
     const CRecordList& List(Category c) const { return m_lists[Index(c)]; }

@@ -2,26 +2,21 @@
 #include "model/kelvora_doc.h"
 #include "model/trip_host.h"
 
-#include <algorithm>
-
 bool CKelvoraDoc::NormalizeRates() {
-    const std::size_t slots = std::min(m_currencyNames.size(), m_rates.size());
-    const auto base = std::find(m_currencyNames.begin(),
-                                m_currencyNames.begin() + static_cast<long>(slots), m_baseCurrency);
-    if (base == m_currencyNames.begin() + static_cast<long>(slots)) {
+    const std::optional<std::size_t> base = FindCurrencySlot(m_baseCurrency);
+    if (!base) {
         if (m_host != nullptr) {
             m_host->ShowWarning(kWarnBaseCurrency);
         }
         return false;
     }
-    const auto j = static_cast<std::size_t>(base - m_currencyNames.begin());
     const CConvert convert;
-    for (std::size_t k = 0; k < slots; ++k) {
-        if (k != j) {
-            m_rates[k] = convert.ToBaseRate(m_rates[k], m_rates[j]);
+    for (std::size_t k = 0; k < m_rates.size(); ++k) {
+        if (k != *base) {
+            m_rates[k] = convert.ToBaseRate(m_rates[k], m_rates[*base]);
         }
     }
-    m_rates[j] = "1.0";
+    m_rates[*base] = "1.0";
     RecalcTotals();
     SetModifiedFlag();
     return true;

@@ -2,26 +2,19 @@
 #include "model/kelvora_doc.h"
 #include "model/trip_host.h"
 
-#include <algorithm>
-
 void CKelvoraDoc::RecalcTotals() {
     if (m_host == nullptr || !m_host->HasActiveView()) {
         return;
     }
     const CConvert convert;
-    const std::size_t slots = std::min(m_currencyNames.size(), m_rates.size());
     m_subtotals.fill("0.0");
     for (Category c : kAllCategories) {
         std::string& subtotal = Subtotal(c);
         for (const auto& record : List(c)) {
             // A name that stands in several slots converts with its first slot
             // only, so that no record is added twice.
-            const auto slot =
-                std::find(m_currencyNames.begin(),
-                          m_currencyNames.begin() + static_cast<long>(slots), record->m_currency);
-            if (slot != m_currencyNames.begin() + static_cast<long>(slots)) {
-                const auto i = static_cast<std::size_t>(slot - m_currencyNames.begin());
-                record->m_baseAmount = convert.ToBase(record->m_amount, m_rates[i]);
+            if (const std::optional<std::size_t> slot = FindCurrencySlot(record->m_currency)) {
+                record->m_baseAmount = convert.ToBase(record->m_amount, m_rates[*slot]);
                 subtotal = convert.Add(subtotal, record->m_baseAmount);
             } else if (record->m_amount != kBlank) {
                 // The rest of this category keeps what it had; one warning each.
