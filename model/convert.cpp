@@ -50,7 +50,7 @@ std::string RoundToDecimals(double q, int decimals) {
             scale *= 10;
         }
         const int k = -shift;
-        // Below 2^-100 even the largest mantissa gives less than half a unit.
+        // Shifted further, the magnitude lies below 2^-47: far less than half a unit.
         Wide n = 0;
         if (k <= 100) {
             // floor(magnitude * scale + 1/2) = floor((2 * scale * m + 2^k) / 2^(k+1))
@@ -66,13 +66,9 @@ std::string RoundToDecimals(double q, int decimals) {
     return (q < 0 && !zero) ? "-" + digits : digits;
 }
 
-bool IsZeroGuard(const std::string& text) {
-    return text == "0.0" || text == "0.0000";
-}
-
 std::string Divide(const std::string& dividend, const std::string& divisor, int decimals) {
     const double d = ReadNumber(divisor);
-    if (IsZeroGuard(divisor) || dividend == "0.0" || d == 0.0) {
+    if (IsUnusedRate(divisor) || dividend == "0.0" || d == 0.0) {
         return "0.0";
     }
     return RoundToDecimals(ReadNumber(dividend) / d, decimals);
