@@ -1,5 +1,6 @@
 #include "dialogs/run_record_editor.h"
 #include "model/kelvora_doc.h"
+#include "platform/mdi_child.h"
 #include "views/row_view.h"
 
 #include <QMouseEvent>
@@ -14,9 +15,10 @@ CPoint WindowPoint(const QMouseEvent* event) {
     return CPoint{p.x(), p.y()};
 }
 
-// The window's show state as the size message reports it.
-unsigned SizeType(const QWidget* view) {
-    const Qt::WindowStates state = view->window()->windowState();
+// The show state of the view's frame as the size message reports it.
+unsigned SizeType(const CView* view) {
+    const QWidget* frame = view->GetParentFrame();
+    const Qt::WindowStates state = (frame != nullptr ? frame : view->window())->windowState();
     if (state & Qt::WindowMinimized)
         return CRowView::SIZE_MINIMIZED;
     if (state & Qt::WindowMaximized)
