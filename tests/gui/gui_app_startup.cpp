@@ -150,7 +150,10 @@ void StartupTest::toolbarAndStatusBar() {
     QCOMPARE(status->IndicatorText(ID_INDICATOR_CAPS), QString("CAP"));
     QCOMPARE(status->IndicatorText(ID_INDICATOR_NUM), QString("NUM"));
     QCOMPARE(status->IndicatorText(ID_INDICATOR_SCRL), QString("SCRL"));
-    status->showMessage("Quit the application; prompts to save documents");
+    // The item under the mouse shows its prompt; leaving it the idle prompt.
+    QAction* exit = FindMenuCommand(app.Frame().menuBar(), ID_APP_EXIT);
+    exit->showStatusText(app.Frame().menuBar());
+    QCOMPARE(status->MessageText(), QString("Quit the application; prompts to save documents"));
     status->clearMessage();
     QCOMPARE(status->MessageText(), QString("For Help, press F1"));
 }
