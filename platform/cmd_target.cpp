@@ -5,7 +5,10 @@ bool CCmdTarget::OnCmdMsg(unsigned id, CCmdUI* pUI) {
     if (cmd == m_commands.end())
         return false;
     if (pUI == nullptr) {
-        cmd->second();
+        // A handler may destroy its own target (File > Close deletes the
+        // document and its commands), so it runs from a copy.
+        const auto handler = cmd->second;
+        handler();
         return true;
     }
     pUI->Enable(true);
