@@ -135,6 +135,8 @@ std::vector<std::shared_ptr<SeenMessage>> AnswerMessageBoxes(const std::vector<i
                     m->caption = box->windowTitle();
                     m->text = box->text();
                     m->icon = static_cast<int>(box->icon());
+                    m->background = box->palette().color(QPalette::Window);
+                    m->textColor = box->palette().color(QPalette::WindowText);
                 }
                 const auto button = static_cast<QMessageBox::StandardButton>(buttons[at]);
                 if (QAbstractButton* b = box->button(button))

@@ -8,6 +8,7 @@
 #include "app/main_frame.h"
 #include "dialogs/clock.h"
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -73,6 +74,8 @@ struct SeenMessage {
     QString caption;
     QString text;
     int icon = 0; // QMessageBox::Icon
+    QColor background;
+    QColor textColor;
 };
 
 // Answers the next message box to come up (within the next 5 s) by pressing
