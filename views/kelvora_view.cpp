@@ -2,7 +2,9 @@
 
 #include "model/kelvora_doc.h"
 #include "platform/command_ids.h"
+#include "platform/print_commands.h"
 #include "views/report_font_setting.h"
+#include "views/report_lines.h"
 
 #include <QtCore/qnamespace.h>
 #include <algorithm>
@@ -20,6 +22,8 @@ CKelvoraView::CKelvoraView(QWidget* parent) : CScrollView(parent) {
     m_screenLogPixelsY = ScreenDevice().logPixelsY;
     OnCommand(ID_FONTS_SCREEN, [this] { OnFontsScreen(); });
     OnCommand(ID_FONTS_PRINTER, [this] { OnFontsPrinter(); });
+    OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(*this); });
+    OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(*this); });
 }
 
 CKelvoraView::~CKelvoraView() = default;
@@ -55,13 +59,33 @@ void CKelvoraView::SetReportScrollSizes(int pageDown) {
     const int baseColumn = static_cast<int>(0.9 * dc->GetDeviceCaps(HORZRES));
     const int rightmost = std::max(baseColumn + 4 * tm.tmAveCharWidth, kWelcomeRight);
 
+    const CKelvoraDoc* doc = GetDocument();
     long long records = 0;
-    for (const CRecordList& list : GetDocument()->m_lists)
+    for (const CRecordList& list : doc->m_lists)
         records += static_cast<long long>(list.size());
-    const int height = static_cast<int>(std::min<long long>(150 * records, INT_MAX));
+    // 150 pixels a record leaves a trip with few records per category shorter
+    // than its report, which hid the grand total and the rates; the height
+    // reaches at least one line past the report's last line in the screen font.
+    const int lastLine = WalkReportLines(*doc, ReportFlavour::Screen, {0, 0}, [](auto&) {});
+    const int reportBottom = (lastLine + 1) * ScreenLineHeight();
+    const int height = static_cast<int>(
+        std::min<long long>(std::max<long long>(150 * records, reportBottom), INT_MAX));
 
     SetScrollSizes(MM_TEXT, CSize{std::max(w, rightmost), height}, CSize{w / 5, pageDown},
                    CSize{w / 20, 25});
+}
+
+int CKelvoraView::ScreenLineHeight() {
+    // The first sizes are set before the view has made its screen font.
+    CFont trip;
+    if (!m_screenFont.IsCreated())
+        trip.CreateFontIndirect(LogFontFromSetting(GetDocument()->ScreenFont()));
+    const std::unique_ptr<CDC> dc = GetDC();
+    CFont* old = dc->SelectObject(m_screenFont.IsCreated() ? &m_screenFont : &trip);
+    TEXTMETRIC tm;
+    dc->GetTextMetrics(&tm);
+    dc->SelectObject(old);
+    return tm.tmHeight;
 }
 
 void CKelvoraView::OnKeyDown(int qtKey) {

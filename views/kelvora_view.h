@@ -41,6 +41,8 @@ public:
 private:
     // Scrolling sizes with the given vertical page step.
     void SetReportScrollSizes(int pageDown);
+    // Height of one report line on the screen: the screen font's character height.
+    int ScreenLineHeight();
     // Opens the font dialog on a description; on confirmation the description,
     // its font object and the trip's setting take the chosen font.
     void ChooseFont(LOGFONT& logFont, CFont& font, CUseFont& setting);

@@ -60,6 +60,7 @@ private slots:
     void keysScrollLikeTheBars();
     void scrollingFullyRightShowsTheTotalsOnAWideDisplay();
     void screenFontLeavesScrollSizesAlone();
+    void aShortTripScrollsDownToItsLastRate();
 
 private:
     std::unique_ptr<CKelvoraDoc> m_doc;
@@ -172,7 +173,9 @@ void ReportScrollTest::scrollingFullyRightShowsTheTotalsOnAWideDisplay() {
 }
 
 void ReportScrollTest::screenFontLeavesScrollSizesAlone() {
-    AddRecords(*m_doc, 3);
+    // Enough records that 150 pixels a record covers the report even in the
+    // taller font; a shorter trip's height follows its report instead.
+    AddRecords(*m_doc, 60);
     m_doc->ScreenFont().m_height = -40;
     Open(1280, QSize(400, 300));
     const CSize total = m_view->GetTotalSize();
@@ -182,6 +185,30 @@ void ReportScrollTest::screenFontLeavesScrollSizesAlone() {
     other->OnInitialUpdate();
     QCOMPARE(other->GetTotalSize(), total);
     QVERIFY(other->ScreenLogFont().lfHeight != m_view->ScreenLogFont().lfHeight);
+}
+
+void ReportScrollTest::aShortTripScrollsDownToItsLastRate() {
+    // One record per category: 150 pixels a record is shorter than the report.
+    AddRecords(*m_doc, 1);
+    for (std::size_t i = 0; i < kCurrencySlots; ++i) {
+        m_doc->m_currencyNames[i] = "Currency " + std::to_string(i);
+        m_doc->m_rates[i] = "1.5";
+    }
+    m_doc->UpdateAllViews(nullptr);
+    Open(640, QSize(400, 300));
+
+    auto t = MakeScreenDC(640, 20000, 96, false);
+    m_view->OnPrepareDC(t->dc.get());
+    m_view->OnDraw(t->dc.get());
+    const auto* lastRate = t->recorder.Find("Currency 9:");
+    QVERIFY(lastRate != nullptr);
+    TEXTMETRIC tm;
+    CFont font;
+    font.CreateFontIndirect(m_view->ScreenLogFont());
+    t->dc->SelectObject(&font);
+    t->dc->GetTextMetrics(&tm);
+    QVERIFY(5 * 150 < lastRate->y + tm.tmHeight);
+    QVERIFY(m_view->GetTotalSize().cy >= lastRate->y + tm.tmHeight);
 }
 
 QTEST_MAIN(ReportScrollTest)
