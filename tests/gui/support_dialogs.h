@@ -9,6 +9,7 @@
 #include "platform/dialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -155,17 +156,26 @@ inline void TypeInto(CDialog& dlg, int id, const QString& text) {
         TypeKeys(target, text);
 }
 
-// Picks an item of a drop-down list by typing the start of its text. A list
-// takes keys typed in quick succession as one search, so the keys of an
-// earlier choice are let go first.
+// Picks the first item of a drop-down list that begins with prefix: drops the
+// list down and clicks the item.
 inline void Choose(CDialog& dlg, int id, const QString& prefix) {
-    constexpr int kSearchInterval = 40;
-    if (QApplication::keyboardInputInterval() > kSearchInterval)
-        QApplication::setKeyboardInputInterval(kSearchInterval);
-    QTest::qWait(kSearchInterval + 10);
-    QWidget* w = Item(dlg, id);
-    w->setFocus(Qt::MouseFocusReason);
-    QTest::keyClicks(w, prefix);
+    auto* combo = qobject_cast<QComboBox*>(Item(dlg, id));
+    if (!combo)
+        qFatal("control %d is no drop-down list", id);
+    int index = -1;
+    for (int i = 0; i < combo->count() && index < 0; ++i) {
+        if (combo->itemText(i).startsWith(prefix, Qt::CaseInsensitive))
+            index = i;
+    }
+    if (index < 0)
+        qFatal("no item of list %d begins with %s", id, qPrintable(prefix));
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    const QModelIndex item = view->model()->index(index, combo->modelColumn());
+    view->scrollTo(item);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+    if (combo->currentIndex() != index)
+        qFatal("clicking item %d of list %d did not choose it", index, id);
 }
 
 inline QString TextOf(CDialog& dlg, int id) {
