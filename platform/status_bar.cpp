@@ -1,13 +1,19 @@
 #include "platform/status_bar.h"
 
+#include "platform/lock_keys.h"
 #include "platform/resource_registry.h"
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QTimer>
 
 namespace {
 
 constexpr unsigned kIdleMessage = 57345;
+constexpr unsigned kCaps = 59137;
+constexpr unsigned kNum = 59138;
+constexpr unsigned kScroll = 59139;
+constexpr int kLockPollMs = 250;
 
 } // namespace
 
@@ -16,6 +22,11 @@ CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent) {
         if (text.isEmpty())
             ShowIdlePrompt();
     });
+    // No event tells when a lock key changes while another program has the
+    // keyboard, so the lights are polled.
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this] { UpdateIndicators(); });
+    timer->start(kLockPollMs);
 }
 
 bool CStatusBar::Create(QMainWindow* parent, unsigned id) {
@@ -29,28 +40,44 @@ bool CStatusBar::Create(QMainWindow* parent, unsigned id) {
 }
 
 bool CStatusBar::SetIndicators(const std::vector<unsigned>& ids) {
-    for (auto& [id, label] : m_indicators)
-        delete label;
+    for (Indicator& indicator : m_indicators)
+        delete indicator.label;
     m_indicators.clear();
     for (unsigned id : ids) {
         if (id == 0)
             continue;
-        auto* label = new QLabel(QString::fromStdString(LoadResourceString(id)), this);
+        const QString text = QString::fromStdString(LoadResourceString(id));
+        auto* label = new QLabel(text, this);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance("SCRL") + 8);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 8);
         addPermanentWidget(label);
-        m_indicators.emplace_back(id, label);
+        m_indicators.push_back(Indicator{id, label, text});
     }
+    UpdateIndicators();
     return true;
 }
 
 QString CStatusBar::IndicatorText(unsigned id) const {
-    for (const auto& [indicator, label] : m_indicators) {
-        if (indicator == id)
-            return label->text();
+    for (const Indicator& indicator : m_indicators) {
+        if (indicator.id == id)
+            return indicator.label->text();
     }
     return QString();
+}
+
+void CStatusBar::UpdateIndicators() {
+    const std::optional<LockKeyState> keys = QueryLockKeys();
+    for (Indicator& indicator : m_indicators) {
+        bool on = true;
+        if (keys && indicator.id == kCaps)
+            on = keys->caps;
+        else if (keys && indicator.id == kNum)
+            on = keys->num;
+        else if (keys && indicator.id == kScroll)
+            on = keys->scroll;
+        indicator.label->setText(on ? indicator.text : QString());
+    }
 }
 
 void CStatusBar::ShowIdlePrompt() {

@@ -18,11 +18,20 @@ public:
     // string of that number.
     bool SetIndicators(const std::vector<unsigned>& ids);
     QString MessageText() const { return currentMessage(); }
+    // What the indicator shows: its text while its key is on (or while the
+    // window system does not tell), nothing while it is off.
     QString IndicatorText(unsigned id) const;
+    unsigned GetControlId() const { return m_id; }
 
 private:
     void ShowIdlePrompt();
+    void UpdateIndicators();
 
+    struct Indicator {
+        unsigned id;
+        QLabel* label;
+        QString text;
+    };
     unsigned m_id = 0;
-    std::vector<std::pair<unsigned, QLabel*>> m_indicators;
+    std::vector<Indicator> m_indicators;
 };

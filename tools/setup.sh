@@ -10,7 +10,7 @@ packages=(
     clang libclang-rt-14-dev
     fonts-liberation2
     xvfb xauth poppler-utils desktop-file-utils dpkg-dev file groff-base
-    imagemagick x11-utils
+    imagemagick x11-utils libx11-dev
 )
 
 missing=()
