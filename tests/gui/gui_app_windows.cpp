@@ -4,6 +4,7 @@
 #include "platform/command_ids.h"
 #include "platform/doc_template.h"
 #include "platform/mdi_child.h"
+#include "platform/toolbar.h"
 #include "platform/view.h"
 #include "tests/gui/support_app.h"
 
@@ -189,6 +190,16 @@ void WindowsTest::helpWithoutItsFileSaysSo() {
     auto helpForNew = AnswerNextMessageBox(QMessageBox::Ok);
     app.Command(ID_FILE_NEW);
     QVERIFY(helpForNew->seen);
+    QVERIFY(!app.Frame().InContextHelpMode());
+    QCOMPARE(app.Frame().ChildFrames().size(), std::size_t(1));
+
+    // A click on a toolbar button in that mode asks for its help too.
+    app.Command(ID_CONTEXT_HELP);
+    QWidget* newButton =
+        app.Frame().ToolBar()->widgetForAction(app.Frame().ToolBar()->FindButton(ID_FILE_NEW));
+    auto helpForButton = AnswerNextMessageBox(QMessageBox::Ok);
+    QTest::mouseClick(newButton, Qt::LeftButton);
+    QVERIFY(helpForButton->seen);
     QVERIFY(!app.Frame().InContextHelpMode());
     QCOMPARE(app.Frame().ChildFrames().size(), std::size_t(1));
 }
