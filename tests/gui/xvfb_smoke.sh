@@ -1,6 +1,7 @@
 #!/bin/sh
-# Starts the program on a real X server (Xvfb), waits for the main window and
-# for the title dialog to close, takes a screenshot and closes the program.
+# Starts the program on a real X server (Xvfb) with a file named on its command
+# line, waits for the main window of the new trip Kvr1 and for the title dialog
+# to close, takes a screenshot and closes the program.
 # Usage: xvfb_smoke.sh <kelvora executable> <screenshot file>
 set -eu
 
@@ -26,7 +27,9 @@ fi
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 unset QT_QPA_PLATFORM
-KELVORA_CONFIG_DIR=$config "$exe" &
+# A file named on the command line is not opened: the program starts with Kvr1.
+printf 'not a trip' >"$config/named.kvr"
+KELVORA_CONFIG_DIR=$config "$exe" "$config/named.kvr" &
 pid=$!
 
 windows() { xwininfo -root -tree 2>/dev/null || true; }
