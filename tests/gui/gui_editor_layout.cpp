@@ -82,6 +82,21 @@ void Picture(CDialog& dlg, const char* file) {
     QVERIFY(dlg.grab().save(QDir(QString::fromUtf8(dir)).filePath(file)));
 }
 
+// The controls the Tab key visits from the first, by id, until it comes round.
+QList<int> TabOrder(CDialog& dlg, int first) {
+    QList<int> ids;
+    QWidget* start = dlg.GetDlgItem(first);
+    QWidget* w = start;
+    do {
+        ids << w->objectName().toInt();
+        do
+            w = w->nextInFocusChain();
+        while (w != start && (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() ||
+                              w->parentWidget() != &dlg));
+    } while (w != start && ids.size() < 60);
+    return ids;
+}
+
 // The screen around the dialog with one of its lists dropped down, since the
 // list is a window of its own.
 void DroppedPicture(CDialog& dlg, int listId, const char* file) {
@@ -107,7 +122,37 @@ private slots:
     void initTestCase() { InstallImages(); }
     void editors();
     void namesRates();
+    void tabOrders();
 };
+
+void EditorLayoutTest::tabOrders() {
+    // Save 1063, Previous 1008, Next 1009, New 1062, Delete 1011, Insert 1071, Done 2.
+    const QList<int> expected[] = {
+        {1000, 1007, 1005, 1006, 1086, 1001, 1003, 1004, 1063, 1008, 1009, 1062, 1011, 2, 1071},
+        {1017, 1007, 1023, 1086, 1018, 1019, 1020, 1021, 1022, 1063, 1008, 1009, 2, 1062, 1011,
+         1071},
+        {1017, 1007, 1023, 1086, 1018, 1028, 1030, 1063, 1008, 1009, 1062, 1011, 2, 1071},
+        {1017, 1007, 1023, 1086, 1018, 1038, 1063, 1008, 1009, 1062, 1011, 2, 1071},
+        {1017, 1007, 1023, 1086, 1018, 1038, 1063, 1062, 1008, 1009, 1011, 1071, 2},
+    };
+    for (Category c : kAllCategories) {
+        CRecordingHost host;
+        auto doc = NewDialogTrip(host);
+        auto dlg = MakeRecordEditor(*doc, c);
+        dlg->OpenAt(0);
+        dlg->Create();
+        const QList<int>& order = expected[Index(c)];
+        QCOMPARE(TabOrder(*dlg, order.front()), order);
+        dlg->EndDialog(IDCANCEL);
+    }
+    CRatesDlg dlg;
+    dlg.Create();
+    QCOMPARE(
+        TabOrder(dlg, CRatesDlg::IDC_ORGANIZATION),
+        (QList<int>{1044, 1056, 1045, 1085, 1076, 1046, 1077, 1047, 1078, 1048, 1079, 1049, 1080,
+                    1050, 1081, 1051, 1082, 1052, 1075, 1053, 1083, 1054, 1084, 1055, 1,    2}));
+    dlg.EndDialog(IDCANCEL);
+}
 
 void EditorLayoutTest::editors() {
     const char* files[] = {"transport.png", "hotel.png", "meals.png", "other.png",
