@@ -93,6 +93,11 @@ public:
         for (Category c : kAllCategories) {
             if (CountsAsEmpty(m_doc.List(c)))
                 continue;
+            // On the screen every section after transportation starts three
+            // lines below where the report stands; after a drawn section the
+            // subtotal's lines hold that step already.
+            if (!Print() && !anySection && c != Category::Transportation)
+                m_k += 3;
             Section(c);
             anySection = true;
         }

@@ -333,10 +333,11 @@ void ReportLayoutTest::categoriesWithOneBlankRecordAreLeftOut() {
     const auto* total = t->recorder.FindStartingWith("TOTAL TRAVEL EXPENSES: ");
     QVERIFY(total != nullptr);
     if (shown) {
-        // The section starts where the header leaves off; with two records
-        // (the blank one as an empty pair of lines) its subtotal stands at 6 + 13.
-        QCOMPARE(drawn->y, 6 * h);
-        QCOMPARE(total->y, (6 + 13 + 5) * h);
+        // With transportation left out, the section starts three lines below
+        // where the header leaves off (line 6); with two records (the blank one
+        // as an empty pair of lines) its subtotal stands at 9 + 13.
+        QCOMPARE(drawn->y, 9 * h);
+        QCOMPARE(total->y, (9 + 13 + 5) * h);
     } else {
         // Nothing is drawn for it, and no space is taken.
         QCOMPARE(total->y, (6 + 5) * h);
