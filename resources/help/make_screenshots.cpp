@@ -43,7 +43,8 @@ void Settle() {
 void PictureDialog(CMainFrame& frame, unsigned command, const char* name,
                    const std::function<void(CDialog&)>& close) {
     bool seen = false;
-    WhenModal([&](QWidget* w) {
+    // The watch lasts as long as its flag is held.
+    const auto watching = WhenModal([&](QWidget* w) {
         auto* dialog = qobject_cast<CDialog*>(w);
         if (dialog == nullptr)
             return false;
