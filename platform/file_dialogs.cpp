@@ -7,7 +7,10 @@
 
 namespace {
 
-const QString kAllFiles = "All Files (*.*)";
+// Each filter is its shown text followed by the patterns it really uses; the
+// dialog hides that last part. "*.*" would hide every name without a dot,
+// which on Linux is most files, so "All Files (*.*)" lists everything.
+const QString kAllFiles = "All Files (*.*) (*)";
 
 // The filter extension without its dot (".kvr" gives "kvr").
 QString DefaultSuffix(const CDocTemplate& tmpl) {
@@ -20,8 +23,9 @@ QString DefaultSuffix(const CDocTemplate& tmpl) {
 QStringList Filters(const CDocTemplate& tmpl) {
     QStringList filters;
     const std::string name = tmpl.GetDocString(CDocTemplate::filterName);
+    const std::string ext = tmpl.GetDocString(CDocTemplate::filterExt);
     if (!name.empty())
-        filters << QString::fromStdString(name);
+        filters << QString::fromStdString(name + " (*" + ext + ")");
     filters << kAllFiles;
     return filters;
 }
@@ -29,6 +33,7 @@ QStringList Filters(const CDocTemplate& tmpl) {
 // Qt's own dialog, so that it looks the same everywhere and tests can drive it.
 std::optional<std::string> Run(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front().toStdString();

@@ -5,8 +5,11 @@
 #include "platform/mdi_child.h"
 #include "tests/gui/support_app.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QTest>
 #include <unistd.h>
@@ -35,6 +38,7 @@ QByteArray NewTripBytes(CAppFixture& app) {
 class FileCommandsTest : public QObject {
     Q_OBJECT
 private slots:
+    void openDialogFiltersTripFilesOrAllFiles();
     void saveAsAddsExtensionAndRetitles();
     void openThenSaveAsWritesBackByteForByte();
     void unreadableFilesOpenNoWindow_data();
@@ -46,6 +50,42 @@ private slots:
     void readOnlyFileIsNotReplaced();
     void exitAsksForEveryModifiedTrip();
 };
+
+void FileCommandsTest::openDialogFiltersTripFilesOrAllFiles() {
+    CAppFixture app;
+    WriteFileBytes(app.PathIn("march.kvr"), QByteArray(1, 'x'));
+    WriteFileBytes(app.PathIn("notes"), QByteArray(1, 'x'));
+    QStringList shown;
+    QStringList listedWithAllFiles;
+    bool filled = false;
+    auto seen = WhenModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (dialog == nullptr)
+            return false;
+        dialog->setDirectory(app.Dir());
+        auto* filters = dialog->findChild<QComboBox*>("fileTypeCombo");
+        for (int i = 0; filters != nullptr && i < filters->count(); ++i)
+            shown << filters->itemText(i);
+        dialog->selectNameFilter(dialog->nameFilters().last());
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        const QModelIndex root = model->index(app.Dir());
+        // The file system model fills in the folder in the background.
+        filled = QTest::qWaitFor([&] { return model->rowCount(root) >= 2; });
+        for (int i = 0; i < model->rowCount(root); ++i) {
+            const QModelIndex item = model->index(i, 0, root);
+            if (model->flags(item) & Qt::ItemIsEnabled)
+                listedWithAllFiles << model->fileName(item);
+        }
+        dialog->reject();
+        return true;
+    });
+    app.Command(ID_FILE_OPEN);
+    QVERIFY(*seen);
+    QVERIFY(filled);
+    QCOMPARE(shown, (QStringList{".KVR Files (*.kvr)", "All Files (*.*)"}));
+    QVERIFY(listedWithAllFiles.contains("notes"));
+    QVERIFY(listedWithAllFiles.contains("march.kvr"));
+}
 
 void FileCommandsTest::saveAsAddsExtensionAndRetitles() {
     CAppFixture app;
