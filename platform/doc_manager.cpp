@@ -190,7 +190,9 @@ bool CDocManager::OnSaveDocument(CDocument& doc, const std::string& path) {
     try {
         CArchive ar(bytes);
         doc.Serialize(ar);
-    } catch (const CArchiveException&) {
+    } catch (const std::exception&) {
+        // Too many records, or a trip whose lists the program itself damaged:
+        // either way nothing is written and the trip stays as it is.
         Fail(kFailedToSave);
         return false;
     }

@@ -243,6 +243,18 @@ void FileCommandsTest::failedSaveKeepsOldFileAndModifiedMark() {
     QCOMPARE(QDir(app.Dir()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
              QStringList({"kelvora.ini", "new-trip.kvr", "trip.kvr"}));
 
+    // A trip whose font list was damaged is not written either, and the
+    // program goes on.
+    std::vector<CUseFont> fonts = trip.m_fonts;
+    trip.m_fonts.pop_back();
+    auto damaged = AnswerNextMessageBox(QMessageBox::Ok);
+    app.Command(ID_FILE_SAVE);
+    QVERIFY(damaged->seen);
+    QCOMPARE(damaged->text, QString("Failed to save document."));
+    QCOMPARE(ReadFileBytes(path), before);
+    QVERIFY(trip.IsModified());
+    trip.m_fonts = fonts;
+
     // At the limit itself the save succeeds.
     trip.List(Category::Transportation).pop_back();
     app.Command(ID_FILE_SAVE);
