@@ -8,75 +8,10 @@
 
 namespace {
 
-struct SectionTexts {
-    const char* title;
-    std::array<const char*, 3> headings; // left, receipt and currency columns; null: none
-    const char* subtotalLabel;
-};
-
-const std::array<SectionTexts, kCategoryCount> kSections = {{
-    {"TRANSPORTATION", {"Mode", "From", "To"}, "Transportation Subtotal: "},
-    {"HOTEL", {"Hotel Name", "Hotel City", "No. of Nights @ Price"}, "Hotel Subtotal: "},
-    {"MEALS", {"Estab. Name", "Type of Meal", nullptr}, "Meals Subtotal: "},
-    {"OTHER", {"Description", nullptr, nullptr}, "Other Subtotal: "},
-    {"BUSINESS ENTERTAINMENT",
-     {"Description", nullptr, nullptr},
-     "Business Entertainment Subtotal: "},
-}};
-
-constexpr std::array<ListingColumn, 3> kSecondLineColumns = {
-    ListingColumn::Left, ListingColumn::Receipt, ListingColumn::Currency};
-
 const char* const kZeroSum = "0.0";
 
-std::vector<ListingText> FirstLineTexts(const CRecord& r) {
-    std::vector<ListingText> texts;
-    texts.push_back({ListingColumn::Left, false, r.m_date});
-    if (r.m_receipt != kBlank)
-        texts.push_back({ListingColumn::Receipt, false, "#" + r.m_receipt});
-    texts.push_back({ListingColumn::Currency, false, r.m_currency});
-    texts.push_back({ListingColumn::Amount, true, r.m_amount});
-    texts.push_back({ListingColumn::Base, true, r.m_baseAmount});
-    return texts;
-}
-
-std::vector<ListingText> SecondLineTexts(const CRecord& r) {
-    std::vector<ListingText> texts;
-    auto add = [&](std::size_t col, const std::string& text) {
-        texts.push_back({kSecondLineColumns[col], false, text});
-    };
-    switch (r.GetCategory()) {
-    case Category::Transportation: {
-        const auto& t = static_cast<const CTaxi&>(r);
-        add(0, t.m_mode);
-        add(1, t.m_from);
-        add(2, t.m_to);
-        break;
-    }
-    case Category::Hotel: {
-        const auto& h = static_cast<const CHotel&>(r);
-        add(0, h.m_hotelName);
-        add(1, h.m_location);
-        if (h.m_nights != kBlank)
-            add(2, h.m_nights + "  @  " + h.m_pricePerNight);
-        break;
-    }
-    case Category::Meals: {
-        const auto& m = static_cast<const CMeals&>(r);
-        add(0, m.m_estabName);
-        add(1, m.m_mealType);
-        break;
-    }
-    case Category::Other:
-    case Category::Entertainment:
-        add(0, static_cast<const CDescribedRecord&>(r).m_description);
-        break;
-    }
-    return texts;
-}
-
 bool CountsAsNoRecords(const CRecordList& list) {
-    return list.empty() || (list.size() == 1 && list.front()->m_amount == kBlank);
+    return list.empty() || CountsAsEmpty(list);
 }
 
 // Walks the listing twice: the first pass only counts the matching records,
@@ -142,41 +77,21 @@ private:
             return std::vector<ListingText>{
                 {ListingColumn::Header, false, "Kelvora     " + m_doc.m_travelDates}};
         });
-        Block(3, [&] {
-            return std::vector<ListingText>{
-                {ListingColumn::Header, false, "Traveler's Name: " + m_doc.m_travelerName},
-                {ListingColumn::Base, true, "Base Currency: " + m_doc.m_baseCurrency}};
-        });
+        Block(3, [&] { return TravelerLineTexts(m_doc); });
     }
 
     void Section(Category c) {
-        const SectionTexts& s = kSections[Index(c)];
-        Block(2, [&] { return std::vector<ListingText>{{ListingColumn::Title, false, s.title}}; });
-        Block(1, [&] {
-            return std::vector<ListingText>{{ListingColumn::Left, false, "Date"},
-                                            {ListingColumn::Receipt, false, "Receipt #"},
-                                            {ListingColumn::Currency, false, "Trans. Currency"},
-                                            {ListingColumn::Amount, true, "Amount"},
-                                            {ListingColumn::Base, true, m_doc.m_baseCurrency}};
-        });
-        Block(2, [&] {
-            std::vector<ListingText> texts;
-            for (std::size_t i = 0; i < s.headings.size(); ++i)
-                if (s.headings[i] != nullptr)
-                    texts.push_back({kSecondLineColumns[i], false, s.headings[i]});
-            return texts;
-        });
+        Block(2, [&] { return SectionTitleTexts(c); });
+        Block(1, [&] { return ColumnHeadingTexts(m_doc.m_baseCurrency); });
+        Block(2, [&] { return SecondHeadingTexts(c); });
         Records(c);
         Gap(2);
         if (m_placing)
             m_subtotalLine[Index(c)] = m_k;
         // On the screen the next section (or the total) sets its own distance.
         const int size = !Print() ? 0 : (c == Category::Entertainment ? 5 : 3);
-        Block(size, [&] {
-            return std::vector<ListingText>{
-                {ListingColumn::Subtotal, true,
-                 s.subtotalLabel + m_doc.m_baseCurrency + " " + m_sums.subtotals[Index(c)]}};
-        });
+        Block(size,
+              [&] { return SubtotalTexts(c, m_doc.m_baseCurrency, m_sums.subtotals[Index(c)]); });
     }
 
     void Records(Category c) {
@@ -228,9 +143,7 @@ private:
         Block(4, [&] {
             std::vector<ListingText> texts;
             if (BaseSet())
-                texts.push_back(
-                    {ListingColumn::Base, true,
-                     "TOTAL TRAVEL EXPENSES: " + m_doc.m_baseCurrency + " " + m_sums.total});
+                texts = TotalTexts(m_doc.m_baseCurrency, m_sums.total);
             return texts;
         });
         // A printed listing without a base currency leaves the rates title out
@@ -240,8 +153,7 @@ private:
             if (BaseSet()) {
                 texts.push_back({ListingColumn::Left, false, "Exchange rates used are:"});
                 if (Print())
-                    texts.push_back({ListingColumn::Signature, false,
-                                     "Signature: _______________________________"});
+                    texts.push_back({ListingColumn::Signature, false, kSignatureLine});
             }
             return texts;
         });
@@ -250,16 +162,7 @@ private:
             if (IsUnusedRate(m_doc.m_rates[p]))
                 continue;
             Block(1, [&] {
-                std::vector<ListingText> texts{
-                    {ListingColumn::Left, false, m_doc.m_currencyNames[p] + ":"},
-                    {ListingColumn::Rate, false, m_doc.m_rates[p]}};
-                if (Print() && p == 0)
-                    texts.push_back({ListingColumn::Signature, false,
-                                     "Approval: ________________________________"});
-                if (Print() && p == 1)
-                    texts.push_back({ListingColumn::Signature, false,
-                                     "Audit: ___________________________________"});
-                return texts;
+                return RateLineTexts(m_doc.m_currencyNames[p], m_doc.m_rates[p], p, Print());
             });
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/category.h"
+#include "views/report_sections.h"
 
 #include <array>
 #include <cstddef>
@@ -18,28 +19,12 @@ class CRecord;
 // sections and in the signature lines.
 enum class ListingFlavour { Screen, Print };
 
-// Where a text stands; each drawing maps these to its own x positions.
-enum class ListingColumn {
-    Title,     // section titles
-    Left,      // first column, rate names
-    Header,    // the trip header lines
-    Receipt,   // receipt number, second column of the second lines
-    Currency,  // transaction currency, third column of the second lines
-    Amount,    // the amount as typed (right-aligned)
-    Subtotal,  // subtotal lines (right-aligned)
-    Base,      // base-currency amounts, the total, the base currency in the header
-    Rate,      // exchange-rate texts
-    Signature, // signature, approval and audit lines
-};
-inline constexpr std::size_t kListingColumnCount = 10;
+// The listing places its texts in the trip report's columns.
+using ListingColumn = ReportColumn;
+using ListingText = ReportText;
+inline constexpr std::size_t kListingColumnCount = kReportColumnCount;
 // The x position of each column, as one drawing places them.
 using ListingColumnX = std::array<int, kListingColumnCount>;
-
-struct ListingText {
-    ListingColumn column;
-    bool rightAligned;
-    std::string text; // windows-1252
-};
 
 // One block: the texts of its own line, and how far the pen moves down after
 // it (its size, except for a printed rates title that is left out).

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "views/report_sections.h"
+
 #include <functional>
-#include <string>
 #include <vector>
 
 class CKelvoraDoc;
@@ -10,26 +11,6 @@ class CKelvoraDoc;
 // The screen and the printed page share the sections; they differ in the
 // header, in the gap before the grand total and in the signature lines.
 enum class ReportFlavour { Screen, Print };
-
-// Where a text stands; each drawing maps these to its own x positions.
-enum class ReportColumn {
-    Title,     // section titles
-    Left,      // left edge: first column, rate names
-    Header,    // the trip header lines
-    Receipt,   // receipt number, second column of the second lines
-    Currency,  // transaction currency, third column of the second lines
-    Amount,    // the amount as typed (right-aligned)
-    Subtotal,  // subtotal lines (right-aligned)
-    Base,      // base-currency amounts, grand total, base currency in the header
-    Rate,      // exchange-rate texts
-    Signature, // signature, approval and audit lines
-};
-
-struct ReportText {
-    ReportColumn column;
-    bool rightAligned;
-    std::string text; // windows-1252
-};
 
 // One block: the texts of its own line, and the lines it takes (its own plus
 // the blank ones after it).
@@ -50,6 +31,3 @@ struct ReportLineRange {
 // than the length of the trip. Returns the line number after the last block.
 int WalkReportLines(const CKelvoraDoc& doc, ReportFlavour flavour, ReportLineRange range,
                     const std::function<void(const ReportBlock&)>& emit);
-
-// A rate of "0.0" or "0.0000" marks a currency place as not in use.
-bool RateInUse(const std::string& rate);

@@ -1,0 +1,123 @@
+#include "views/report_sections.h"
+
+#include "model/kelvora_doc.h"
+
+#include <array>
+
+namespace {
+
+struct SectionTexts {
+    const char* title;
+    std::array<const char*, 3> headings; // left, receipt and currency columns; null: none
+    const char* subtotalLabel;
+};
+
+const std::array<SectionTexts, kCategoryCount> kSections = {{
+    {"TRANSPORTATION", {"Mode", "From", "To"}, "Transportation Subtotal: "},
+    {"HOTEL", {"Hotel Name", "Hotel City", "No. of Nights @ Price"}, "Hotel Subtotal: "},
+    {"MEALS", {"Estab. Name", "Type of Meal", nullptr}, "Meals Subtotal: "},
+    {"OTHER", {"Description", nullptr, nullptr}, "Other Subtotal: "},
+    {"BUSINESS ENTERTAINMENT",
+     {"Description", nullptr, nullptr},
+     "Business Entertainment Subtotal: "},
+}};
+
+constexpr std::array<ReportColumn, 3> kSecondLineColumns = {
+    ReportColumn::Left, ReportColumn::Receipt, ReportColumn::Currency};
+
+} // namespace
+
+std::vector<ReportText> TravelerLineTexts(const CKelvoraDoc& doc) {
+    return {{ReportColumn::Header, false, "Traveler's Name: " + doc.m_travelerName},
+            {ReportColumn::Base, true, "Base Currency: " + doc.m_baseCurrency}};
+}
+
+std::vector<ReportText> SectionTitleTexts(Category c) {
+    return {{ReportColumn::Title, false, kSections[Index(c)].title}};
+}
+
+std::vector<ReportText> ColumnHeadingTexts(const std::string& baseCurrency) {
+    return {{ReportColumn::Left, false, "Date"},
+            {ReportColumn::Receipt, false, "Receipt #"},
+            {ReportColumn::Currency, false, "Trans. Currency"},
+            {ReportColumn::Amount, true, "Amount"},
+            {ReportColumn::Base, true, baseCurrency}};
+}
+
+std::vector<ReportText> SecondHeadingTexts(Category c) {
+    const SectionTexts& s = kSections[Index(c)];
+    std::vector<ReportText> texts;
+    for (std::size_t i = 0; i < s.headings.size(); ++i)
+        if (s.headings[i] != nullptr)
+            texts.push_back({kSecondLineColumns[i], false, s.headings[i]});
+    return texts;
+}
+
+std::vector<ReportText> SubtotalTexts(Category c, const std::string& baseCurrency,
+                                      const std::string& sum) {
+    return {{ReportColumn::Subtotal, true,
+             kSections[Index(c)].subtotalLabel + baseCurrency + " " + sum}};
+}
+
+std::vector<ReportText> FirstLineTexts(const CRecord& r) {
+    std::vector<ReportText> texts;
+    texts.push_back({ReportColumn::Left, false, r.m_date});
+    if (r.m_receipt != kBlank)
+        texts.push_back({ReportColumn::Receipt, false, "#" + r.m_receipt});
+    texts.push_back({ReportColumn::Currency, false, r.m_currency});
+    texts.push_back({ReportColumn::Amount, true, r.m_amount});
+    texts.push_back({ReportColumn::Base, true, r.m_baseAmount});
+    return texts;
+}
+
+std::vector<ReportText> SecondLineTexts(const CRecord& r) {
+    std::vector<ReportText> texts;
+    auto add = [&](std::size_t col, const std::string& text) {
+        texts.push_back({kSecondLineColumns[col], false, text});
+    };
+    switch (r.GetCategory()) {
+    case Category::Transportation: {
+        const auto& t = static_cast<const CTaxi&>(r);
+        add(0, t.m_mode);
+        add(1, t.m_from);
+        add(2, t.m_to);
+        break;
+    }
+    case Category::Hotel: {
+        const auto& h = static_cast<const CHotel&>(r);
+        add(0, h.m_hotelName);
+        add(1, h.m_location);
+        if (h.m_nights != kBlank)
+            add(2, h.m_nights + "  @  " + h.m_pricePerNight);
+        break;
+    }
+    case Category::Meals: {
+        const auto& m = static_cast<const CMeals&>(r);
+        add(0, m.m_estabName);
+        add(1, m.m_mealType);
+        break;
+    }
+    case Category::Other:
+    case Category::Entertainment:
+        add(0, static_cast<const CDescribedRecord&>(r).m_description);
+        break;
+    }
+    return texts;
+}
+
+std::vector<ReportText> TotalTexts(const std::string& baseCurrency, const std::string& total) {
+    return {{ReportColumn::Base, true, "TOTAL TRAVEL EXPENSES: " + baseCurrency + " " + total}};
+}
+
+std::vector<ReportText> RateLineTexts(const std::string& name, const std::string& rate,
+                                      std::size_t place, bool onPaper) {
+    std::vector<ReportText> texts{{ReportColumn::Left, false, name + ":"},
+                                  {ReportColumn::Rate, false, rate}};
+    if (onPaper && place == 0)
+        texts.push_back(
+            {ReportColumn::Signature, false, "Approval: ________________________________"});
+    if (onPaper && place == 1)
+        texts.push_back(
+            {ReportColumn::Signature, false, "Audit: ___________________________________"});
+    return texts;
+}
