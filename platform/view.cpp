@@ -208,6 +208,31 @@ void CScrollView::OnHScroll(int code) {
     m_hbar->setValue(Step(m_hbar, code, m_line.cx, m_page.cx));
 }
 
+void CScrollView::ScrollForKey(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_PageUp:
+        OnVScroll(SB_PAGEUP);
+        break;
+    case Qt::Key_PageDown:
+        OnVScroll(SB_PAGEDOWN);
+        break;
+    case Qt::Key_Up:
+        OnVScroll(SB_LINEUP);
+        break;
+    case Qt::Key_Down:
+        OnVScroll(SB_LINEDOWN);
+        break;
+    case Qt::Key_Left:
+        OnHScroll(SB_LINELEFT);
+        break;
+    case Qt::Key_Right:
+        OnHScroll(SB_LINERIGHT);
+        break;
+    default:
+        break;
+    }
+}
+
 int CScrollView::Step(const QScrollBar* bar, int code, int line, int page) {
     // Widened so that a step near the end of a very long report cannot overflow.
     const long long pos = bar->value();

@@ -101,6 +101,10 @@ public:
     QSize ClientSize() const;
 
 protected:
+    // Page Up/Down and the arrow keys, as every scrolling view takes them: they
+    // go through OnVScroll and OnHScroll, so a view's own scroll rules apply.
+    void ScrollForKey(int qtKey);
+
     void PreparePaintDC(CDC& dc) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

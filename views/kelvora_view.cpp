@@ -6,7 +6,6 @@
 #include "views/report_font_setting.h"
 #include "views/report_lines.h"
 
-#include <QtCore/qnamespace.h>
 #include <algorithm>
 #include <climits>
 
@@ -89,28 +88,7 @@ int CKelvoraView::ScreenLineHeight() {
 }
 
 void CKelvoraView::OnKeyDown(int qtKey) {
-    switch (qtKey) {
-    case Qt::Key_PageUp:
-        OnVScroll(SB_PAGEUP);
-        break;
-    case Qt::Key_PageDown:
-        OnVScroll(SB_PAGEDOWN);
-        break;
-    case Qt::Key_Up:
-        OnVScroll(SB_LINEUP);
-        break;
-    case Qt::Key_Down:
-        OnVScroll(SB_LINEDOWN);
-        break;
-    case Qt::Key_Left:
-        OnHScroll(SB_LINELEFT);
-        break;
-    case Qt::Key_Right:
-        OnHScroll(SB_LINERIGHT);
-        break;
-    default:
-        break;
-    }
+    ScrollForKey(qtKey);
     CScrollView::OnKeyDown(qtKey);
 }
 

@@ -114,28 +114,7 @@ void CProjectView::OnDraw(CDC* pDC) {
 }
 
 void CProjectView::OnKeyDown(int qtKey) {
-    switch (qtKey) {
-    case Qt::Key_PageUp:
-        OnVScroll(SB_PAGEUP);
-        break;
-    case Qt::Key_PageDown:
-        OnVScroll(SB_PAGEDOWN);
-        break;
-    case Qt::Key_Up:
-        OnVScroll(SB_LINEUP);
-        break;
-    case Qt::Key_Down:
-        OnVScroll(SB_LINEDOWN);
-        break;
-    case Qt::Key_Left:
-        OnHScroll(SB_LINELEFT);
-        break;
-    case Qt::Key_Right:
-        OnHScroll(SB_LINERIGHT);
-        break;
-    default:
-        break;
-    }
+    ScrollForKey(qtKey);
 }
 
 CView* CreateProjectView() {
