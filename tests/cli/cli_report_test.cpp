@@ -1,11 +1,9 @@
-#include "cli/cli_host.h"
-#include "cli_runner.h"
+#include "cli_report_support.h"
 #include "model/trip_file.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <iostream>
-#include <sstream>
 
 namespace {
 
@@ -39,44 +37,7 @@ std::vector<std::uint8_t> LongTrip() {
             list.push_back(std::move(r));
         }
     }
-    std::ostringstream warnings;
-    CliHost host(warnings);
-    doc.SetHost(&host);
-    doc.RecalcTotals();
-    EXPECT_EQ(warnings.str(), "");
-    return WriteTripBytes(doc);
-}
-
-// Whitespace runs become one blank, as the PDF's text is read back.
-std::string Squeeze(const std::string& text) {
-    std::string out;
-    bool blank = false;
-    for (char c : text) {
-        const bool space = c == ' ' || c == '\t';
-        if (space && !blank)
-            out += ' ';
-        else if (!space)
-            out += c;
-        blank = space;
-    }
-    return out;
-}
-
-std::string PdfText(const CliSandbox& box, const std::string& pdf) {
-    const std::string command =
-        "pdftotext -layout '" + box.Path(pdf) + "' '" + box.Path("text.txt") + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << "pdftotext (poppler-utils) is needed";
-    return Squeeze(box.Read("text.txt"));
-}
-
-// Every text in order, each after the one before it.
-void ExpectInOrder(const std::string& text, const std::vector<std::string>& wanted) {
-    std::size_t at = 0;
-    for (const std::string& w : wanted) {
-        const std::size_t found = text.find(Squeeze(w), at);
-        ASSERT_NE(found, std::string::npos) << "\"" << w << "\" not found after offset " << at;
-        at = found + w.size();
-    }
+    return TotalledTripBytes(doc);
 }
 
 } // namespace
