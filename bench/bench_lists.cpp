@@ -1,6 +1,7 @@
 // The row window and the project/client window with a trip at the record
 // limit: scrolling one page and repainting the screen, and the project/client
 // printout to PDF at several trip sizes (its time must follow the page count).
+#include "bench_support.h"
 #include "model/kelvora_doc.h"
 #include "platform/print_loop.h"
 #include "views/project_view.h"
@@ -15,34 +16,12 @@
 
 namespace {
 
-// The most records one trip file can hold.
-constexpr int kRecordLimit = 16373;
-
 // Records of all five categories, belonging in turn to projects/clients 1 to 3.
 std::unique_ptr<CKelvoraDoc> MakeTrip(int records) {
-    auto doc = std::make_unique<CKelvoraDoc>();
-    doc->OnNewDocument();
-    doc->m_organization = "Acme Widgets / Sales";
-    doc->m_travelDates = "03/01/94 - 03/31/94";
-    doc->m_travelerName = "Pat Doe";
-    doc->m_baseCurrency = "US $";
-    doc->m_currencyNames[0] = "US $";
-    doc->m_rates[0] = "1.0";
+    auto doc =
+        MakeBenchTrip(records, [](CRecord& r, int i) { r.m_project = std::to_string(i % 3 + 1); });
     doc->m_projectNames = {"Harbour project", "Client B", "Client C", "", ""};
     doc->m_selectedProject = "1";
-    for (CRecordList& list : doc->m_lists)
-        list.clear();
-    for (int i = 0; i < records; ++i) {
-        const Category c = kAllCategories[static_cast<std::size_t>(i) % kCategoryCount];
-        auto r = NewRecord(c);
-        r->m_date = "03/" + std::to_string(10 + i % 20) + "/94";
-        r->m_receipt = std::to_string(i);
-        r->m_currency = "US $";
-        r->m_amount = std::to_string(10 + i % 500) + ".25";
-        r->m_baseAmount = r->m_amount;
-        r->m_project = std::to_string(i % 3 + 1);
-        doc->List(c).push_back(std::move(r));
-    }
     return doc;
 }
 

@@ -1,6 +1,7 @@
 // The print preview of a trip at the record limit: one page, scaled from the
 // program's printer resolution to a window, must stay quick wherever it lies,
 // since the pages before it are counted rather than drawn.
+#include "bench_support.h"
 #include "model/kelvora_doc.h"
 #include "platform/print_loop.h"
 #include "views/kelvora_view.h"
@@ -11,9 +12,6 @@
 #include <string>
 
 namespace {
-
-// The limit of one trip file, spread over the five categories.
-constexpr int kRecordLimit = 16373;
 
 std::unique_ptr<CRecord> MakeRecord(Category c) {
     std::unique_ptr<CRecord> r = NewRecord(c);

@@ -1,5 +1,6 @@
 // The report window with a trip at the record limit: one screen's repaint,
 // one printed page, and the whole printout to PDF at several trip sizes.
+#include "bench_support.h"
 #include "model/kelvora_doc.h"
 #include "platform/print_loop.h"
 #include "views/kelvora_view.h"
@@ -14,35 +15,14 @@
 
 namespace {
 
-// The most records one trip file can hold.
-constexpr int kRecordLimit = 16373;
-
 std::unique_ptr<CKelvoraDoc> MakeTrip(int records) {
-    auto doc = std::make_unique<CKelvoraDoc>();
-    doc->OnNewDocument();
-    doc->m_organization = "Acme Widgets / Sales";
-    doc->m_travelDates = "03/01/94 - 03/31/94";
-    doc->m_travelerName = "Pat Doe";
-    doc->m_baseCurrency = "US $";
-    doc->m_currencyNames[0] = "US $";
-    doc->m_rates[0] = "1.0";
+    auto doc = MakeBenchTrip(records, [](CRecord& r, int) {
+        r.m_project = "1";
+        if (auto* described = dynamic_cast<CDescribedRecord*>(&r))
+            described->m_description = "Working lunch with the regional sales team";
+    });
     doc->m_currencyNames[1] = "Japan \xA5";
     doc->m_rates[1] = "100.0000";
-    for (CRecordList& list : doc->m_lists)
-        list.clear();
-    for (int i = 0; i < records; ++i) {
-        const Category c = kAllCategories[static_cast<std::size_t>(i) % kCategoryCount];
-        auto r = NewRecord(c);
-        r->m_date = "03/" + std::to_string(10 + i % 20) + "/94";
-        r->m_receipt = std::to_string(i);
-        r->m_currency = "US $";
-        r->m_amount = std::to_string(10 + i % 500) + ".25";
-        r->m_baseAmount = r->m_amount;
-        r->m_project = "1";
-        if (auto* described = dynamic_cast<CDescribedRecord*>(r.get()))
-            described->m_description = "Working lunch with the regional sales team";
-        doc->List(c).push_back(std::move(r));
-    }
     for (Category c : kAllCategories)
         doc->Subtotal(c) = "123456.75";
     doc->m_grandTotal = "617283.75";

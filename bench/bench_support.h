@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/kelvora_doc.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+// The most records one trip file can hold.
+inline constexpr int kRecordLimit = 16373;
+
+// A trip in US $ whose records go in turn to the five categories, each with
+// its own date, receipt number and amount; `finish` then gives record `i`
+// what a benchmark needs beyond that.
+inline std::unique_ptr<CKelvoraDoc>
+MakeBenchTrip(int records, const std::function<void(CRecord& record, int i)>& finish) {
+    auto doc = std::make_unique<CKelvoraDoc>();
+    doc->OnNewDocument();
+    doc->m_organization = "Acme Widgets / Sales";
+    doc->m_travelDates = "03/01/94 - 03/31/94";
+    doc->m_travelerName = "Pat Doe";
+    doc->m_baseCurrency = "US $";
+    doc->m_currencyNames[0] = "US $";
+    doc->m_rates[0] = "1.0";
+    for (CRecordList& list : doc->m_lists)
+        list.clear();
+    for (int i = 0; i < records; ++i) {
+        const Category c = kAllCategories[static_cast<std::size_t>(i) % kCategoryCount];
+        auto r = NewRecord(c);
+        r->m_date = "03/" + std::to_string(10 + i % 20) + "/94";
+        r->m_receipt = std::to_string(i);
+        r->m_currency = "US $";
+        r->m_amount = std::to_string(10 + i % 500) + ".25";
+        r->m_baseAmount = r->m_amount;
+        finish(*r, i);
+        doc->List(c).push_back(std::move(r));
+    }
+    return doc;
+}
