@@ -3,12 +3,10 @@
 // printout to PDF at several trip sizes (its time must follow the page count).
 #include "bench_support.h"
 #include "model/kelvora_doc.h"
-#include "platform/print_loop.h"
 #include "views/project_view.h"
 #include "views/row_view.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -83,21 +81,7 @@ BENCHMARK(BM_ProjectWindowScrollRepaint)->Unit(benchmark::kMillisecond);
 // The whole project/client printout into a PDF file.
 void BM_ProjectPrintToPdf(benchmark::State& state) {
     Window<CProjectView> w(static_cast<int>(state.range(0)));
-    const std::string path = QDir::temp().filePath("kelvora_bench_lists.pdf").toStdString();
-    unsigned pages = 0;
-    for (auto _ : state) {
-        const PrintResult result = PrintViewToPdf(w.view, path);
-        if (result.status != PrintResult::Status::Printed) {
-            state.SkipWithError(result.error.c_str());
-            break;
-        }
-        pages = result.pages;
-    }
-    QDir::temp().remove("kelvora_bench_lists.pdf");
-    state.SetComplexityN(pages);
-    state.counters["pages"] = pages;
-    state.counters["s_per_page"] = benchmark::Counter(
-        pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetComplexityN(PrintAllToPdf(state, w.view, "kelvora_bench_lists.pdf"));
 }
 BENCHMARK(BM_ProjectPrintToPdf)
     ->Arg(kRecordLimit / 8)

@@ -7,7 +7,6 @@
 #include "views/report_lines.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -101,20 +100,7 @@ BENCHMARK(BM_RenderOnePrintPage)->Arg(1)->Arg(500)->Arg(980)->Unit(benchmark::kM
 // The whole printout into a PDF file; the time grows with the page count.
 void BM_PrintAllToPdf(benchmark::State& state) {
     Report report(static_cast<int>(state.range(0)));
-    const std::string path = QDir::temp().filePath("kelvora_bench_report.pdf").toStdString();
-    unsigned pages = 0;
-    for (auto _ : state) {
-        const PrintResult result = PrintViewToPdf(report.view, path);
-        if (result.status != PrintResult::Status::Printed) {
-            state.SkipWithError(result.error.c_str());
-            break;
-        }
-        pages = result.pages;
-    }
-    QDir::temp().remove("kelvora_bench_report.pdf");
-    state.counters["pages"] = pages;
-    state.counters["s_per_page"] = benchmark::Counter(
-        pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    PrintAllToPdf(state, report.view, "kelvora_bench_report.pdf");
 }
 BENCHMARK(BM_PrintAllToPdf)
     ->Arg(kRecordLimit / 8)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "model/kelvora_doc.h"
+#include "platform/print_loop.h"
 
+#include <QDir>
+#include <benchmark/benchmark.h>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -37,4 +40,24 @@ MakeBenchTrip(int records, const std::function<void(CRecord& record, int i)>& fi
         doc->List(c).push_back(std::move(r));
     }
     return doc;
+}
+
+// The view's whole printout into a PDF file of the temporary folder, once an
+// iteration; counts the pages and the time per page, and returns the pages.
+inline unsigned PrintAllToPdf(benchmark::State& state, CView& view, const QString& fileName) {
+    const std::string path = QDir::temp().filePath(fileName).toStdString();
+    unsigned pages = 0;
+    for (auto _ : state) {
+        const PrintResult result = PrintViewToPdf(view, path);
+        if (result.status != PrintResult::Status::Printed) {
+            state.SkipWithError(result.error.c_str());
+            break;
+        }
+        pages = result.pages;
+    }
+    QDir::temp().remove(fileName);
+    state.counters["pages"] = pages;
+    state.counters["s_per_page"] = benchmark::Counter(
+        pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    return pages;
 }
