@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <stdexcept>
 
 namespace {
@@ -24,7 +25,8 @@ QString LineBreaksForShowing(QString text) {
 }
 
 std::string LineBreaksForStoring(QString text) {
-    text.replace(QChar(0x2029), QChar('\n'));
+    text.replace(QChar::ParagraphSeparator, QChar('\n'));
+    text.replace(QChar::LineSeparator, QChar('\n'));
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     return Cp1252FromQString(text);
 }
@@ -33,7 +35,8 @@ std::string ReadText(QWidget* w) {
     if (auto* edit = dynamic_cast<QLineEdit*>(w))
         return Cp1252FromQString(edit->text());
     if (auto* multi = dynamic_cast<QPlainTextEdit*>(w))
-        return LineBreaksForStoring(multi->toPlainText());
+        // The raw text: the plain one would turn no-break spaces into blanks.
+        return LineBreaksForStoring(multi->document()->toRawText());
     if (auto* combo = dynamic_cast<QComboBox*>(w))
         return Cp1252FromQString(combo->currentText());
     throw std::logic_error("DDX_Text on a control that holds no text");

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -312,6 +313,8 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
             w = multi;
         } else {
             auto* edit = new QLineEdit(this);
+            // Typing is not limited, and a longer text from the trip is not cut.
+            edit->setMaxLength(std::numeric_limits<int>::max());
             edit->setValidator(new CCp1252Validator(edit));
             w = edit;
         }
@@ -323,6 +326,7 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->setCompleter(nullptr);
+            combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
             combo->lineEdit()->setValidator(new CCp1252Validator(combo->lineEdit()));
         }
         for (const std::string& item : c.items) {

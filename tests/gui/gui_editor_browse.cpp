@@ -44,6 +44,7 @@ private slots:
     void transportEnterChecksAndCloses();
     void enterInOtherEditorsIsDone();
     void descriptionEnterStartsNewLine();
+    void saveKeepsUntouchedTextsAsTheyWere();
 };
 
 void EditorBrowseTest::opensAtFirstRecordWithCounter() {
@@ -193,6 +194,47 @@ void EditorBrowseTest::descriptionEnterStartsNewLine() {
              std::string("Taxi\r\ntip"));
     QCOMPARE(doc->List(Category::Other).size(), std::size_t{2});
     QVERIFY(doc->IsModified());
+}
+
+// Saving a record the user has not touched writes back exactly what it held:
+// no-break spaces stay, and a long text is not cut to the box's usual limit.
+void EditorBrowseTest::saveKeepsUntouchedTextsAsTheyWere() {
+    CRecordingHost host;
+    auto doc = NewDialogTrip(host);
+    auto& other = static_cast<COther&>(*doc->List(Category::Other).front());
+    const std::string description = "Tip\xA0"
+                                    "100\r\n\xA0yen";
+    other.m_description = description;
+    auto& trip = static_cast<CTaxi&>(*doc->List(Category::Transportation).front());
+    const std::string to(40000, 'x');
+    trip.m_to = to;
+
+    COtherDlg otherDlg(*doc);
+    otherDlg.OpenAt(0);
+    RunModal(otherDlg, [&](CDialog& d) {
+        Click(d, IDC_EDITOR_SAVE);
+        QTest::keyClick(Item(d, COtherDlg::IDC_DESCRIPTION), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(Item(d, COtherDlg::IDC_DESCRIPTION), Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(Item(d, COtherDlg::IDC_DESCRIPTION), "b");
+        Click(d, IDC_EDITOR_NEW);
+        Click(d, IDC_EDITOR_PREVIOUS);
+        QCOMPARE(static_cast<COther&>(*doc->List(Category::Other).front()).m_description,
+                 description);
+        QTest::keyClick(Item(d, COtherDlg::IDC_DESCRIPTION), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(Item(d, COtherDlg::IDC_DESCRIPTION), Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(Item(d, COtherDlg::IDC_DESCRIPTION), "b");
+        Click(d, IDC_EDITOR_SAVE);
+        Click(d, IDC_EDITOR_DONE);
+    });
+    QCOMPARE(other.m_description, description + "\r\nb");
+
+    CTaxiDlg taxiDlg(*doc);
+    taxiDlg.OpenAt(0);
+    RunModal(taxiDlg, [&](CDialog& d) {
+        Click(d, IDC_EDITOR_SAVE);
+        Click(d, IDC_EDITOR_DONE);
+    });
+    QCOMPARE(trip.m_to.size(), to.size());
 }
 
 QTEST_MAIN(EditorBrowseTest)
