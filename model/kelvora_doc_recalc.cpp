@@ -8,6 +8,7 @@ void CKelvoraDoc::RecalcTotals() {
     }
     const CConvert convert;
     m_subtotals.fill("0.0");
+    m_grandTotal = "0.0";
     for (Category c : kAllCategories) {
         std::string& subtotal = Subtotal(c);
         for (const auto& record : List(c)) {

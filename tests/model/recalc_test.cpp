@@ -116,6 +116,31 @@ TEST_F(RecalcTest, AnUnlistedCurrencyWarnsOnceAndStopsItsCategory) {
     EXPECT_EQ(doc.m_grandTotal, "17.00");
 }
 
+// The warning box is modal, and the trip's windows may repaint while it is up:
+// by then every total has been reset, the grand total with the subtotals.
+TEST_F(RecalcTest, TotalsAreResetBeforeTheFirstWarning) {
+    class SnapshotHost : public FakeHost {
+    public:
+        explicit SnapshotHost(const CKelvoraDoc& trip) : m_trip(trip) {}
+        void ShowWarning(const std::string& text) override {
+            FakeHost::ShowWarning(text);
+            grandTotals.push_back(m_trip.m_grandTotal);
+        }
+        std::vector<std::string> grandTotals;
+
+    private:
+        const CKelvoraDoc& m_trip;
+    };
+    SnapshotHost snapshot(doc);
+    doc.SetHost(&snapshot);
+    doc.m_grandTotal = "99.00";
+    Add(Category::Transportation, "France franc", "50");
+    doc.RecalcTotals();
+    EXPECT_EQ(snapshot.grandTotals, std::vector<std::string>{"0.0"});
+    EXPECT_EQ(doc.m_grandTotal, "0");
+    doc.SetHost(&host);
+}
+
 TEST_F(RecalcTest, BlankRecordsInUnlistedCurrenciesArePassedOver) {
     Rate(0, "US $", "2");
     Add(Category::Transportation, "US $", "10");
