@@ -177,6 +177,57 @@ private slots:
         QVERIFY(FindMenuCommand(app.Frame().menuBar(), ID_SORT_DATE) != nullptr);
     }
 
+    void rowAndProjectWindowMenusHaveEveryItem() {
+        CAppFixture app;
+        struct Expected {
+            unsigned menuId;
+            QStringList titles;
+            QStringList file;
+            QStringList view;
+            QString about;
+        };
+        const QStringList tripView = {"&Toolbar", "&Status Bar", "&Report View", "Ro&w View",
+                                      "S&orting..."};
+        const Expected cases[] = {
+            {120,
+             {"&File", "&View", "&Window", "&Help"},
+             {"&New", "&Open", "&Close", "&Save", "Save &As", "&Print", "Print Pre&view",
+              "P&rint Setup", "E&xit"},
+             {"&Toolbar", "&Status Bar", "&Report View"},
+             "&About Kelvora"},
+            {134,
+             {"&File", "&View", "&Window", "&Help"},
+             {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "-",
+              "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-",
+              "E&xit"},
+             tripView,
+             "&About Kelvora..."},
+        };
+        for (const Expected& want : cases) {
+            if (want.menuId == 120) {
+                app.Command(ID_VIEW_ROWS);
+            } else {
+                auto answered = AnswerProjects([](CProjectsDlg&) {}, IDCANCEL);
+                app.Command(ID_VIEW_REPORT);
+                app.Command(ID_SORT_PROJECT);
+                QVERIFY(*answered);
+            }
+            QCOMPARE(app.Frame().CurrentMenuId(), want.menuId);
+            QMenuBar* bar = app.Frame().menuBar();
+            QStringList titles;
+            for (QAction* a : bar->actions())
+                titles << a->text();
+            QCOMPARE(titles, want.titles);
+            QCOMPARE(MenuTexts(FindMenu(bar, "&File")), want.file);
+            QCOMPARE(MenuTexts(FindMenu(bar, "&View")), want.view);
+            const QStringList window = MenuTexts(FindMenu(bar, "&Window"));
+            QCOMPARE(window.mid(0, 3), QStringList({"&New Window", "&Cascade", "&Tile"}));
+            QVERIFY(!window.contains("&Arrange Icons"));
+            QCOMPARE(MenuTexts(FindMenu(bar, "&Help")),
+                     QStringList({"&Index", "&Using Help", want.about}));
+        }
+    }
+
     void sortByDateInTheProjectWindow() {
         CAppFixture app;
         CKelvoraDoc& trip = Trip(app);
