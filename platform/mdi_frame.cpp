@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -48,7 +50,7 @@ CMDIFrameWnd::CMDIFrameWnd() : m_mdiArea(new QMdiArea(this)), m_idleTimer(new QT
 
     OnCommand(ID_WINDOW_NEW, [this] { NewWindow(); });
     OnCommand(ID_WINDOW_CASCADE, [this] { m_mdiArea->cascadeSubWindows(); });
-    OnCommand(ID_WINDOW_TILE_HORZ, [this] { m_mdiArea->tileSubWindows(); });
+    OnCommand(ID_WINDOW_TILE_HORZ, [this] { TileHorizontally(); });
     OnCommand(ID_WINDOW_ARRANGE, [this] { ArrangeIcons(); });
     for (unsigned id : {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE})
         OnUpdateCommand(id, [this](CCmdUI* ui) { ui->Enable(MDIGetActive() != nullptr); });
@@ -332,6 +334,45 @@ void CMDIFrameWnd::ArrangeIcons() {
         const QSize size = frame->size();
         frame->move(x, area.height() - size.height());
         x += size.width();
+    }
+}
+
+void CMDIFrameWnd::TileHorizontally() {
+    // Qt's own tiling sets two or three windows side by side; tiled
+    // horizontally they lie one above the other, each as wide as the area, so
+    // every window keeps the report's full width. From four windows on they
+    // form columns, the last column taking the windows left over.
+    std::vector<CMDIChildWnd*> frames;
+    int iconHeight = 0;
+    const QList<QMdiSubWindow*> stacked = m_mdiArea->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stacked.rbegin(); it != stacked.rend(); ++it) {
+        auto* frame = qobject_cast<CMDIChildWnd*>(*it);
+        if (frame == nullptr || frame->isHidden())
+            continue;
+        if (frame->isMinimized())
+            iconHeight = std::max(iconHeight, frame->height());
+        else
+            frames.push_back(frame);
+    }
+    if (frames.empty())
+        return;
+    const QRect area = m_mdiArea->viewport()->rect();
+    const int height = std::max(area.height() - iconHeight, 1);
+    const int count = static_cast<int>(frames.size());
+    const int cols = std::max(static_cast<int>(std::sqrt(static_cast<double>(count))), 1);
+    int rows = count / cols;
+    const int width = area.width() / cols;
+    std::size_t next = 0;
+    for (int c = 0; c < cols && next < frames.size(); ++c) {
+        if (c == cols - 1)
+            rows = count - static_cast<int>(next);
+        const int rowHeight = height / rows;
+        for (int r = 0; r < rows && next < frames.size(); ++r, ++next) {
+            CMDIChildWnd* frame = frames[next];
+            if (frame->isMaximized())
+                frame->showNormal();
+            frame->setGeometry(c * width, r * rowHeight, width, rowHeight);
+        }
     }
 }
 

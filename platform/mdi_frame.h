@@ -67,6 +67,7 @@ private:
     void UpdateWindowList(QMenu* menu);
     void SetAccelerators(unsigned tableId, std::vector<QShortcut*>& into);
     void ArrangeIcons();
+    void TileHorizontally();
     void NewWindow();
 
     unsigned m_resourceId = 0;

@@ -78,11 +78,23 @@ void WindowsTest::tileCascadeAndArrangeIcons() {
     const auto frames = app.Frame().ChildFrames();
     QCOMPARE(frames.size(), std::size_t(3));
 
+    frames[0]->showMaximized();
     app.Command(ID_WINDOW_TILE_HORZ);
     for (std::size_t i = 0; i < frames.size(); ++i) {
         for (std::size_t j = i + 1; j < frames.size(); ++j)
             QVERIFY(!frames[i]->geometry().intersects(frames[j]->geometry()));
     }
+    // Tiled horizontally: up to three windows lie one above the other, each as
+    // wide as the area, together filling its height.
+    const QRect area = app.Frame().MdiArea()->viewport()->rect();
+    int heights = 0;
+    for (CMDIChildWnd* f : frames) {
+        QVERIFY(!f->isMaximized());
+        QCOMPARE(f->geometry().left(), 0);
+        QCOMPARE(f->geometry().width(), area.width());
+        heights += f->geometry().height();
+    }
+    QVERIFY(area.height() - heights < 3);
     app.Command(ID_WINDOW_CASCADE);
     QSet<int> lefts;
     for (CMDIChildWnd* f : frames)
