@@ -52,10 +52,11 @@ CMDIChildWnd* CDocTemplate::CreateNewFrame(CDocument* doc, CMDIChildWnd* other) 
     QIcon icon = LoadResourceIcon(m_resourceId);
     frame->setWindowIcon(icon.isNull() ? main->windowIcon() : icon);
     frame->setWindowTitle(QString::fromStdString(doc->GetTitle()));
-    main->MdiArea()->addSubWindow(frame);
+    // The workspace places a window for the size it has when it is added.
     const QSize area = main->MdiArea()->viewport()->size();
     frame->resize(other != nullptr ? other->size()
                                    : QSize(area.width() * 3 / 4, area.height() * 3 / 4));
+    main->MdiArea()->addSubWindow(frame);
     frame->hide();
     return frame;
 }

@@ -43,6 +43,7 @@ class WindowsTest : public QObject {
 private slots:
     void newWindowShowsTheSameTrip();
     void tileCascadeAndArrangeIcons();
+    void newWindowsOpenInsideTheWorkspace();
     void routeAsksViewThenDocumentThenFrameThenApplication();
     void editCommandsAreDisabled();
     void acceleratorsRunEnabledCommandsOnly();
@@ -107,6 +108,22 @@ void WindowsTest::tileCascadeAndArrangeIcons() {
     const int bottom = app.Frame().MdiArea()->viewport()->height();
     for (CMDIChildWnd* f : frames)
         QCOMPARE(f->geometry().bottom() + 1, bottom);
+}
+
+void WindowsTest::newWindowsOpenInsideTheWorkspace() {
+    // Each new window is placed for the size it opens with, so none of them,
+    // title bar and close box included, lies partly outside the main window.
+    CAppFixture app;
+    app.Frame().resize(1280, 800);
+    QCoreApplication::processEvents();
+    app.Command(ID_VIEW_ROWS);
+    app.Command(ID_WINDOW_NEW);
+    app.Command(ID_FILE_NEW);
+    const QRect area = app.Frame().MdiArea()->viewport()->rect();
+    const auto frames = app.Frame().ChildFrames();
+    QCOMPARE(frames.size(), std::size_t(4));
+    for (CMDIChildWnd* f : frames)
+        QVERIFY2(area.contains(f->geometry()), qPrintable(f->windowTitle()));
 }
 
 void WindowsTest::routeAsksViewThenDocumentThenFrameThenApplication() {
