@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -49,7 +50,7 @@ CMDIFrameWnd::CMDIFrameWnd() : m_mdiArea(new QMdiArea(this)), m_idleTimer(new QT
     m_idleTimer->start(kIdleUpdateMs);
 
     OnCommand(ID_WINDOW_NEW, [this] { NewWindow(); });
-    OnCommand(ID_WINDOW_CASCADE, [this] { m_mdiArea->cascadeSubWindows(); });
+    OnCommand(ID_WINDOW_CASCADE, [this] { Cascade(); });
     OnCommand(ID_WINDOW_TILE_HORZ, [this] { TileHorizontally(); });
     OnCommand(ID_WINDOW_ARRANGE, [this] { ArrangeIcons(); });
     for (unsigned id : {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE})
@@ -373,6 +374,37 @@ void CMDIFrameWnd::TileHorizontally() {
                 frame->showNormal();
             frame->setGeometry(c * width, r * rowHeight, width, rowHeight);
         }
+    }
+}
+
+void CMDIFrameWnd::Cascade() {
+    // Qt's own cascade gives each window its size hint, which for a trip
+    // window is little more than its title bar. Here each window steps one
+    // title bar down and right from the one below it and is as large as the
+    // area allows for the whole stack to fit; the active window ends on top.
+    std::vector<CMDIChildWnd*> frames;
+    for (QMdiSubWindow* sub : m_mdiArea->subWindowList(QMdiArea::StackingOrder)) {
+        auto* frame = qobject_cast<CMDIChildWnd*>(sub);
+        if (frame != nullptr && !frame->isHidden() && !frame->isMinimized())
+            frames.push_back(frame);
+    }
+    if (frames.empty())
+        return;
+    const QRect area = m_mdiArea->viewport()->rect();
+    const int step = std::max(
+        frames.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frames.front()),
+        1);
+    // Past the steps that leave each window half the area, the stack starts
+    // again at the top left.
+    const int most = std::max(std::min(area.width(), area.height()) / 2 / step, 1);
+    const int steps = std::min(static_cast<int>(frames.size()), most);
+    const QSize size(area.width() - (steps - 1) * step, area.height() - (steps - 1) * step);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const int k = static_cast<int>(i) % steps;
+        if (frames[i]->isMaximized())
+            frames[i]->showNormal();
+        frames[i]->setGeometry(QRect(QPoint(k * step, k * step), size));
+        frames[i]->raise();
     }
 }
 

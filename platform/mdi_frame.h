@@ -68,6 +68,7 @@ private:
     void SetAccelerators(unsigned tableId, std::vector<QShortcut*>& into);
     void ArrangeIcons();
     void TileHorizontally();
+    void Cascade();
     void NewWindow();
 
     unsigned m_resourceId = 0;

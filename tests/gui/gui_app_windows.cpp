@@ -9,6 +9,7 @@
 #include "tests/gui/support_app.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QTest>
 
@@ -44,6 +45,7 @@ private slots:
     void newWindowShowsTheSameTrip();
     void tileCascadeAndArrangeIcons();
     void newWindowsOpenInsideTheWorkspace();
+    void cascadeKeepsWindowsUsable();
     void routeAsksViewThenDocumentThenFrameThenApplication();
     void editCommandsAreDisabled();
     void acceleratorsRunEnabledCommandsOnly();
@@ -124,6 +126,30 @@ void WindowsTest::newWindowsOpenInsideTheWorkspace() {
     QCOMPARE(frames.size(), std::size_t(4));
     for (CMDIChildWnd* f : frames)
         QVERIFY2(area.contains(f->geometry()), qPrintable(f->windowTitle()));
+}
+
+void WindowsTest::cascadeKeepsWindowsUsable() {
+    // Cascading after tiling: each window steps down and right from the one
+    // before, stays large enough to read and lies wholly inside the area.
+    CAppFixture app;
+    app.Frame().resize(1280, 800);
+    QCoreApplication::processEvents();
+    app.Command(ID_VIEW_ROWS);
+    app.Command(ID_FILE_NEW);
+    app.Command(ID_WINDOW_TILE_HORZ);
+    app.Command(ID_WINDOW_CASCADE);
+    const QRect area = app.Frame().MdiArea()->viewport()->rect();
+    const QList<QMdiSubWindow*> frames = app.Frame().MdiArea()->subWindowList();
+    QCOMPARE(frames.size(), 3);
+    QSet<int> lefts;
+    for (QMdiSubWindow* f : frames) {
+        const QRect g = f->geometry();
+        QVERIFY2(area.contains(g), qPrintable(f->windowTitle()));
+        QVERIFY(g.width() >= area.width() / 2);
+        QVERIFY(g.height() >= area.height() / 2);
+        lefts << g.left();
+    }
+    QCOMPARE(lefts.size(), 3);
 }
 
 void WindowsTest::routeAsksViewThenDocumentThenFrameThenApplication() {
