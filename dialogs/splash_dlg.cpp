@@ -5,8 +5,14 @@
 #include "platform/command_ids.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
+
+constexpr int kExposePollMs = 10;
+constexpr int kMaxExposePolls = 100;
 
 CClock* g_clock = nullptr;
 int g_lastReadings = 0;
@@ -42,7 +48,20 @@ int CSplashDlg::LastReadings() {
 bool CSplashDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     show();
-    // Painted now: the wait below handles no input.
+    // Painted now: the wait below handles no events at all. Under a window
+    // manager the window is shown some time after show(), and what is painted
+    // before that is lost, so wait (a second at most) until it is on screen.
+    if (QWindow* window = windowHandle(); window != nullptr && !window->isExposed()) {
+        QEventLoop shown;
+        QTimer poll;
+        int polls = 0;
+        QObject::connect(&poll, &QTimer::timeout, &shown, [&] {
+            if (window->isExposed() || ++polls >= kMaxExposePolls)
+                shown.quit();
+        });
+        poll.start(kExposePollMs);
+        shown.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     repaint();
 

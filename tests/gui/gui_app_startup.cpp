@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QTest>
+#include <QWindow>
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -16,6 +17,7 @@ private slots:
     void opensKvr1InReportWindow();
     void titleDialogWaitsForFourSeconds_data();
     void titleDialogWaitsForFourSeconds();
+    void titleDialogIsOnScreenBeforeItWaits();
     void reportMenuHasEveryItem();
     void mainMenuWhenNoTripWindow();
     void toolbarAndStatusBar();
@@ -61,6 +63,35 @@ void StartupTest::titleDialogWaitsForFourSeconds() {
     CSplashDlg::SetClock(nullptr);
     QCOMPARE(CSplashDlg::LastReadings(), readings);
     QCOMPARE(dialog.windowTitle(), QString("Kelvora Accounting"));
+}
+
+namespace {
+
+// Notes at its first reading whether the window system already showed the
+// title dialog.
+class CExposureClock : public CFakeClock {
+public:
+    TimeOfDay Now() override {
+        if (Readings() == 0 && dialog != nullptr)
+            exposed = dialog->windowHandle() != nullptr && dialog->windowHandle()->isExposed();
+        return CFakeClock::Now();
+    }
+    QWidget* dialog = nullptr;
+    bool exposed = false;
+};
+
+} // namespace
+
+void StartupTest::titleDialogIsOnScreenBeforeItWaits() {
+    // The wait handles no events, so a dialog that the window system has not
+    // shown yet when the wait begins stays an empty box until it ends.
+    CExposureClock clock;
+    CSplashDlg::SetClock(&clock);
+    CSplashDlg dialog;
+    clock.dialog = &dialog;
+    QCOMPARE(dialog.DoModal(), int(IDOK));
+    CSplashDlg::SetClock(nullptr);
+    QVERIFY(clock.exposed);
 }
 
 void StartupTest::reportMenuHasEveryItem() {
