@@ -12,6 +12,16 @@
 
 namespace {
 
+// A text as one line of glyphs: the line breaks a description may hold, and
+// other control characters, stand as blanks instead of running words together.
+QString DisplayText(const std::string& text) {
+    QString str = QStringFromCp1252(text);
+    for (QChar& c : str)
+        if (c.unicode() < 0x20)
+            c = QLatin1Char(' ');
+    return str;
+}
+
 QColor ToQColor(COLORREF c) {
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
@@ -176,7 +186,7 @@ bool CDC::TextOut(int x, int y, const std::string& text) {
     if (top > clip.bottom() || top + cellHeight < clip.top())
         return true;
 
-    const QString str = QStringFromCp1252(text);
+    const QString str = DisplayText(text);
     const double width = rf.metrics.horizontalAdvance(str);
     double left = at.x();
     switch (m_align & TA_CENTER) {
@@ -249,7 +259,7 @@ bool CDC::GetTextMetrics(TEXTMETRIC* tm) const {
 
 CSize CDC::GetTextExtent(const std::string& text) const {
     const RealizedFont& rf = m_impl->Current(m_font, m_mapMode, m_device);
-    const double width = text.empty() ? 0.0 : rf.metrics.horizontalAdvance(QStringFromCp1252(text));
+    const double width = text.empty() ? 0.0 : rf.metrics.horizontalAdvance(DisplayText(text));
     const Scale s = ScaleOf(m_mapMode, m_device);
     return CSize{RoundToInt(width / s.x), rf.tm.tmHeight};
 }

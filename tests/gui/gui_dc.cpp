@@ -45,6 +45,7 @@ private slots:
     void placesTextCells_data();
     void placesTextCells();
     void transparentTextLeavesTheBackground();
+    void lineBreaksStandAsBlanks();
     void metricsFollowTheMapping();
     void positiveHeightIsTheCellHeight();
     void measuringWithoutPainterMatchesDrawing();
@@ -392,6 +393,21 @@ void DcTest::convertsWindows1252() {
     QCOMPARE(text.at(0xE9), QChar(0xE9));
     QCOMPARE(Cp1252FromQString(text), all);
     QCOMPARE(Cp1252FromQString(QString::fromUtf8("\u4e2d")), std::string("?"));
+}
+
+void DcTest::lineBreaksStandAsBlanks() {
+    auto t = MakeScreenDC(400, 200);
+    CFont font;
+    font.CreateFontIndirect(Font("Arial", -20));
+    t->dc->SelectObject(&font);
+    t->dc->SetBkColor(RGB(255, 0, 0));
+    t->dc->SetTextColor(RGB(255, 0, 0));
+    // A description's CR LF takes the room of two blanks on the line.
+    QCOMPARE(t->dc->GetTextExtent("fee\r\nsecond"), t->dc->GetTextExtent("fee  second"));
+    t->dc->TextOut(10, 10, "fee\r\nsecond");
+    const QRect box = BoxOf(t->Finish(), qRgb(255, 0, 0));
+    QVERIFY(qAbs(box.width() - t->dc->GetTextExtent("fee  second").cx) <= 1);
+    QCOMPARE(t->recorder.texts.back().text, std::string("fee\r\nsecond"));
 }
 
 QTEST_MAIN(DcTest)
