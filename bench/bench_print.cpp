@@ -13,54 +13,29 @@
 
 namespace {
 
-std::unique_ptr<CRecord> MakeRecord(Category c) {
-    std::unique_ptr<CRecord> r = NewRecord(c);
-    if (auto* taxi = dynamic_cast<CTaxi*>(r.get())) {
+// Every category's own fields filled in, so each record prints both its lines.
+void FillOwnFields(CRecord& r) {
+    if (auto* taxi = dynamic_cast<CTaxi*>(&r)) {
         taxi->m_mode = "Taxi";
         taxi->m_from = "Airport";
         taxi->m_to = "Hotel";
-    } else if (auto* hotel = dynamic_cast<CHotel*>(r.get())) {
+    } else if (auto* hotel = dynamic_cast<CHotel*>(&r)) {
         hotel->m_hotelName = "Grand";
         hotel->m_location = "Lyon";
         hotel->m_nights = "2";
         hotel->m_pricePerNight = "80.00";
-    } else if (auto* meal = dynamic_cast<CMeals*>(r.get())) {
+    } else if (auto* meal = dynamic_cast<CMeals*>(&r)) {
         meal->m_estabName = "Bistro";
         meal->m_mealType = "Dinner";
-    } else if (auto* described = dynamic_cast<CDescribedRecord*>(r.get())) {
+    } else if (auto* described = dynamic_cast<CDescribedRecord*>(&r)) {
         described->m_description = "Client lunch";
     }
-    return r;
-}
-
-// A set-up trip with records spread evenly over the categories.
-std::unique_ptr<CKelvoraDoc> MakeTrip(int records) {
-    auto doc = std::make_unique<CKelvoraDoc>();
-    doc->OnNewDocument();
-    doc->m_organization = "Research";
-    doc->m_travelDates = "3/1/94 - 3/9/94";
-    doc->m_travelerName = "Pat Doe";
-    doc->m_baseCurrency = "US $";
-    doc->m_currencyNames[0] = "US $";
-    doc->m_rates[0] = "1.0";
-    for (CRecordList& list : doc->m_lists)
-        list.clear();
-    for (int i = 0; i < records; ++i) {
-        const Category c = kAllCategories[static_cast<std::size_t>(i) % kCategoryCount];
-        auto r = MakeRecord(c);
-        r->m_date = "3/" + std::to_string(1 + i % 28) + "/94";
-        r->m_receipt = std::to_string(i + 1);
-        r->m_currency = "US $";
-        r->m_amount = "12.50";
-        r->m_baseAmount = "12.50";
-        r->m_project = "1";
-        doc->List(c).push_back(std::move(r));
-    }
-    return doc;
+    r.m_project = "1";
 }
 
 struct Report {
-    explicit Report(int records) : doc(MakeTrip(records)) {
+    explicit Report(int records)
+        : doc(MakeBenchTrip(records, [](CRecord& r, int) { FillOwnFields(r); })) {
         view.AttachDocument(doc.get());
         view.OnInitialUpdate();
     }
