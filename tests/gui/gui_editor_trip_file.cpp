@@ -10,7 +10,7 @@
 #include "dialogs/taxi_dlg.h"
 #include "dialogs/trip_commands.h"
 #include "model/trip_file.h"
-#include "platform/command_ids.h"
+#include "platform/base/command_ids.h"
 #include "tests/gui/support_dialogs.h"
 
 #include <QFile>
@@ -60,8 +60,9 @@ QByteArray RunCli(const QStringList& args) {
     QProcess cli;
     cli.start(QStringLiteral(KELVORA_CLI), args);
     if (!cli.waitForFinished(30000) || cli.exitStatus() != QProcess::NormalExit ||
-        cli.exitCode() != 0)
+        cli.exitCode() != 0) {
         return "kelvora-cli failed: " + cli.readAllStandardError();
+    }
     return {};
 #else
     Q_UNUSED(args);
