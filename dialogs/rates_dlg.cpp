@@ -7,7 +7,7 @@
 namespace {
 
 DlgControl NameList(int id, int x, int y, int cy = 30) {
-    return ComboList(id, x, y, 82, cy, kCurrencyNames, kTabStop | kSorted);
+    return ComboList(id, x, y, 82, cy, CurrencyListItems(), kTabStop | kSorted);
 }
 
 DlgControl RateBox(int id, int x, int y) {
