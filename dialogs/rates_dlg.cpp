@@ -9,7 +9,7 @@
 namespace {
 
 DlgControl NameList(int id, int x, int y, int cy = 30) {
-    return ComboList(id, x, y, 82, cy, kCurrencyNames, kTabStop | kSorted);
+    return ComboList(id, x, y, 82, cy, CurrencyListItems(), kTabStop | kSorted);
 }
 
 // The ten rows have no labels of their own: a screen reader names them by
