@@ -53,7 +53,9 @@ void Walk(QAccessibleInterface* iface, std::map<QString, Found>& found, QStringL
         if (key.isEmpty() && iface->parent() && iface->parent()->object()) {
             key = iface->parent()->object()->objectName() + "+";
         }
-        Found f{iface->text(QAccessible::Name), iface->text(QAccessible::Description), {},
+        Found f{iface->text(QAccessible::Name),
+                iface->text(QAccessible::Description),
+                {},
                 iface->role()};
         for (const auto& [label, relation] : iface->relations(QAccessible::Label)) {
             f.labels << label->text(QAccessible::Name);
@@ -132,8 +134,9 @@ private slots:
 void DialogAccessTest::editors_data() {
     QTest::addColumn<int>("category");
     QTest::addColumn<std::vector<Expected>>("expected");
-    const std::vector<Expected> amount = {{1023, "Amount", "(no commas)", {"Amount", "(no commas)"}},
-                                          {1018, "Receipt #", "", {"Receipt #"}}};
+    const std::vector<Expected> amount = {
+        {1023, "Amount", "(no commas)", {"Amount", "(no commas)"}},
+        {1018, "Receipt #", "", {"Receipt #"}}};
     const std::vector<Expected> described = {
         {1038, "Description", "(90 characters)", {"Description", "(90 characters)"}}};
     QTest::newRow("transport") << 0
@@ -219,8 +222,7 @@ void DialogAccessTest::projectButtonsFollowTheirNames() {
 
 void DialogAccessTest::projectsReachedAndChosenByKeyboard() {
     CAppFixture app;
-    CKelvoraDoc& trip =
-        *dynamic_cast<CKelvoraDoc*>(app.App().GetDocManager().Documents().front());
+    CKelvoraDoc& trip = *dynamic_cast<CKelvoraDoc*>(app.App().GetDocManager().Documents().front());
     CProjectsDlg dlg;
     dlg.m_names = {"A", "B", "C", "D", "E"};
     // After each key: where the focus is, and the trip's selection.
