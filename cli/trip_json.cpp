@@ -1,7 +1,7 @@
 #include "cli/trip_json.h"
 
 #include "cli/cli_error.h"
-#include "cli/record_fields.h"
+#include "model/record_fields.h"
 #include "model/archive.h"
 #include "model/cp1252.h"
 
