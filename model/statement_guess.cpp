@@ -66,8 +66,7 @@ std::vector<std::string> Column(const std::vector<CsvRow>& rows, std::size_t fro
     return cells;
 }
 
-ColumnStats Stats(const std::vector<std::string>& cells, const CKelvoraDoc& doc,
-                  const CurrencyNameForCode& nameForCode) {
+ColumnStats Stats(const std::vector<std::string>& cells, const CKelvoraDoc& doc) {
     ColumnStats s;
     for (const std::string& cell : cells) {
         if (cell.empty()) {
@@ -79,7 +78,7 @@ ColumnStats Stats(const std::vector<std::string>& cells, const CKelvoraDoc& doc,
             ++s.amounts;
             s.decimals += cell.find_first_of(".,") != std::string::npos;
         }
-        s.currencies += CurrencyOfCell(cell, doc, nameForCode).has_value();
+        s.currencies += CurrencyOfCell(cell, doc).has_value();
         if (HasLetter(cell)) {
             ++s.texts;
             s.textLength += cell.size();
@@ -184,8 +183,8 @@ bool IsHeader(const CsvRow& row) {
 
 } // namespace
 
-ImportOptions GuessOptions(const std::vector<CsvRow>& rows, char separator, const CKelvoraDoc& doc,
-                           const CurrencyNameForCode& nameForCode) {
+ImportOptions GuessOptions(const std::vector<CsvRow>& rows, char separator,
+                           const CKelvoraDoc& doc) {
     ImportOptions o;
     o.separator = separator;
     o.firstRow = FirstTableRow(rows);
@@ -198,7 +197,7 @@ ImportOptions GuessOptions(const std::vector<CsvRow>& rows, char separator, cons
     for (std::size_t c = 0; c < width; ++c) {
         const std::vector<std::string> cells = Column(rows, dataRow, c);
         sampled = std::max(sampled, cells.size());
-        stats.push_back(Stats(cells, doc, nameForCode));
+        stats.push_back(Stats(cells, doc));
     }
     ColumnChooser chooser(stats, sampled);
     const std::vector<std::string>* header = o.header ? &rows[o.firstRow].cells : nullptr;

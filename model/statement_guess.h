@@ -13,5 +13,4 @@
 // names in English, German, French and Spanish are recognised; without them
 // the contents decide. Without a currency column every row is taken in the
 // trip's base currency. The category and the rules are left as they are.
-ImportOptions GuessOptions(const std::vector<CsvRow>& rows, char separator, const CKelvoraDoc& doc,
-                           const CurrencyNameForCode& nameForCode);
+ImportOptions GuessOptions(const std::vector<CsvRow>& rows, char separator, const CKelvoraDoc& doc);

@@ -7,7 +7,6 @@
 #include "model/statement_date.h"
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,7 +40,3 @@ struct ImportOptions {
     CategoryRules rules = CategoryRules::Defaults();
     std::string project = kBlank; // the project/client number every record gets
 };
-
-// The currency table as the import needs it: the name, in windows-1252, that
-// the program gives the currency of an ISO 4217 code, if it has one.
-using CurrencyNameForCode = std::function<std::optional<std::string>(std::string_view code)>;

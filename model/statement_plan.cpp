@@ -74,9 +74,8 @@ std::map<RecordKey, std::size_t> TripRecords(const CKelvoraDoc& doc) {
 
 class RowReader {
 public:
-    RowReader(const ImportOptions& options, const CKelvoraDoc& doc,
-              const CurrencyNameForCode& nameForCode, ImportPlan& plan)
-        : m_options(options), m_doc(doc), m_nameForCode(nameForCode), m_plan(plan) {}
+    RowReader(const ImportOptions& options, const CKelvoraDoc& doc, ImportPlan& plan)
+        : m_options(options), m_doc(doc), m_plan(plan) {}
 
     void Read(const CsvRow& row) {
         m_row = &row;
@@ -169,7 +168,7 @@ private:
             Skip("the currency is missing");
             return false;
         }
-        std::optional<std::string> name = CurrencyOfCell(*cell, m_doc, m_nameForCode);
+        std::optional<std::string> name = CurrencyOfCell(*cell, m_doc);
         if (!name) {
             Skip("the currency " + Quoted(*cell) +
                  " is neither a currency code nor one of the trip's currencies");
@@ -181,7 +180,6 @@ private:
 
     const ImportOptions& m_options;
     const CKelvoraDoc& m_doc;
-    const CurrencyNameForCode& m_nameForCode;
     ImportPlan& m_plan;
     const CsvRow* m_row = nullptr;
 };
@@ -216,9 +214,9 @@ std::size_t ImportPlan::IncludedCount() const {
 }
 
 ImportPlan PlanImport(const std::vector<CsvRow>& rows, const ImportOptions& options,
-                      const CKelvoraDoc& doc, const CurrencyNameForCode& nameForCode) {
+                      const CKelvoraDoc& doc) {
     ImportPlan plan;
-    RowReader reader(options, doc, nameForCode, plan);
+    RowReader reader(options, doc, plan);
     const std::size_t first = options.firstRow + (options.header ? 1 : 0);
     for (std::size_t r = first; r < rows.size(); ++r) {
         reader.Read(rows[r]);

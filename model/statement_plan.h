@@ -50,7 +50,7 @@ std::string OptionsProblem(const ImportOptions& options);
 // record of the trip accounts for one row, so that two equal coffees in the
 // file against one in the trip leave one of them to add.
 ImportPlan PlanImport(const std::vector<CsvRow>& rows, const ImportOptions& options,
-                      const CKelvoraDoc& doc, const CurrencyNameForCode& nameForCode);
+                      const CKelvoraDoc& doc);
 
 // The currency names of the records to be added that are not among the trip's
 // ten names, each once, in the order they first occur: their records convert

@@ -4,16 +4,8 @@
 #include "model/text_encoding.h"
 
 #include <gtest/gtest.h>
-#include <map>
 
 namespace {
-
-std::optional<std::string> FakeTable(std::string_view code) {
-    static const std::map<std::string, std::string, std::less<>> kNames = {
-        {"EUR", "Euro"}, {"USD", "US $"}, {"JPY", "Japan \xA5"}, {"GBP", "Britain pound"}};
-    const auto found = kNames.find(code);
-    return found == kNames.end() ? std::nullopt : std::optional(found->second);
-}
 
 // A trip in euros that also lists US $.
 struct Trip {
@@ -49,7 +41,7 @@ Read Guess(const std::string& text, const CKelvoraDoc& doc) {
     Read r;
     const char separator = GuessSeparator(text);
     r.rows = ReadCsv(text, separator);
-    r.options = GuessOptions(r.rows, separator, doc, FakeTable);
+    r.options = GuessOptions(r.rows, separator, doc);
     return r;
 }
 
@@ -112,7 +104,7 @@ TEST(StatementPlan, SkipsUnreadableRowsWholeAndSaysWhy) {
                              "2024-03-06,\"Never closed,4.00,EUR\n"
                              "2024-03-07,Lost in the quote,4.00,EUR\n";
     const Read r = Guess(text, trip.doc);
-    const ImportPlan plan = PlanImport(r.rows, r.options, trip.doc, FakeTable);
+    const ImportPlan plan = PlanImport(r.rows, r.options, trip.doc);
     ASSERT_EQ(plan.records.size(), 2u);
     EXPECT_EQ(plan.records[0].line, 2u);
     EXPECT_EQ(plan.records[1].line, 10u);
@@ -144,7 +136,7 @@ TEST(StatementPlan, RecordsInTheTripAreMarkedOncePerRecord) {
                              "2024-03-02,Book,10.00,USD\n"
                              "2024-03-02,Book,10.00,EUR\n"; // another currency: new
     const Read r = Guess(text, trip.doc);
-    const ImportPlan plan = PlanImport(r.rows, r.options, trip.doc, FakeTable);
+    const ImportPlan plan = PlanImport(r.rows, r.options, trip.doc);
     ASSERT_EQ(plan.records.size(), 4u);
     const bool inTrip[] = {true, false, true, false};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -164,7 +156,7 @@ TEST(StatementPlan, CategoriesSignsDescriptionsAndUnlistedCurrencies) {
                              "04.03.2024;;-1,00;EUR\n";
     Read r = Guess(text, trip.doc);
     ASSERT_TRUE(r.options.costsNegative);
-    ImportPlan plan = PlanImport(r.rows, r.options, trip.doc, FakeTable);
+    ImportPlan plan = PlanImport(r.rows, r.options, trip.doc);
     ASSERT_EQ(plan.records.size(), 4u);
     EXPECT_EQ(plan.records[0].description, "TAXI BERLIN Nr. 5");
     EXPECT_EQ(plan.records[0].date, "03/01/24");
@@ -180,7 +172,7 @@ TEST(StatementPlan, CategoriesSignsDescriptionsAndUnlistedCurrencies) {
     EXPECT_EQ(UnlistedCurrencies(plan, trip.doc), std::vector<std::string>{"Britain pound"});
 
     r.options.category = Category::Hotel;
-    plan = PlanImport(r.rows, r.options, trip.doc, FakeTable);
+    plan = PlanImport(r.rows, r.options, trip.doc);
     for (const PlannedRecord& record : plan.records) {
         EXPECT_EQ(record.category, Category::Hotel);
     }
