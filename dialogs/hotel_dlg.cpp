@@ -33,7 +33,7 @@ DlgTemplate HotelTemplate() {
                 Label("No. of Nights", 132, 66),
                 EditBox(D::IDC_NIGHTS, 178, 61, 14, 13),
                 Label("@", 200, 66),
-                EditBox(D::IDC_PRICE, 216, 61, 40, 13),
+                Named(EditBox(D::IDC_PRICE, 216, 61, 40, 13), "Price per Night"),
                 CounterLabel(107, 122),
                 CounterBox(163, 117, 16),
                 SaveButton(186, 91),

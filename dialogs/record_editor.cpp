@@ -133,7 +133,7 @@ DlgControl CounterBox(int x, int y, int cx) {
 }
 
 DlgControl CurrencyList(int x, int y, int cx, int cy) {
-    return ComboList(IDC_EDITOR_CURRENCY, x, y, cx, cy, kCurrencyNames, kTabStop | kSorted);
+    return ComboList(IDC_EDITOR_CURRENCY, x, y, cx, cy, CurrencyListItems(), kTabStop | kSorted);
 }
 
 DlgControl ProjectBox(int x, int y, int cx, int cy) {

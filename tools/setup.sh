@@ -11,6 +11,7 @@ packages=(
     fonts-liberation2
     xvfb xauth poppler-utils desktop-file-utils dpkg-dev file groff-base
     imagemagick x11-utils libx11-dev
+    iso-codes
 )
 
 missing=()
