@@ -164,9 +164,9 @@ std::string NextReceiptFileName(const ReceiptListing& listing, const std::string
     return base + "-" + std::to_string(highest + 1) + extension;
 }
 
-std::vector<ReceiptPageSource> ReceiptPrintOrder(const CKelvoraDoc& doc,
-                                                 const ReceiptListing& listing,
-                                                 const std::function<bool(const CRecord&)>& include) {
+std::vector<ReceiptPageSource>
+ReceiptPrintOrder(const CKelvoraDoc& doc, const ReceiptListing& listing,
+                  const std::function<bool(const CRecord&)>& include) {
     std::vector<ReceiptPageSource> pages;
     std::set<fs::path> printed;
     for (Category c : kAllCategories) {
@@ -199,8 +199,7 @@ FolderResult CopyReceiptFolder(const fs::path& fromTrip, const fs::path& toTrip)
     }
     fs::create_directories(to, ec);
     if (!ec) {
-        fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing,
-                 ec);
+        fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
     }
     if (ec) {
         return {false, ec.message()};

@@ -129,8 +129,8 @@ void CReceiptPages::Print(CDC& dc, std::size_t index, const CRect& body, int lin
 
     std::string source = DisplayName(page.path);
     if (page.pdfPages > 1) {
-        source += ", page " + std::to_string(page.pdfPage + 1) + " of " +
-                  std::to_string(page.pdfPages);
+        source +=
+            ", page " + std::to_string(page.pdfPage + 1) + " of " + std::to_string(page.pdfPages);
     }
     DrawTexts(dc, SectionTitleTexts(page.category), body.top, body);
     DrawTexts(dc, {{ReportColumn::Base, true, source}}, body.top, body);

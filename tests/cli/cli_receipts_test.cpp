@@ -110,11 +110,11 @@ TEST_F(CliReceipts, TheReportIsFollowedByOnePagePerReceiptPage) {
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string text = PdfText(m_box, "out.pdf");
     EXPECT_EQ(PageCount(text), m_reportPages + 3);
-    ExpectInOrder(text, {"TOTAL TRAVEL EXPENSES", "Page " + std::to_string(m_reportPages + 1),
-                         "TRANSPORTATION", "114.png", "03/01/94", "#114", "US $", "42.50",
-                         "Page " + std::to_string(m_reportPages + 2), "HOTEL",
-                         "H-7.pdf, page 1 of 2", "03/02/94", "#H-7", "Japan \xC2\xA5", "12500",
-                         "HOTEL", "H-7.pdf, page 2 of 2"});
+    ExpectInOrder(text,
+                  {"TOTAL TRAVEL EXPENSES", "Page " + std::to_string(m_reportPages + 1),
+                   "TRANSPORTATION", "114.png", "03/01/94", "#114", "US $", "42.50",
+                   "Page " + std::to_string(m_reportPages + 2), "HOTEL", "H-7.pdf, page 1 of 2",
+                   "03/02/94", "#H-7", "Japan \xC2\xA5", "12500", "HOTEL", "H-7.pdf, page 2 of 2"});
     EXPECT_EQ(text.find("999.jpg"), std::string::npos);
     EXPECT_EQ(text.find("cannot be read"), std::string::npos);
 

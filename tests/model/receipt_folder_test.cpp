@@ -73,9 +73,9 @@ TEST(ReceiptFolder, OnlyNumbersThatCanNameAFileAreUsable) {
     } cases[] = {
         {"114", true},
         {"A-7", true},
-        {"R\xE9", true},        // windows-1252 e acute
+        {"R\xE9", true}, // windows-1252 e acute
         {"a b", true},
-        {" ", false},          // the blank value
+        {" ", false}, // the blank value
         {"", false},
         {"   ", false},
         {".", false},
@@ -93,10 +93,9 @@ TEST(ReceiptFolder, OnlyNumbersThatCanNameAFileAreUsable) {
 
 TEST_F(ReceiptFolderTest, FilesBelongToTheNumberOfTheirNameInPageOrder) {
     const fs::path folder = m_root / "tokyo.receipts";
-    for (const char* name :
-         {"114.jpg", "114-2.jpg", "114-10.jpg", "114.pdf", "114-0.jpg", "114-x.jpg", "114-.jpg",
-          "A-7.png", "A-7-2.png", "A-7-3.png", "99-1.png", "R\xC3\xA9.jpg", "999.jpg",
-          "notes.txt", ".hidden.jpg"}) {
+    for (const char* name : {"114.jpg", "114-2.jpg", "114-10.jpg", "114.pdf", "114-0.jpg",
+                             "114-x.jpg", "114-.jpg", "A-7.png", "A-7-2.png", "A-7-3.png",
+                             "99-1.png", "R\xC3\xA9.jpg", "999.jpg", "notes.txt", ".hidden.jpg"}) {
         Touch(folder / name);
     }
     fs::create_directories(folder / "114");
@@ -107,7 +106,8 @@ TEST_F(ReceiptFolderTest, FilesBelongToTheNumberOfTheirNameInPageOrder) {
     EXPECT_TRUE(listing.error.empty());
     EXPECT_EQ(Names(listing.FilesOf("114")),
               (std::vector<std::string>{"114.jpg@1", "114.pdf@1", "114-2.jpg@2", "114-10.jpg@10"}));
-    EXPECT_EQ(Names(listing.FilesOf("A-7")), (std::vector<std::string>{"A-7.png@1", "A-7-2.png@2"}));
+    EXPECT_EQ(Names(listing.FilesOf("A-7")),
+              (std::vector<std::string>{"A-7.png@1", "A-7-2.png@2"}));
     EXPECT_EQ(Names(listing.FilesOf("A-7-3")), (std::vector<std::string>{"A-7-3.png@1"}));
     EXPECT_EQ(Names(listing.FilesOf("99")), (std::vector<std::string>{"99-1.png@1"}));
     EXPECT_EQ(Names(listing.FilesOf("R\xE9")), (std::vector<std::string>{"R\xC3\xA9.jpg@1"}));
