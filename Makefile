@@ -56,8 +56,12 @@ install: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
-format:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+# clang-format 16: the first of Debian's that can insert the braces our style
+# wants around every statement body.
+CLANG_FORMAT ?= clang-format-16
+
+format: setup
+	@git ls-files '*.cpp' '*.h' | xargs $(CLANG_FORMAT) -i
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD)

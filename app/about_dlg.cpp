@@ -1,7 +1,7 @@
 #include "app/about_dlg.h"
 
 #include "model/version.h"
-#include "platform/command_ids.h"
+#include "platform/base/command_ids.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialog.h"
+#include "platform/dialog/dialog.h"
 
 // Help > About Kelvora: the program's icon, name and version.
 class CAboutDlg : public CDialog {

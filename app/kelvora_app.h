@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/trip_host.h"
-#include "platform/doc_template.h"
-#include "platform/win_app.h"
+#include "app/kelvora_trip_host.h"
+#include "platform/doc/doc_template.h"
+#include "platform/frame/win_app.h"
 
 // The program's application object.
 class CKelvoraApp : public CWinApp {

@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("kelvora");
     // The command line is not examined: no file named there is opened.
     CKelvoraApp app;
-    if (!app.InitInstance())
+    if (!app.InitInstance()) {
         return 0;
+    }
     return app.Run();
 }

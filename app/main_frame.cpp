@@ -1,12 +1,12 @@
 #include "app/main_frame.h"
 
-#include "platform/command_ids.h"
-#include "platform/doc_template.h"
-#include "platform/help.h"
-#include "platform/mdi_child.h"
-#include "platform/resource_registry.h"
-#include "platform/status_bar.h"
-#include "platform/toolbar.h"
+#include "platform/base/command_ids.h"
+#include "platform/base/resource_registry.h"
+#include "platform/doc/doc_template.h"
+#include "platform/frame/mdi_child.h"
+#include "platform/frame/status_bar.h"
+#include "platform/frame/toolbar.h"
+#include "platform/help/help.h"
 #include "resources/resource_ids.h"
 
 #include <vector>
@@ -40,24 +40,29 @@ CMainFrame::CMainFrame() {
 }
 
 int CMainFrame::OnCreate() {
-    if (CMDIFrameWnd::OnCreate() == -1)
+    if (CMDIFrameWnd::OnCreate() == -1) {
         return -1;
+    }
     m_wndToolBar = new CToolBar(this);
     if (!m_wndToolBar->Create(this, kToolbarId) ||
         !m_wndToolBar->LoadBitmap(LoadResourceBitmap(IDR_MAINFRAME)) ||
-        !m_wndToolBar->SetButtons(kButtons))
+        !m_wndToolBar->SetButtons(kButtons)) {
         return -1;
+    }
     m_wndStatusBar = new CStatusBar(this);
-    if (!m_wndStatusBar->Create(this, kStatusBarId) || !m_wndStatusBar->SetIndicators(kIndicators))
+    if (!m_wndStatusBar->Create(this, kStatusBarId) ||
+        !m_wndStatusBar->SetIndicators(kIndicators)) {
         return -1;
+    }
     return 0;
 }
 
 void CMainFrame::OnHelp() {
     // The topic of the active window's kind, else the start of the guide.
     CMDIChildWnd* child = MDIGetActive();
-    if (child != nullptr && child->GetDocTemplate() != nullptr)
+    if (child != nullptr && child->GetDocTemplate() != nullptr) {
         ShowHelp(WindowHelpTopic(child->GetDocTemplate()->GetResourceId()));
-    else
+    } else {
         ShowHelp();
+    }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/mdi_frame.h"
+#include "platform/frame/mdi_frame.h"
 
 #include <functional>
 

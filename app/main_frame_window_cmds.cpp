@@ -2,8 +2,8 @@
 #include "app/main_frame.h"
 #include "dialogs/projects_dlg.h"
 #include "model/kelvora_doc.h"
-#include "platform/command_ids.h"
-#include "platform/mdi_child.h"
+#include "platform/base/command_ids.h"
+#include "platform/frame/mdi_child.h"
 #include "views/kelvora_view.h"
 #include "views/project_view.h"
 #include "views/row_view.h"
@@ -30,18 +30,22 @@ void CMainFrame::ShowTripWindow(const std::function<bool(const CView*)>& isKind,
                                 CDocTemplate* tmpl) {
     CMDIChildWnd* active = MDIGetActive();
     CDocument* doc = active != nullptr ? active->GetActiveDocument() : nullptr;
-    if (doc == nullptr || tmpl == nullptr)
-        return;
-    for (CDocObserver* observer : doc->GetViews()) {
-        auto* view = dynamic_cast<CView*>(observer);
-        if (view == nullptr || !isKind(view))
-            continue;
-        if (CMDIChildWnd* frame = view->GetParentFrame())
-            frame->ActivateFrame();
+    if (doc == nullptr || tmpl == nullptr) {
         return;
     }
-    if (CMDIChildWnd* frame = tmpl->CreateNewFrame(doc, nullptr))
+    for (CDocObserver* observer : doc->GetViews()) {
+        auto* view = dynamic_cast<CView*>(observer);
+        if (view == nullptr || !isKind(view)) {
+            continue;
+        }
+        if (CMDIChildWnd* frame = view->GetParentFrame()) {
+            frame->ActivateFrame();
+        }
+        return;
+    }
+    if (CMDIChildWnd* frame = tmpl->CreateNewFrame(doc, nullptr)) {
         tmpl->InitialUpdateFrame(frame, doc, true);
+    }
 }
 
 void CMainFrame::OnViewReport() {
@@ -56,11 +60,13 @@ void CMainFrame::OnSortProject() {
     CMDIChildWnd* active = MDIGetActive();
     auto* trip =
         active != nullptr ? dynamic_cast<CKelvoraDoc*>(active->GetActiveDocument()) : nullptr;
-    if (trip == nullptr)
+    if (trip == nullptr) {
         return;
+    }
     CProjectsDlg dlg;
-    for (std::size_t i = 0; i < CProjectsDlg::kCount; ++i)
+    for (std::size_t i = 0; i < CProjectsDlg::kCount; ++i) {
         dlg.m_names[i] = trip->m_projectNames[i];
+    }
     if (dlg.DoModal() == IDOK) {
         bool changed = false;
         for (std::size_t i = 0; i < CProjectsDlg::kCount; ++i) {
@@ -69,8 +75,9 @@ void CMainFrame::OnSortProject() {
         }
         // The trip file keeps the names: closing must offer to save new ones.
         // No window is redrawn for them; each shows them when it next draws.
-        if (changed)
+        if (changed) {
             trip->SetModifiedFlag();
+        }
     }
     ShowTripWindow(IsA<CProjectView>, App()->m_pProjectTemplate);
 }

@@ -52,8 +52,9 @@ template <class View> void ScrollAndRepaint(benchmark::State& state) {
     } counter;
     for (auto _ : state) {
         w.view.OnVScroll(CScrollView::SB_PAGEDOWN);
-        if (w.view.GetScrollPosition().y > w.view.GetTotalSize().cy / 8)
+        if (w.view.GetScrollPosition().y > w.view.GetTotalSize().cy / 8) {
             w.view.ScrollToPosition(w.Start());
+        }
         const CPoint pos = w.view.GetScrollPosition();
         QPainter painter(&image);
         painter.fillRect(image.rect(), Qt::white);

@@ -3,7 +3,7 @@
 // since the pages before it are counted rather than drawn.
 #include "bench_support.h"
 #include "model/kelvora_doc.h"
-#include "platform/print_loop.h"
+#include "platform/print/print_loop.h"
 #include "views/kelvora_view.h"
 
 #include <QApplication>
@@ -72,8 +72,9 @@ void BM_PreviewPage(benchmark::State& state) {
         QImage image =
             RenderPageImage(report.view, page, LetterSheet(), QSize(680, 880), true, &exists);
         benchmark::DoNotOptimize(image.constBits());
-        if (!exists)
+        if (!exists) {
             state.SkipWithError("page not printed");
+        }
     }
     state.counters["page"] = page;
     state.counters["pages"] = pages;
@@ -83,8 +84,9 @@ BENCHMARK(BM_PreviewPage)->Arg(0)->Arg(50)->Arg(100)->Unit(benchmark::kMilliseco
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

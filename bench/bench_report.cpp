@@ -2,7 +2,7 @@
 // one printed page, and the whole printout to PDF at several trip sizes.
 #include "bench_support.h"
 #include "model/kelvora_doc.h"
-#include "platform/print_loop.h"
+#include "platform/print/print_loop.h"
 #include "views/kelvora_view.h"
 #include "views/report_lines.h"
 
@@ -17,13 +17,15 @@ namespace {
 std::unique_ptr<CKelvoraDoc> MakeTrip(int records) {
     auto doc = MakeBenchTrip(records, [](CRecord& r, int) {
         r.m_project = "1";
-        if (auto* described = dynamic_cast<CDescribedRecord*>(&r))
+        if (auto* described = dynamic_cast<CDescribedRecord*>(&r)) {
             described->m_description = "Working lunch with the regional sales team";
+        }
     });
     doc->m_currencyNames[1] = "Japan \xA5";
     doc->m_rates[1] = "100.0000";
-    for (Category c : kAllCategories)
+    for (Category c : kAllCategories) {
         doc->Subtotal(c) = "123456.75";
+    }
     doc->m_grandTotal = "617283.75";
     return doc;
 }

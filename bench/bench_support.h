@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/kelvora_doc.h"
-#include "platform/print_loop.h"
+#include "platform/print/print_loop.h"
 
 #include <QDir>
 #include <benchmark/benchmark.h>
@@ -26,8 +26,9 @@ MakeBenchTrip(int records, const std::function<void(CRecord& record, int i)>& fi
     doc->m_baseCurrency = "US $";
     doc->m_currencyNames[0] = "US $";
     doc->m_rates[0] = "1.0";
-    for (CRecordList& list : doc->m_lists)
+    for (CRecordList& list : doc->m_lists) {
         list.clear();
+    }
     for (int i = 0; i < records; ++i) {
         const Category c = kAllCategories[static_cast<std::size_t>(i) % kCategoryCount];
         auto r = NewRecord(c);

@@ -2,7 +2,7 @@
 #include "cli/commands.h"
 #include "cli/trip_io.h"
 #include "model/kelvora_doc.h"
-#include "platform/print_loop.h"
+#include "platform/print/print_loop.h"
 #include "views/kelvora_view.h"
 #include "views/project_view.h"
 
@@ -27,8 +27,9 @@ ReportOptions ParseOptions(std::span<const std::string> args) {
     bool pdfGiven = false;
     for (std::size_t i = 1; i < args.size(); i += 2) {
         const std::string& name = args[i];
-        if (i + 1 >= args.size())
+        if (i + 1 >= args.size()) {
             throw CliError(name + " needs a value");
+        }
         const std::string& value = args[i + 1];
         if (name == "--pdf") {
             options.pdf = value;
@@ -40,15 +41,17 @@ ReportOptions ParseOptions(std::span<const std::string> args) {
         } else if (name == "--page") {
             throw CliError("unknown paper \"" + value + "\"; use letter or a4");
         } else if (name == "--project") {
-            if (value.size() != 1 || value[0] < '1' || value[0] > '5')
+            if (value.size() != 1 || value[0] < '1' || value[0] > '5') {
                 throw CliError("unknown project/client \"" + value + "\"; use 1 to 5");
+            }
             options.project = value;
         } else {
             throw CliError("unknown option \"" + name + "\"");
         }
     }
-    if (!pdfGiven)
+    if (!pdfGiven) {
         throw CliError("no output file given with --pdf");
+    }
     return options;
 }
 
@@ -56,8 +59,9 @@ ReportOptions ParseOptions(std::span<const std::string> args) {
 // not the program's messages: the command reports its failures itself, in one
 // line. Only Qt's critical messages still reach standard error.
 void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
         std::cerr << message.toLocal8Bit().constData() << '\n';
+    }
 }
 
 // The report window's widgets need an application object. The command makes
@@ -65,11 +69,13 @@ void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& messag
 // another: it never shows a window, and the printout is then the same
 // whatever desktop it runs on.
 std::unique_ptr<QApplication> MakeApplication() {
-    if (QCoreApplication::instance() != nullptr)
+    if (QCoreApplication::instance() != nullptr) {
         return nullptr;
+    }
     qInstallMessageHandler(QtMessages);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     static int argc = 1;
     static char name[] = "kelvora-cli";
     static char* argv[] = {name, nullptr};
@@ -95,7 +101,8 @@ int RunReport(std::span<const std::string> args, std::ostream&, std::ostream&) {
     view->AttachDocument(&doc);
     view->OnInitialUpdate();
     const PrintResult result = PrintViewToPdf(*view, options.pdf, options.paper);
-    if (result.status != PrintResult::Status::Printed)
+    if (result.status != PrintResult::Status::Printed) {
         throw CliError(result.error);
+    }
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "dialogs/busen_dlg.h"
 
-#include "platform/ddx.h"
+#include "platform/dialog/ddx.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "dialogs/hotel_dlg.h"
 
-#include "platform/ddx.h"
+#include "platform/dialog/ddx.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "dialogs/meals_dlg.h"
 
-#include "platform/ddx.h"
+#include "platform/dialog/ddx.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "dialogs/other_dlg.h"
 
-#include "platform/ddx.h"
+#include "platform/dialog/ddx.h"
 
 namespace {
 

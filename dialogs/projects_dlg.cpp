@@ -1,9 +1,9 @@
 #include "dialogs/projects_dlg.h"
 
+#include "dialogs/active_trip.h"
 #include "model/kelvora_doc.h"
-#include "platform/active_trip.h"
-#include "platform/command_ids.h"
-#include "platform/ddx.h"
+#include "platform/base/command_ids.h"
+#include "platform/dialog/ddx.h"
 
 namespace {
 
@@ -44,20 +44,23 @@ DlgTemplate ProjectsTemplate() {
 } // namespace
 
 CProjectsDlg::CProjectsDlg(QWidget* parent) : CDialog(ProjectsTemplate(), parent) {
-    for (std::size_t i = 0; i < kCount; ++i)
+    for (std::size_t i = 0; i < kCount; ++i) {
         OnCommand(static_cast<unsigned>(kRadioIds[i]), [this, i] { OnChoose(i); });
+    }
 }
 
 void CProjectsDlg::DoDataExchange(CDataExchange* pDX) {
     for (std::size_t i = 0; i < kCount; ++i) {
         DDX_Text(pDX, kNameIds[i], m_names[i]);
         // The fifth name has no length check.
-        if (i + 1 < kCount)
+        if (i + 1 < kCount) {
             DDV_MaxChars(pDX, 30);
+        }
     }
 }
 
 void CProjectsDlg::OnChoose(std::size_t index) {
-    if (CKelvoraDoc* trip = GetActiveTrip())
+    if (CKelvoraDoc* trip = GetActiveTrip()) {
         trip->m_selectedProject = std::string(1, static_cast<char>('1' + index));
+    }
 }

@@ -1,13 +1,13 @@
 #include "dialogs/rates_dlg.h"
 
 #include "dialogs/currency_names.h"
-#include "platform/command_ids.h"
-#include "platform/ddx.h"
+#include "platform/base/command_ids.h"
+#include "platform/dialog/ddx.h"
 
 namespace {
 
 DlgControl NameList(int id, int x, int y, int cy = 30) {
-    return ComboList(id, x, y, 82, cy, kCurrencyNames, kTabStop | kSorted);
+    return ComboList(id, x, y, 82, cy, CurrencyListItems(), kTabStop | kSorted);
 }
 
 DlgControl RateBox(int id, int x, int y) {
@@ -78,8 +78,10 @@ void CRatesDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_TRAVEL_DATES, m_travelDates);
     DDV_MaxChars(pDX, 50);
     DDX_CBString(pDX, IDC_BASE_CURRENCY, m_baseCurrency);
-    for (std::size_t i = 0; i < kSlots; ++i)
+    for (std::size_t i = 0; i < kSlots; ++i) {
         DDX_CBString(pDX, kNameIds[i], m_names[i]);
-    for (std::size_t i = 0; i < kSlots; ++i)
+    }
+    for (std::size_t i = 0; i < kSlots; ++i) {
         DDX_Text(pDX, kRateIds[i], m_rates[i]);
+    }
 }

@@ -2,7 +2,7 @@
 
 #include "dialogs/currency_names.h"
 #include "model/kelvora_doc.h"
-#include "platform/message_box.h"
+#include "platform/dialog/message_box.h"
 
 CRecordEditorDlg::CRecordEditorDlg(CKelvoraDoc& doc, Category category, DlgTemplate tpl,
                                    int dateBoxId, QWidget* parent)
@@ -35,8 +35,9 @@ void CRecordEditorDlg::Tell(const std::string& text) {
 }
 
 void CRecordEditorDlg::OnSave() {
-    if (!UpdateData(true))
+    if (!UpdateData(true)) {
         return;
+    }
     StoreValues(*List().at(m_current));
     m_doc.SetModifiedFlag();
 }
@@ -132,7 +133,7 @@ DlgControl CounterBox(int x, int y, int cx) {
 }
 
 DlgControl CurrencyList(int x, int y, int cx, int cy) {
-    return ComboList(IDC_EDITOR_CURRENCY, x, y, cx, cy, kCurrencyNames, kTabStop | kSorted);
+    return ComboList(IDC_EDITOR_CURRENCY, x, y, cx, cy, CurrencyListItems(), kTabStop | kSorted);
 }
 
 DlgControl ProjectBox(int x, int y, int cx, int cy) {

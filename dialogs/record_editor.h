@@ -2,7 +2,7 @@
 
 #include "model/category.h"
 #include "model/records.h"
-#include "platform/dialog.h"
+#include "platform/dialog/dialog.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,8 +4,9 @@
 #include "model/kelvora_doc.h"
 
 void RunRecordEditor(CKelvoraDoc& doc, Category c, std::size_t index, QWidget* parent) {
-    if (index >= doc.List(c).size())
+    if (index >= doc.List(c).size()) {
         return;
+    }
     auto editor = MakeRecordEditor(doc, c, parent);
     editor->OpenAt(index);
     editor->DoModal();

@@ -2,7 +2,7 @@
 
 #include "dialogs/clock.h"
 #include "model/version.h"
-#include "platform/command_ids.h"
+#include "platform/base/command_ids.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -56,8 +56,9 @@ bool CSplashDlg::OnInitDialog() {
         QTimer poll;
         int polls = 0;
         QObject::connect(&poll, &QTimer::timeout, &shown, [&] {
-            if (window->isExposed() || ++polls >= kMaxExposePolls)
+            if (window->isExposed() || ++polls >= kMaxExposePolls) {
                 shown.quit();
+            }
         });
         poll.start(kExposePollMs);
         shown.exec(QEventLoop::ExcludeUserInputEvents);
@@ -72,8 +73,9 @@ bool CSplashDlg::OnInitDialog() {
         clock.Pause();
         const TimeOfDay now = clock.Now();
         ++readings;
-        if (now.second > start.second + 3 || now.minute > start.minute || now.hour > start.hour)
+        if (now.second > start.second + 3 || now.minute > start.minute || now.hour > start.hour) {
             break;
+        }
     }
     g_lastReadings = readings;
     EndDialog(IDOK);

@@ -1,6 +1,6 @@
 #include "dialogs/taxi_dlg.h"
 
-#include "platform/ddx.h"
+#include "platform/dialog/ddx.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "dialogs/rates_dlg.h"
 #include "dialogs/record_editor_factory.h"
 #include "model/kelvora_doc.h"
-#include "platform/command_ids.h"
+#include "platform/base/command_ids.h"
 
 CTripCommands::CTripCommands(CKelvoraDoc& doc) : m_doc(doc) {
     OnCommand(ID_DATA_TRANSPORT, [this] { OnDataTransport(); });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/category.h"
-#include "platform/cmd_target.h"
+#include "platform/base/cmd_target.h"
 
 class CKelvoraDoc;
 

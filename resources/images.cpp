@@ -1,4 +1,4 @@
-#include "platform/resource_registry.h"
+#include "platform/base/resource_registry.h"
 #include "resources/install_resources.h"
 #include "resources/resource_ids.h"
 
@@ -9,8 +9,9 @@ namespace {
 
 QIcon IconOf(const QString& name, std::initializer_list<int> sizes) {
     QIcon icon;
-    for (int size : sizes)
+    for (int size : sizes) {
         icon.addFile(QString(":/icons/%1-%2.png").arg(name).arg(size), QSize(size, size));
+    }
     return icon;
 }
 

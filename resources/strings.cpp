@@ -1,5 +1,5 @@
-#include "platform/command_ids.h"
-#include "platform/resource_registry.h"
+#include "platform/base/command_ids.h"
+#include "platform/base/resource_registry.h"
 #include "resources/install_resources.h"
 #include "resources/resource_ids.h"
 
@@ -66,6 +66,7 @@ void InstallStrings() {
         {ID_INDICATOR_NUM, "NUM"},
         {ID_INDICATOR_SCRL, "SCRL"},
     };
-    for (const auto& [id, text] : strings)
+    for (const auto& [id, text] : strings) {
         RegisterString(id, text);
+    }
 }

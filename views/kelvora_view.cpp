@@ -1,8 +1,8 @@
 #include "views/kelvora_view.h"
 
 #include "model/kelvora_doc.h"
-#include "platform/command_ids.h"
-#include "platform/print_commands.h"
+#include "platform/base/command_ids.h"
+#include "platform/print/print_commands.h"
 #include "views/report_font_setting.h"
 #include "views/report_lines.h"
 
@@ -60,8 +60,9 @@ void CKelvoraView::SetReportScrollSizes(int pageDown) {
 
     const CKelvoraDoc* doc = GetDocument();
     long long records = 0;
-    for (const CRecordList& list : doc->m_lists)
+    for (const CRecordList& list : doc->m_lists) {
         records += static_cast<long long>(list.size());
+    }
     // 150 pixels a record leaves a trip with few records per category shorter
     // than its report, which hid the grand total and the rates; the height
     // reaches at least one line past the report's last line in the screen font.
@@ -77,8 +78,9 @@ void CKelvoraView::SetReportScrollSizes(int pageDown) {
 int CKelvoraView::ScreenLineHeight() {
     // The first sizes are set before the view has made its screen font.
     CFont trip;
-    if (!m_screenFont.IsCreated())
+    if (!m_screenFont.IsCreated()) {
         trip.CreateFontIndirect(LogFontFromSetting(GetDocument()->ScreenFont()));
+    }
     const std::unique_ptr<CDC> dc = GetDC();
     CFont* old = dc->SelectObject(m_screenFont.IsCreated() ? &m_screenFont : &trip);
     TEXTMETRIC tm;

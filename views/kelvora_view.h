@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/dc.h"
-#include "platform/view.h"
+#include "platform/doc/view.h"
+#include "platform/gdi/dc.h"
 
 class CKelvoraDoc;
 class CUseFont;

@@ -89,8 +89,9 @@ void CKelvoraView::OnDraw(CDC* pDC) {
         range = ReportLineRange{FloorDiv(clip.top, h) - 2, FloorDiv(clip.bottom, h) + 1};
     }
     WalkReportLines(*doc, ReportFlavour::Screen, range, [&](const ReportBlock& block) {
-        for (const ReportText& text : block.texts)
+        for (const ReportText& text : block.texts) {
             DrawText(pDC, columns.X(text.column), block.line * h, text);
+        }
     });
 
     pDC->SetTextAlign(oldAlign);

@@ -1,5 +1,5 @@
 #include "model/kelvora_doc.h"
-#include "platform/font_mapping.h"
+#include "platform/gdi/font_mapping.h"
 #include "views/kelvora_view.h"
 #include "views/report_font_setting.h"
 
@@ -9,8 +9,9 @@ void CKelvoraView::ChooseFont(LOGFONT& logFont, CFont& font, CUseFont& setting) 
     QFontDialog dialog(QFontFromLogFont(logFont, m_screenLogPixelsY), this);
     // The same dialog on every desktop, and one that tests can drive.
     dialog.setOption(QFontDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted) {
         return;
+    }
     font.DeleteObject();
     // Both fonts take their height from the display's resolution: the printed
     // page reads the same number in hundredths of an inch.

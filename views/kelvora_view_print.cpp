@@ -49,8 +49,9 @@ void CKelvoraView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
     CScrollView::OnPrepareDC(pDC, pInfo);
     if (pDC->IsPrinting()) {
         pDC->SetMapMode(MM_LOENGLISH);
-        if (pInfo != nullptr)
+        if (pInfo != nullptr) {
             pInfo->m_bContinuePrinting = !(m_reportFinished == 1 && !pInfo->m_bPreview);
+        }
     } else {
         pDC->SetMapMode(MM_TEXT);
     }
@@ -79,8 +80,9 @@ void CKelvoraView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     m_printLineHeight = std::max(tm.tmHeight + tm.tmExternalLeading, 1);
     const int LH = m_printLineHeight;
 
-    if (page != 1)
+    if (page != 1) {
         PrintPageHeader(pDC, pInfo);
+    }
     CFont* oldFont = pDC->SelectObject(&m_printerFont);
 
     const CRect& rect = pInfo->m_rectDraw;
@@ -102,14 +104,17 @@ void CKelvoraView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     int firstPrinted = 0;
     const int end = WalkReportLines(*doc, ReportFlavour::Print, ReportLineRange{first, last},
                                     [&](const ReportBlock& block) {
-                                        if (firstPrinted == 0)
+                                        if (firstPrinted == 0) {
                                             firstPrinted = block.line;
+                                        }
                                         const int y = top - (block.line - firstPrinted) * LH;
-                                        for (const ReportText& text : block.texts)
+                                        for (const ReportText& text : block.texts) {
                                             DrawText(pDC, columns.X(text.column), y, text);
+                                        }
                                     });
-    if (last >= end)
+    if (last >= end) {
         m_reportFinished = 1;
+    }
 
     pDC->SelectObject(oldFont);
 }

@@ -42,8 +42,9 @@ private:
     bool BaseSet() const { return m_doc.m_baseCurrency != kBlank; }
 
     template <class MakeTexts> void Block(int size, int advance, MakeTexts make) {
-        if (Wanted(m_k))
+        if (Wanted(m_k)) {
             m_emit(ListingBlock{m_k, advance, make()});
+        }
         m_k += size;
     }
     template <class MakeTexts> void Block(int size, MakeTexts make) { Block(size, size, make); }
@@ -54,16 +55,19 @@ private:
     void Listing() {
         Header();
         for (Category c : kAllCategories) {
-            if (CountsAsNoRecords(m_doc.List(c)))
+            if (CountsAsNoRecords(m_doc.List(c))) {
                 continue;
+            }
             // On the screen every drawn section after transportation starts
             // three lines down, also when transportation itself is left out.
-            if (!Print() && c != Category::Transportation)
+            if (!Print() && c != Category::Transportation) {
                 m_k += 3;
+            }
             Section(c);
         }
-        if (!Print())
+        if (!Print()) {
             m_k += 5;
+        }
         Ending();
     }
 
@@ -86,8 +90,9 @@ private:
         Block(2, [&] { return SecondHeadingTexts(c); });
         Records(c);
         Gap(2);
-        if (m_placing)
+        if (m_placing) {
             m_subtotalLine[Index(c)] = m_k;
+        }
         // On the screen the next section (or the total) sets its own distance.
         const int size = !Print() ? 0 : (c == Category::Entertainment ? 5 : 3);
         Block(size,
@@ -99,9 +104,11 @@ private:
         const std::size_t i = Index(c);
         if (m_placing) {
             int matches = 0;
-            for (const auto& r : list)
-                if (MatchesSelection(*r, m_selection))
+            for (const auto& r : list) {
+                if (MatchesSelection(*r, m_selection)) {
                     ++matches;
+                }
+            }
             m_matches[i] = matches;
             m_k += 3 * matches;
             return;
@@ -115,35 +122,41 @@ private:
             return;
         }
         for (const auto& r : list) {
-            if (!MatchesSelection(*r, m_selection))
+            if (!MatchesSelection(*r, m_selection)) {
                 continue;
+            }
             if (wantLines) {
                 Block(1, [&] { return FirstLineTexts(*r); });
                 Block(2, [&] { return SecondLineTexts(*r); });
             } else {
                 m_k += 3;
             }
-            if (wantSum)
+            if (wantSum) {
                 m_sums.subtotals[i] = m_convert.Add(m_sums.subtotals[i], r->m_baseAmount);
-            if (!wantSum && m_k > m_last)
+            }
+            if (!wantSum && m_k > m_last) {
                 break;
+            }
         }
         m_k = end;
     }
 
     void Ending() {
-        if (m_placing)
+        if (m_placing) {
             m_totalLine = m_k;
+        }
         if (!m_placing && Wanted(m_k)) {
             std::string total = m_convert.Add(m_sums.subtotals[0], m_sums.subtotals[1]);
-            for (std::size_t i = 2; i < kCategoryCount; ++i)
+            for (std::size_t i = 2; i < kCategoryCount; ++i) {
                 total = m_convert.Add(total, m_sums.subtotals[i]);
+            }
             m_sums.total = total;
         }
         Block(4, [&] {
             std::vector<ListingText> texts;
-            if (BaseSet())
+            if (BaseSet()) {
                 texts = TotalTexts(m_doc.m_baseCurrency, m_sums.total);
+            }
             return texts;
         });
         // A printed listing without a base currency leaves the rates title out
@@ -152,15 +165,17 @@ private:
             std::vector<ListingText> texts;
             if (BaseSet()) {
                 texts.push_back({ListingColumn::Left, false, "Exchange rates used are:"});
-                if (Print())
+                if (Print()) {
                     texts.push_back({ListingColumn::Signature, false, kSignatureLine});
+                }
             }
             return texts;
         });
         const std::size_t places = std::min(m_doc.m_rates.size(), m_doc.m_currencyNames.size());
         for (std::size_t p = 0; p < places; ++p) {
-            if (IsUnusedRate(m_doc.m_rates[p]))
+            if (IsUnusedRate(m_doc.m_rates[p])) {
                 continue;
+            }
             Block(1, [&] {
                 return RateLineTexts(m_doc.m_currencyNames[p], m_doc.m_rates[p], p, Print());
             });
@@ -186,8 +201,9 @@ private:
 
 std::string SelectedProjectName(const CKelvoraDoc& doc) {
     const std::string& s = doc.m_selectedProject;
-    if (s.size() == 1 && s[0] >= '1' && s[0] <= '5')
+    if (s.size() == 1 && s[0] >= '1' && s[0] <= '5') {
         return doc.m_projectNames[static_cast<std::size_t>(s[0] - '1')];
+    }
     return {};
 }
 

@@ -1,8 +1,8 @@
 #include "views/project_view.h"
 
 #include "model/kelvora_doc.h"
-#include "platform/command_ids.h"
-#include "platform/print_commands.h"
+#include "platform/base/command_ids.h"
+#include "platform/print/print_commands.h"
 #include "views/report_font_setting.h"
 
 #include <algorithm>
@@ -39,17 +39,20 @@ void CProjectView::OnInitialUpdate() {
     dc->GetTextMetrics(&tm);
     const int w = 80 * tm.tmAveCharWidth;
     int records = 0;
-    if (doc != nullptr)
-        for (Category c : kAllCategories)
+    if (doc != nullptr) {
+        for (Category c : kAllCategories) {
             records += static_cast<int>(doc->List(c).size());
+        }
+    }
     const int totalRight = static_cast<int>(0.9 * dc->GetDeviceCaps(HORZRES));
     SetScrollSizes(MM_TEXT,
                    CSize{std::max(w, totalRight + kMarginChars * tm.tmAveCharWidth), 150 * records},
                    CSize{w / 5, 400}, CSize{w / 20, 25});
     ResizeParentToFit(true);
 
-    if (doc == nullptr)
+    if (doc == nullptr) {
         return;
+    }
     m_lastSelection = doc->m_selectedProject;
     m_screenLogFont = LogFontFromSetting(doc->ScreenFont());
     m_screenFont.DeleteObject();
@@ -62,8 +65,9 @@ void CProjectView::OnUpdate(CDocObserver*, long) {
 
 void CProjectView::NoticeSelection() {
     const CKelvoraDoc* doc = GetDocument();
-    if (doc == nullptr || m_lastSelection == doc->m_selectedProject)
+    if (doc == nullptr || m_lastSelection == doc->m_selectedProject) {
         return;
+    }
     m_lastSelection = doc->m_selectedProject;
     Invalidate(true);
 }
@@ -77,8 +81,9 @@ void CProjectView::DrawBlock(CDC* pDC, const ListingBlock& block, int y, const L
 
 void CProjectView::OnDraw(CDC* pDC) {
     const CKelvoraDoc* doc = GetDocument();
-    if (doc == nullptr)
+    if (doc == nullptr) {
         return;
+    }
     CFont* oldFont = pDC->SelectObject(&m_screenFont);
     const unsigned oldAlign = pDC->GetTextAlign();
 

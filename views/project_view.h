@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/category.h"
-#include "platform/dc.h"
-#include "platform/view.h"
+#include "platform/doc/view.h"
+#include "platform/gdi/dc.h"
 #include "views/project_lines.h"
 
 #include <string>

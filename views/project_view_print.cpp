@@ -12,8 +12,9 @@ void CProjectView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
     CScrollView::OnPrepareDC(pDC, pInfo);
     if (pDC->IsPrinting()) {
         pDC->SetMapMode(MM_LOENGLISH);
-        if (pInfo != nullptr)
+        if (pInfo != nullptr) {
             pInfo->m_bContinuePrinting = !(m_listingFinished == 1 && !pInfo->m_bPreview);
+        }
     } else {
         pDC->SetMapMode(MM_TEXT);
     }
@@ -27,8 +28,9 @@ void CProjectView::OnBeginPrinting(CDC*, CPrintInfo*) {
     m_firstLine = 0;
     m_listingFinished = 0;
     // Every job follows the trip's printer font as it stands now.
-    if (const CKelvoraDoc* doc = GetDocument())
+    if (const CKelvoraDoc* doc = GetDocument()) {
         m_printerLogFont = LogFontFromSetting(doc->PrinterFont());
+    }
     m_printerFont.DeleteObject();
     m_printerFont.CreateFontIndirect(m_printerLogFont);
 }
@@ -37,8 +39,9 @@ void CProjectView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
 void CProjectView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     const CKelvoraDoc* doc = GetDocument();
-    if (doc == nullptr || pInfo == nullptr)
+    if (doc == nullptr || pInfo == nullptr) {
         return;
+    }
     // The line height is the device's default font's, whatever font prints.
     TEXTMETRIC tm;
     pDC->GetTextMetrics(&tm);
@@ -46,8 +49,9 @@ void CProjectView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     const int lh = m_printLineHeight;
 
     const auto page = static_cast<long long>(pInfo->m_nCurPage);
-    if (page != 1)
+    if (page != 1) {
         PrintPageHeader(pDC, pInfo);
+    }
     CFont* oldFont = pDC->SelectObject(&m_printerFont);
 
     const CRect& rect = pInfo->m_rectDraw;
@@ -67,8 +71,9 @@ void CProjectView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     m_firstLine = clampLine(first);
     const int lastLine = clampLine(last);
 
-    if (m_firstLine < 1 && lastLine >= 1)
+    if (m_firstLine < 1 && lastLine >= 1) {
         NoticeSelection();
+    }
 
     const int r = rect.right;
     ListingColumnX x{};
@@ -90,8 +95,9 @@ void CProjectView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
                                            DrawBlock(pDC, block, y, x);
                                            y -= block.advance * lh;
                                        });
-    if (lastLine >= end)
+    if (lastLine >= end) {
         m_listingFinished = 1;
+    }
     pDC->SetTextAlign(oldAlign);
     pDC->SelectObject(oldFont);
 }

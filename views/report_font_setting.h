@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/records.h"
-#include "platform/gdi_types.h"
+#include "platform/gdi/gdi_types.h"
 
 // The trip keeps each font as a setting with wider numbers than a LOGFONT
 // holds, and a face name of any length.

@@ -22,21 +22,24 @@ public:
         Header();
         bool anySection = false;
         for (Category c : kAllCategories) {
-            if (CountsAsEmpty(m_doc.List(c)))
+            if (CountsAsEmpty(m_doc.List(c))) {
                 continue;
+            }
             // On the screen every section after transportation starts three
             // lines below where the report stands; after a drawn section the
             // subtotal's lines hold that step already.
-            if (!Print() && !anySection && c != Category::Transportation)
+            if (!Print() && !anySection && c != Category::Transportation) {
                 m_k += 3;
+            }
             Section(c);
             anySection = true;
         }
         // The screen steps five lines from the last subtotal line (or from where
         // the sections would have begun) to the grand total; the printed page
         // gives the business entertainment subtotal five lines and the others three.
-        if (m_flavour == ReportFlavour::Screen)
+        if (m_flavour == ReportFlavour::Screen) {
             m_k += anySection ? 2 : 5;
+        }
         Ending();
         return m_k;
     }
@@ -45,8 +48,9 @@ private:
     bool Wanted(int k) const { return m_range.first < k && k <= m_range.last; }
 
     template <class MakeTexts> void Block(int size, MakeTexts make) {
-        if (Wanted(m_k))
+        if (Wanted(m_k)) {
             m_emit(ReportBlock{m_k, size, make()});
+        }
         m_k += size;
     }
     void Block(int size) {
@@ -101,22 +105,26 @@ private:
     void Ending() {
         Block(4, [&] {
             std::vector<ReportText> texts;
-            if (Print() || BaseSet())
+            if (Print() || BaseSet()) {
                 texts = TotalTexts(m_doc.m_baseCurrency, m_doc.m_grandTotal);
+            }
             return texts;
         });
         Block(2, [&] {
             std::vector<ReportText> texts;
-            if (Print() || BaseSet())
+            if (Print() || BaseSet()) {
                 texts.push_back({ReportColumn::Left, false, "Exchange rates used are:"});
-            if (Print())
+            }
+            if (Print()) {
                 texts.push_back({ReportColumn::Signature, false, kSignatureLine});
+            }
             return texts;
         });
         const std::size_t places = std::min(m_doc.m_rates.size(), m_doc.m_currencyNames.size());
         for (std::size_t i = 0; i < places; ++i) {
-            if (IsUnusedRate(m_doc.m_rates[i]))
+            if (IsUnusedRate(m_doc.m_rates[i])) {
                 continue;
+            }
             Block(1, [&] {
                 return RateLineTexts(m_doc.m_currencyNames[i], m_doc.m_rates[i], i, Print());
             });

@@ -47,9 +47,11 @@ std::vector<ReportText> ColumnHeadingTexts(const std::string& baseCurrency) {
 std::vector<ReportText> SecondHeadingTexts(Category c) {
     const SectionTexts& s = kSections[Index(c)];
     std::vector<ReportText> texts;
-    for (std::size_t i = 0; i < s.headings.size(); ++i)
-        if (s.headings[i] != nullptr)
+    for (std::size_t i = 0; i < s.headings.size(); ++i) {
+        if (s.headings[i] != nullptr) {
             texts.push_back({kSecondLineColumns[i], false, s.headings[i]});
+        }
+    }
     return texts;
 }
 
@@ -62,8 +64,9 @@ std::vector<ReportText> SubtotalTexts(Category c, const std::string& baseCurrenc
 std::vector<ReportText> FirstLineTexts(const CRecord& r) {
     std::vector<ReportText> texts;
     texts.push_back({ReportColumn::Left, false, r.m_date});
-    if (r.m_receipt != kBlank)
+    if (r.m_receipt != kBlank) {
         texts.push_back({ReportColumn::Receipt, false, "#" + r.m_receipt});
+    }
     texts.push_back({ReportColumn::Currency, false, r.m_currency});
     texts.push_back({ReportColumn::Amount, true, r.m_amount});
     texts.push_back({ReportColumn::Base, true, r.m_baseAmount});
@@ -87,8 +90,9 @@ std::vector<ReportText> SecondLineTexts(const CRecord& r) {
         const auto& h = static_cast<const CHotel&>(r);
         add(0, h.m_hotelName);
         add(1, h.m_location);
-        if (h.m_nights != kBlank)
+        if (h.m_nights != kBlank) {
             add(2, h.m_nights + "  @  " + h.m_pricePerNight);
+        }
         break;
     }
     case Category::Meals: {
@@ -113,11 +117,13 @@ std::vector<ReportText> RateLineTexts(const std::string& name, const std::string
                                       std::size_t place, bool onPaper) {
     std::vector<ReportText> texts{{ReportColumn::Left, false, name + ":"},
                                   {ReportColumn::Rate, false, rate}};
-    if (onPaper && place == 0)
+    if (onPaper && place == 0) {
         texts.push_back(
             {ReportColumn::Signature, false, "Approval: ________________________________"});
-    if (onPaper && place == 1)
+    }
+    if (onPaper && place == 1) {
         texts.push_back(
             {ReportColumn::Signature, false, "Audit: ___________________________________"});
+    }
     return texts;
 }

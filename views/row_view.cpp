@@ -52,9 +52,11 @@ void CRowView::OnInitialUpdate() {
     m_baseLineHeight = RowHeight();
 
     m_recordCount = 0;
-    if (const CKelvoraDoc* doc = GetDocument())
-        for (Category c : kAllCategories)
+    if (const CKelvoraDoc* doc = GetDocument()) {
+        for (Category c : kAllCategories) {
             m_recordCount += static_cast<int>(doc->List(c).size());
+        }
+    }
 
     const int amountRight = static_cast<int>(0.75 * dc->GetDeviceCaps(HORZRES));
     const int scrollWidth = std::max(m_width, amountRight + kMarginChars * tm.tmAveCharWidth);
@@ -91,12 +93,14 @@ int CRowView::RowNumberAt(int windowY) {
 
 std::optional<CRowView::RecordAt> CRowView::FindRecord(long long k) const {
     const CKelvoraDoc* doc = GetDocument();
-    if (doc == nullptr || k < 1)
+    if (doc == nullptr || k < 1) {
         return std::nullopt;
+    }
     for (Category c : kAllCategories) {
         const auto size = static_cast<long long>(doc->List(c).size());
-        if (k <= size)
+        if (k <= size) {
             return RecordAt{c, static_cast<std::size_t>(k - 1)};
+        }
         k -= size;
     }
     return std::nullopt;
@@ -104,8 +108,9 @@ std::optional<CRowView::RecordAt> CRowView::FindRecord(long long k) const {
 
 void CRowView::OnDraw(CDC* pDC) {
     const CKelvoraDoc* doc = GetDocument();
-    if (doc == nullptr)
+    if (doc == nullptr) {
         return;
+    }
     CFont rowFont;
     rowFont.CreateFontIndirect(RowFont());
     CFont* oldFont = pDC->SelectObject(&rowFont);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/category.h"
-#include "platform/view.h"
+#include "platform/doc/view.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "dialogs/run_record_editor.h"
 #include "model/kelvora_doc.h"
-#include "platform/mdi_child.h"
+#include "platform/frame/mdi_child.h"
 #include "views/row_view.h"
 
 #include <QMouseEvent>
@@ -19,10 +19,12 @@ CPoint WindowPoint(const QMouseEvent* event) {
 unsigned SizeType(const CView* view) {
     const QWidget* frame = view->GetParentFrame();
     const Qt::WindowStates state = (frame != nullptr ? frame : view->window())->windowState();
-    if (state & Qt::WindowMinimized)
+    if (state & Qt::WindowMinimized) {
         return CRowView::SIZE_MINIMIZED;
-    if (state & Qt::WindowMaximized)
+    }
+    if (state & Qt::WindowMaximized) {
         return CRowView::SIZE_MAXIMIZED;
+    }
     return CRowView::SIZE_RESTORED;
 }
 
@@ -51,20 +53,23 @@ void CRowView::OnLButtonDblClk(unsigned, CPoint point) {
 void CRowView::OnVScroll(int code) {
     switch (code) {
     case SB_LINEUP:
-        if (m_rowOffset < 0)
+        if (m_rowOffset < 0) {
             ++m_rowOffset;
+        }
         break;
     case SB_LINEDOWN:
-        if (m_recordCount - 5 > -m_rowOffset)
+        if (m_recordCount - 5 > -m_rowOffset) {
             --m_rowOffset;
+        }
         break;
     case SB_PAGEUP:
         m_rowOffset = m_rowOffset + 5 < 0 ? m_rowOffset + 5 : 0;
         m_selected = 0;
         break;
     case SB_PAGEDOWN:
-        if (-m_rowOffset + 5 < m_recordCount - 1)
+        if (-m_rowOffset + 5 < m_recordCount - 1) {
             m_rowOffset -= 5;
+        }
         m_selected = 0;
         break;
     default:
@@ -78,8 +83,9 @@ void CRowView::OnKeyDown(int qtKey) {
 }
 
 void CRowView::OnSize(unsigned type, int, int) {
-    if (type == SIZE_RESTORED || type == SIZE_MINIMIZED || type == SIZE_MAXIMIZED)
+    if (type == SIZE_RESTORED || type == SIZE_MINIMIZED || type == SIZE_MAXIMIZED) {
         m_rowOffset = 0;
+    }
 }
 
 void CRowView::mousePressEvent(QMouseEvent* event) {
@@ -110,7 +116,8 @@ void CRowView::wheelEvent(QWheelEvent* event) {
     m_wheelRemainder += event->angleDelta().y();
     const int notches = m_wheelRemainder / 120;
     m_wheelRemainder -= notches * 120;
-    for (int i = 0; i < 3 * std::abs(notches); ++i)
+    for (int i = 0; i < 3 * std::abs(notches); ++i) {
         OnVScroll(notches > 0 ? SB_LINEUP : SB_LINEDOWN);
+    }
     event->accept();
 }

@@ -4,9 +4,9 @@
 // the build's help_screenshots target.
 
 #include "app/main_frame.h"
-#include "platform/command_ids.h"
-#include "platform/dialog.h"
-#include "platform/mdi_child.h"
+#include "platform/base/command_ids.h"
+#include "platform/dialog/dialog.h"
+#include "platform/frame/mdi_child.h"
 #include "tests/gui/support_app.h"
 
 #include <QAbstractButton>
@@ -34,8 +34,9 @@ void Save(QWidget& widget, const char* name) {
 
 // Lets queued paints and layouts happen before a picture is taken.
 void Settle() {
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         QApplication::processEvents();
+    }
 }
 
 // Runs a command that shows a modal dialog, pictures the dialog once it is
@@ -46,8 +47,9 @@ void PictureDialog(CMainFrame& frame, unsigned command, const char* name,
     // The watch lasts as long as its flag is held.
     const auto watching = WhenModal([&](QWidget* w) {
         auto* dialog = qobject_cast<CDialog*>(w);
-        if (dialog == nullptr)
+        if (dialog == nullptr) {
             return false;
+        }
         seen = true;
         Settle();
         Save(*dialog, name);
@@ -62,8 +64,9 @@ void PictureDialog(CMainFrame& frame, unsigned command, const char* name,
 }
 
 void MaximizeActive(CMainFrame& frame) {
-    if (QMdiSubWindow* sub = frame.MdiArea()->activeSubWindow())
+    if (QMdiSubWindow* sub = frame.MdiArea()->activeSubWindow()) {
         sub->showMaximized();
+    }
     Settle();
 }
 
@@ -118,8 +121,9 @@ int main(int argc, char** argv) {
 
     // Choose the third project/client with its radio button, as the user would.
     PictureDialog(frame, ID_SORT_PROJECT, "projects", [](CDialog& d) {
-        if (auto* radio = d.GetDlgItemAs<QAbstractButton>(1093))
+        if (auto* radio = d.GetDlgItemAs<QAbstractButton>(1093)) {
             radio->click();
+        }
         Settle();
         d.EndDialog(IDOK);
     });

@@ -81,8 +81,9 @@ TEST(CliReportProject, PrintsOnlyTheProjectsRecordsWithItsOwnSums) {
     ASSERT_GE(pages, 3u);
     EXPECT_EQ(text.find("Page 1\n"), std::string::npos);
     std::vector<std::string> bands;
-    for (std::size_t p = 2; p <= pages; ++p)
+    for (std::size_t p = 2; p <= pages; ++p) {
         bands.push_back("Pat Doe Kelvora: Harbour Page " + std::to_string(p));
+    }
     ExpectInOrder(text, bands);
 }
 

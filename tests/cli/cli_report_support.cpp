@@ -23,10 +23,11 @@ std::string Squeeze(const std::string& text) {
     bool blank = false;
     for (char c : text) {
         const bool space = c == ' ' || c == '\t';
-        if (space && !blank)
+        if (space && !blank) {
             out += ' ';
-        else if (!space)
+        } else if (!space) {
             out += c;
+        }
         blank = space;
     }
     return out;

@@ -29,11 +29,13 @@ std::vector<std::uint8_t> LongTrip() {
             r->m_receipt = "R" + std::to_string(Index(c)) + "-" + std::to_string(i);
             r->m_currency = i % 2 == 0 ? "US $" : "Japan \xA5";
             r->m_amount = i % 2 == 0 ? std::to_string(20 + i) : std::to_string(1000 * (i + 1));
-            if (auto* taxi = dynamic_cast<CTaxi*>(r.get()))
+            if (auto* taxi = dynamic_cast<CTaxi*>(r.get())) {
                 taxi->m_mode = "Cab" + std::to_string(i);
-            if (auto* described = dynamic_cast<CDescribedRecord*>(r.get()))
+            }
+            if (auto* described = dynamic_cast<CDescribedRecord*>(r.get())) {
                 described->m_description =
                     "Item" + std::to_string(Index(c)) + "-" + std::to_string(i);
+            }
             list.push_back(std::move(r));
         }
     }
@@ -62,10 +64,12 @@ TEST(CliReport, PrintsEveryPageOfTheReportInOrder) {
         for (const auto& r : doc.List(c)) {
             wanted.push_back(r->m_date + " #" + r->m_receipt);
             wanted.push_back(r->m_baseAmount);
-            if (const auto* taxi = dynamic_cast<const CTaxi*>(r.get()))
+            if (const auto* taxi = dynamic_cast<const CTaxi*>(r.get())) {
                 wanted.push_back(taxi->m_mode);
-            if (const auto* described = dynamic_cast<const CDescribedRecord*>(r.get()))
+            }
+            if (const auto* described = dynamic_cast<const CDescribedRecord*>(r.get())) {
                 wanted.push_back(described->m_description);
+            }
         }
         wanted.push_back(std::string(labels[Index(c)]) + " Subtotal: US $ " + doc.Subtotal(c));
     }
@@ -80,8 +84,9 @@ TEST(CliReport, PrintsEveryPageOfTheReportInOrder) {
     ASSERT_GE(pages, 3u);
     EXPECT_EQ(text.find("Page 1\n"), std::string::npos);
     std::vector<std::string> bands;
-    for (std::size_t p = 2; p <= pages; ++p)
+    for (std::size_t p = 2; p <= pages; ++p) {
         bands.push_back("Pat Doe Kelvora: 03/01/94 - 03/09/94 Page " + std::to_string(p));
+    }
     ExpectInOrder(text, bands);
     EXPECT_EQ(text.find("Page " + std::to_string(pages + 1)), std::string::npos);
 }

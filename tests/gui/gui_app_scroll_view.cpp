@@ -1,5 +1,5 @@
-#include "platform/mdi_child.h"
-#include "platform/view.h"
+#include "platform/doc/view.h"
+#include "platform/frame/mdi_child.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -24,8 +24,9 @@ public:
 
     QScrollBar* Bar(Qt::Orientation o) const {
         for (QScrollBar* bar : findChildren<QScrollBar*>()) {
-            if (bar->orientation() == o)
+            if (bar->orientation() == o) {
                 return bar;
+            }
         }
         return nullptr;
     }

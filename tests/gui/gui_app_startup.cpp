@@ -1,9 +1,9 @@
 #include "dialogs/splash_dlg.h"
 #include "model/document.h"
-#include "platform/command_ids.h"
-#include "platform/mdi_child.h"
-#include "platform/status_bar.h"
-#include "platform/toolbar.h"
+#include "platform/base/command_ids.h"
+#include "platform/frame/mdi_child.h"
+#include "platform/frame/status_bar.h"
+#include "platform/frame/toolbar.h"
 #include "tests/gui/support_app.h"
 
 #include <QMdiArea>
@@ -72,8 +72,9 @@ namespace {
 class CExposureClock : public CFakeClock {
 public:
     TimeOfDay Now() override {
-        if (Readings() == 0 && dialog != nullptr)
+        if (Readings() == 0 && dialog != nullptr) {
             exposed = dialog->windowHandle() != nullptr && dialog->windowHandle()->isExposed();
+        }
         return CFakeClock::Now();
     }
     QWidget* dialog = nullptr;
@@ -98,8 +99,9 @@ void StartupTest::reportMenuHasEveryItem() {
     CAppFixture app;
     QMenuBar* bar = app.Frame().menuBar();
     QStringList titles;
-    for (QAction* a : bar->actions())
+    for (QAction* a : bar->actions()) {
         titles << a->text();
+    }
     QCOMPARE(titles, QStringList({"&File", "&View", "&Data", "F&onts", "&Window", "&Help"}));
     QCOMPARE(MenuTexts(FindMenu(bar, "&File")),
              QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S",
@@ -142,8 +144,9 @@ void StartupTest::mainMenuWhenNoTripWindow() {
     QCOMPARE(app.Frame().windowTitle(), QString("Kelvora"));
     QMenuBar* bar = app.Frame().menuBar();
     QStringList titles;
-    for (QAction* a : bar->actions())
+    for (QAction* a : bar->actions()) {
         titles << a->text();
+    }
     QCOMPARE(titles, QStringList({"&File", "&View", "&Help"}));
     QCOMPARE(MenuTexts(FindMenu(bar, "&File")),
              QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "P&rint Setup...", "-",
@@ -164,15 +167,18 @@ void StartupTest::toolbarAndStatusBar() {
     CAppFixture app;
     CToolBar* bar = app.Frame().ToolBar();
     QStringList kinds;
-    for (QAction* a : bar->actions())
+    for (QAction* a : bar->actions()) {
         kinds << (a->isSeparator() ? QString("-") : QString::number(a->data().toUInt()));
+    }
     QCOMPARE(kinds, QStringList({"57600", "57601", "57603", "-", "57635", "57634", "57637", "-",
                                  "57607", "57664", "57668"}));
     app.Frame().UpdateCommandStates();
-    for (unsigned id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
+    for (unsigned id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE}) {
         QVERIFY2(!bar->FindButton(id)->isEnabled(), qPrintable(QString::number(id)));
-    for (unsigned id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_APP_ABOUT, ID_CONTEXT_HELP})
+    }
+    for (unsigned id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_APP_ABOUT, ID_CONTEXT_HELP}) {
         QVERIFY2(bar->FindButton(id)->isEnabled(), qPrintable(QString::number(id)));
+    }
     QVERIFY(!bar->FindButton(ID_FILE_NEW)->icon().isNull());
     QCOMPARE(bar->FindButton(ID_FILE_NEW)->statusTip(), QString("Create a new document"));
 

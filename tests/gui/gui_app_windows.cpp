@@ -1,11 +1,11 @@
+#include "dialogs/active_trip.h"
 #include "model/document.h"
 #include "model/kelvora_doc.h"
-#include "platform/active_trip.h"
-#include "platform/command_ids.h"
-#include "platform/doc_template.h"
-#include "platform/mdi_child.h"
-#include "platform/toolbar.h"
-#include "platform/view.h"
+#include "platform/base/command_ids.h"
+#include "platform/doc/doc_template.h"
+#include "platform/doc/view.h"
+#include "platform/frame/mdi_child.h"
+#include "platform/frame/toolbar.h"
 #include "tests/gui/support_app.h"
 
 #include <QMdiArea>
@@ -32,8 +32,9 @@ public:
 
 QStringList FrameTitles(CAppFixture& app) {
     QStringList titles;
-    for (CMDIChildWnd* f : app.Frame().ChildFrames())
+    for (CMDIChildWnd* f : app.Frame().ChildFrames()) {
         titles << f->windowTitle();
+    }
     return titles;
 }
 
@@ -84,8 +85,9 @@ void WindowsTest::tileCascadeAndArrangeIcons() {
     frames[0]->showMaximized();
     app.Command(ID_WINDOW_TILE_HORZ);
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        for (std::size_t j = i + 1; j < frames.size(); ++j)
+        for (std::size_t j = i + 1; j < frames.size(); ++j) {
             QVERIFY(!frames[i]->geometry().intersects(frames[j]->geometry()));
+        }
     }
     // Tiled horizontally: up to three windows lie one above the other, each as
     // wide as the area, together filling its height.
@@ -100,16 +102,19 @@ void WindowsTest::tileCascadeAndArrangeIcons() {
     QVERIFY(area.height() - heights < 3);
     app.Command(ID_WINDOW_CASCADE);
     QSet<int> lefts;
-    for (CMDIChildWnd* f : frames)
+    for (CMDIChildWnd* f : frames) {
         lefts << f->geometry().left();
+    }
     QCOMPARE(lefts.size(), 3);
 
-    for (CMDIChildWnd* f : frames)
+    for (CMDIChildWnd* f : frames) {
         f->showMinimized();
+    }
     app.Command(ID_WINDOW_ARRANGE);
     const int bottom = app.Frame().MdiArea()->viewport()->height();
-    for (CMDIChildWnd* f : frames)
+    for (CMDIChildWnd* f : frames) {
         QCOMPARE(f->geometry().bottom() + 1, bottom);
+    }
 }
 
 void WindowsTest::newWindowsOpenInsideTheWorkspace() {
@@ -124,8 +129,9 @@ void WindowsTest::newWindowsOpenInsideTheWorkspace() {
     const QRect area = app.Frame().MdiArea()->viewport()->rect();
     const auto frames = app.Frame().ChildFrames();
     QCOMPARE(frames.size(), std::size_t(4));
-    for (CMDIChildWnd* f : frames)
+    for (CMDIChildWnd* f : frames) {
         QVERIFY2(area.contains(f->geometry()), qPrintable(f->windowTitle()));
+    }
 }
 
 void WindowsTest::cascadeKeepsWindowsUsable() {
@@ -183,15 +189,17 @@ void WindowsTest::routeAsksViewThenDocumentThenFrameThenApplication() {
 
 void WindowsTest::editCommandsAreDisabled() {
     CAppFixture app;
-    for (unsigned id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_UNDO, ID_NEXT_PANE})
+    for (unsigned id : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_UNDO, ID_NEXT_PANE}) {
         QVERIFY2(!app.Frame().IsCommandEnabled(id), qPrintable(QString::number(id)));
+    }
     // The report view's fonts and the trip's Data menu are there.
     QVERIFY(app.Frame().IsCommandEnabled(ID_FONTS_SCREEN));
     QVERIFY(app.Frame().IsCommandEnabled(ID_DATA_NAMESRATES));
     app.Command(ID_FILE_CLOSE);
     QTRY_VERIFY(app.Frame().ChildFrames().empty());
-    for (unsigned id : {ID_FONTS_SCREEN, ID_DATA_NAMESRATES, ID_FILE_SAVE, ID_WINDOW_NEW})
+    for (unsigned id : {ID_FONTS_SCREEN, ID_DATA_NAMESRATES, ID_FILE_SAVE, ID_WINDOW_NEW}) {
         QVERIFY2(!app.Frame().IsCommandEnabled(id), qPrintable(QString::number(id)));
+    }
 }
 
 void WindowsTest::acceleratorsRunEnabledCommandsOnly() {

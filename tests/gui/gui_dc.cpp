@@ -1,8 +1,8 @@
 // The device context: mapping modes, fonts and their metrics, text placement,
 // opaque cells, fills, lines and what the recorder sees.
-#include "platform/cp1252_qt.h"
-#include "platform/dc.h"
-#include "platform/font_mapping.h"
+#include "platform/gdi/cp1252_qt.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/font_mapping.h"
 #include "tests/gui/support_recording_dc.h"
 
 #include <QApplication>
@@ -27,8 +27,9 @@ QRect BoxOf(const QImage& image, QRgb color) {
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if ((line[x] & 0xFFFFFF) == (color & 0xFFFFFF))
+            if ((line[x] & 0xFFFFFF) == (color & 0xFFFFFF)) {
                 box |= QRect(x, y, 1, 1);
+            }
         }
     }
     return box;
@@ -299,8 +300,9 @@ void DcTest::printerDefaultFontIsTwelvePointCourier() {
         QCOMPARE(tm.tmAveCharWidth, tm.tmMaxCharWidth);
         // A 12-point cell is about a fifth of an inch.
         QVERIFY2(tm.tmHeight >= 16 && tm.tmHeight <= 23, qPrintable(QString::number(tm.tmHeight)));
-        if (lineHeight == 0)
+        if (lineHeight == 0) {
             lineHeight = tm.tmHeight + tm.tmExternalLeading;
+        }
         QCOMPARE(tm.tmHeight + tm.tmExternalLeading, lineHeight);
     }
 }
@@ -385,8 +387,9 @@ void DcTest::logFontFromDialogFont() {
 
 void DcTest::convertsWindows1252() {
     std::string all;
-    for (int b = 0; b < 256; ++b)
+    for (int b = 0; b < 256; ++b) {
         all.push_back(static_cast<char>(b));
+    }
     const QString text = QStringFromCp1252(all);
     QCOMPARE(text.size(), qsizetype{256});
     QCOMPARE(text.at(0x80), QChar(0x20AC));

@@ -2,9 +2,9 @@
 // Escape, radio buttons and check boxes, the exchange of lists and boxes,
 // and a dialog that ends itself while it starts.
 
-#include "platform/command_ids.h"
-#include "platform/ddx.h"
-#include "platform/dialog.h"
+#include "platform/base/command_ids.h"
+#include "platform/dialog/ddx.h"
+#include "platform/dialog/dialog.h"
 #include "tests/gui/support_dialogs.h"
 
 #include <QButtonGroup>
@@ -103,8 +103,9 @@ protected:
 
 QStringList ItemsOf(QComboBox* combo) {
     QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
+    for (int i = 0; i < combo->count(); ++i) {
         items << combo->itemText(i);
+    }
     return items;
 }
 
@@ -145,8 +146,9 @@ void DialogFrameworkTest::tabFollowsTemplateAndSkipsNonTabStops() {
     for (int i = 0; i < 6; ++i) {
         chain << w;
         w = w->nextInFocusChain();
-        while (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+        while (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) {
             w = w->nextInFocusChain();
+        }
     }
     QCOMPARE(chain, (QList<QWidget*>{Item(dlg, IDC_NAME), Item(dlg, IDC_KIND), Item(dlg, IDC_CODE),
                                      Item(dlg, IDC_CHECK), Item(dlg, IDC_APPLY), Item(dlg, IDOK)}));
@@ -172,10 +174,11 @@ void DialogFrameworkTest::enterEscapeAndCloseBox() {
         CSampleDlg dlg;
         const int result = RunModal(dlg, [&](CDialog& d) {
             TypeInto(d, IDC_NAME, "Bo");
-            if (closeBox)
+            if (closeBox) {
                 d.close();
-            else
+            } else {
                 Press(d, Qt::Key_Escape);
+            }
         });
         QCOMPARE(result, int(IDCANCEL));
         QCOMPARE(dlg.cancels, 1);

@@ -2,10 +2,10 @@
 // program: the trip of the active window changes, the recalculation's warning
 // comes up as a message box, and the report window redraws.
 
+#include "dialogs/active_trip.h"
 #include "dialogs/rates_dlg.h"
 #include "dialogs/taxi_dlg.h"
-#include "platform/active_trip.h"
-#include "platform/command_ids.h"
+#include "platform/base/command_ids.h"
 #include "tests/gui/support_app.h"
 #include "tests/gui/support_dialogs.h"
 

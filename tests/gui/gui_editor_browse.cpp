@@ -6,7 +6,7 @@
 #include "dialogs/other_dlg.h"
 #include "dialogs/record_editor_factory.h"
 #include "dialogs/taxi_dlg.h"
-#include "platform/command_ids.h"
+#include "platform/base/command_ids.h"
 #include "tests/gui/support_dialogs.h"
 
 #include <QtTest>
@@ -18,8 +18,9 @@ void AddThreeTrips(CKelvoraDoc& doc) {
     CRecordList& list = doc.List(Category::Transportation);
     const char* dates[] = {"01/01/93", "02/02/93", "03/03/93"};
     for (std::size_t i = 0; i < 3; ++i) {
-        if (i > 0)
+        if (i > 0) {
             list.push_back(NewRecord(Category::Transportation));
+        }
         auto& r = static_cast<CTaxi&>(*list[i]);
         r.m_date = dates[i];
         r.m_currency = "Japan \xA5";

@@ -52,17 +52,20 @@ int UnlimitedBox(Category c) {
 
 bool AllBlank(const CRecord& r) {
     for (const std::string* field : r.Fields()) {
-        if (*field != " ")
+        if (*field != " ") {
             return false;
+        }
     }
     return true;
 }
 
 QString SelectedText(QWidget* w) {
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         return edit->selectedText();
-    if (auto* multi = qobject_cast<QPlainTextEdit*>(w))
+    }
+    if (auto* multi = qobject_cast<QPlainTextEdit*>(w)) {
         return multi->textCursor().selectedText();
+    }
     return {};
 }
 
@@ -99,8 +102,9 @@ void EditorChecksTest::tooLongTextStopsSave() {
             QWidget* box = Item(d, c.id);
             QWidget* focus = d.focusWidget();
             QVERIFY2(focus == box || focus->parentWidget() == box, where);
-            if (c.id != IDC_EDITOR_PROJECT)
+            if (c.id != IDC_EDITOR_PROJECT) {
                 QCOMPARE(SelectedText(box), tooLong);
+            }
             QVERIFY2(AllBlank(*doc->List(c.category).front()), where);
             QVERIFY2(!doc->IsModified(), where);
             // Exactly at the limit the record is written.

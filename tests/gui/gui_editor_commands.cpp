@@ -8,7 +8,7 @@
 #include "dialogs/run_record_editor.h"
 #include "dialogs/taxi_dlg.h"
 #include "dialogs/trip_commands.h"
-#include "platform/command_ids.h"
+#include "platform/base/command_ids.h"
 #include "tests/gui/support_dialogs.h"
 
 #include <QtTest>
@@ -20,8 +20,9 @@ using Texts = std::vector<std::string>;
 CRecord& Add(CKelvoraDoc& doc, Category c, const std::string& date, const std::string& currency,
              const std::string& amount) {
     CRecordList& list = doc.List(c);
-    if (list.size() > 1 || list.front()->m_date != " ")
+    if (list.size() > 1 || list.front()->m_date != " ") {
         list.push_back(NewRecord(c));
+    }
     CRecord& r = *list.back();
     r.m_date = date;
     r.m_currency = currency;
@@ -115,8 +116,9 @@ void EditorCommandsTest::closingRecalculatesAndWarnsOncePerCategory() {
 void EditorCommandsTest::rowWindowOpensAtARecordWithoutRecalculating() {
     CRecordingHost host;
     auto doc = NewDialogTrip(host);
-    for (const char* date : {"01/01/93", "02/02/93", "03/03/93"})
+    for (const char* date : {"01/01/93", "02/02/93", "03/03/93"}) {
         Add(*doc, Category::Hotel, date, "France franc", "100");
+    }
     const bool shown =
         DriveDialog([&] { RunRecordEditor(*doc, Category::Hotel, 2, nullptr); },
                     [&](CDialog& d) {

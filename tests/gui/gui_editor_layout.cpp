@@ -5,7 +5,7 @@
 
 #include "dialogs/rates_dlg.h"
 #include "dialogs/record_editor_factory.h"
-#include "platform/command_ids.h"
+#include "platform/base/command_ids.h"
 #include "resources/install_resources.h"
 #include "tests/gui/support_dialogs.h"
 
@@ -26,8 +26,9 @@ struct Placed {
 std::vector<Placed> Controls(CDialog& dlg) {
     std::vector<Placed> placed;
     for (QWidget* w : dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!w->isVisible())
+        if (!w->isVisible()) {
             continue;
+        }
         auto* label = qobject_cast<QLabel*>(w);
         placed.push_back({w, w->geometry(), label != nullptr && label->pixmap().isNull()});
     }
@@ -35,8 +36,9 @@ std::vector<Placed> Controls(CDialog& dlg) {
 }
 
 QByteArray Describe(const QWidget* w) {
-    if (auto* label = qobject_cast<const QLabel*>(w))
+    if (auto* label = qobject_cast<const QLabel*>(w)) {
         return "label \"" + label->text().toUtf8() + "\"";
+    }
     return "control " + w->objectName().toUtf8();
 }
 
@@ -44,15 +46,18 @@ QByteArray Describe(const QWidget* w) {
 QByteArray LayoutFaults(CDialog& dlg) {
     QByteArray faults;
     const std::vector<Placed> placed = Controls(dlg);
-    if (placed.size() < 10)
+    if (placed.size() < 10) {
         faults += "too few controls\n";
+    }
     for (const Placed& p : placed) {
-        if (!dlg.rect().contains(p.rect))
+        if (!dlg.rect().contains(p.rect)) {
             faults += Describe(p.widget) + " sticks out\n";
+        }
         if (p.label) {
             const QLabel* label = static_cast<QLabel*>(p.widget);
-            if (label->fontMetrics().horizontalAdvance(label->text()) > p.rect.width())
+            if (label->fontMetrics().horizontalAdvance(label->text()) > p.rect.width()) {
                 faults += Describe(p.widget) + " is cut\n";
+            }
         }
     }
     for (std::size_t i = 0; i < placed.size(); ++i) {
@@ -60,10 +65,12 @@ QByteArray LayoutFaults(CDialog& dlg) {
             const Placed& a = placed[i];
             const Placed& b = placed[j];
             // Hints may touch the label above them; labels only must stay off boxes.
-            if (a.label && b.label)
+            if (a.label && b.label) {
                 continue;
-            if (a.rect.intersects(b.rect))
+            }
+            if (a.rect.intersects(b.rect)) {
                 faults += Describe(a.widget) + " overlaps " + Describe(b.widget) + "\n";
+            }
         }
     }
     return faults;
@@ -76,8 +83,9 @@ void CheckLayout(CDialog& dlg) {
 
 void Picture(CDialog& dlg, const char* file) {
     const QByteArray dir = qgetenv("KELVORA_SCREENSHOT_DIR");
-    if (dir.isEmpty())
+    if (dir.isEmpty()) {
         return;
+    }
     QTest::qWait(50);
     QVERIFY(dlg.grab().save(QDir(QString::fromUtf8(dir)).filePath(file)));
 }
@@ -89,10 +97,10 @@ QList<int> TabOrder(CDialog& dlg, int first) {
     QWidget* w = start;
     do {
         ids << w->objectName().toInt();
-        do
+        do {
             w = w->nextInFocusChain();
-        while (w != start && (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() ||
-                              w->parentWidget() != &dlg));
+        } while (w != start && (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() ||
+                                w->parentWidget() != &dlg));
     } while (w != start && ids.size() < 60);
     return ids;
 }
@@ -101,8 +109,9 @@ QList<int> TabOrder(CDialog& dlg, int first) {
 // list is a window of its own.
 void DroppedPicture(CDialog& dlg, int listId, const char* file) {
     const QByteArray dir = qgetenv("KELVORA_SCREENSHOT_DIR");
-    if (dir.isEmpty())
+    if (dir.isEmpty()) {
         return;
+    }
     auto* list = dlg.GetDlgItemAs<QComboBox>(listId);
     QVERIFY(list);
     list->showPopup();

@@ -17,8 +17,9 @@ namespace {
 void FillHotels(CKelvoraDoc& doc, int count) {
     CRecordList& list = doc.List(Category::Hotel);
     for (int i = 0; i < count; ++i) {
-        if (i > 0)
+        if (i > 0) {
             list.push_back(NewRecord(Category::Hotel));
+        }
         auto& r = static_cast<CHotel&>(*list[static_cast<std::size_t>(i)]);
         r.m_date = "01/0" + std::to_string(i + 1) + "/93";
         r.m_amount = std::to_string(i + 1) + "00";
@@ -29,8 +30,9 @@ void FillHotels(CKelvoraDoc& doc, int count) {
 
 std::vector<std::string> Dates(const CKelvoraDoc& doc, Category c) {
     std::vector<std::string> dates;
-    for (const auto& r : doc.List(c))
+    for (const auto& r : doc.List(c)) {
         dates.push_back(r->m_date);
+    }
     return dates;
 }
 
@@ -133,8 +135,9 @@ void EditorRecordsTest::deleteFirstMiddleLastAndOnly() {
         dlg.OpenAt(0);
         ShownMessage seen;
         RunModal(dlg, [&](CDialog& d) {
-            for (int i = 0; i < c.nextClicks; ++i)
+            for (int i = 0; i < c.nextClicks; ++i) {
                 Click(d, IDC_EDITOR_NEXT);
+            }
             seen = ExpectMessage([&] { Click(d, IDC_EDITOR_DELETE); });
             QCOMPARE(TextOf(d, CHotelDlg::IDC_DATE), c.shown);
             QCOMPARE(TextOf(d, IDC_EDITOR_COUNTER), c.counter);
@@ -147,8 +150,9 @@ void EditorRecordsTest::deleteFirstMiddleLastAndOnly() {
         });
         QVERIFY2(Dates(*doc, Category::Hotel) == c.dates, c.name);
         QCOMPARE(seen.seen, c.lastMessage);
-        if (c.lastMessage)
+        if (c.lastMessage) {
             QCOMPARE(seen.text, std::string("This is the last record!"));
+        }
         QVERIFY2(doc->IsModified(), c.name);
         // Blanking leaves the derived amount to the recalculation.
         QCOMPARE(doc->List(Category::Hotel).front()->m_baseAmount, std::string("9.99"));
@@ -170,8 +174,9 @@ void EditorRecordsTest::doneKeepsAddedRecordsBlank() {
         const CRecordList& list = doc->List(c);
         QCOMPARE(list.size(), std::size_t{3});
         for (const auto& r : list) {
-            for (const std::string* field : r->Fields())
+            for (const std::string* field : r->Fields()) {
                 QCOMPARE(*field, std::string(" "));
+            }
         }
         QVERIFY(doc->IsModified());
     }

@@ -10,7 +10,7 @@
 #include "dialogs/taxi_dlg.h"
 #include "dialogs/trip_commands.h"
 #include "model/trip_file.h"
-#include "platform/command_ids.h"
+#include "platform/base/command_ids.h"
 #include "tests/gui/support_dialogs.h"
 
 #include <QFile>
@@ -60,8 +60,9 @@ QByteArray RunCli(const QStringList& args) {
     QProcess cli;
     cli.start(QStringLiteral(KELVORA_CLI), args);
     if (!cli.waitForFinished(30000) || cli.exitStatus() != QProcess::NormalExit ||
-        cli.exitCode() != 0)
+        cli.exitCode() != 0) {
         return "kelvora-cli failed: " + cli.readAllStandardError();
+    }
     return {};
 #else
     Q_UNUSED(args);
@@ -95,7 +96,7 @@ void EnterTransport(CDialog& d) {
     Click(d, IDC_EDITOR_SAVE);
     Click(d, IDC_EDITOR_NEW);
     QTest::keyClicks(d.focusWidget(), "03/02/93");
-    Choose(d, IDC_EDITOR_CURRENCY, "Ja");
+    Choose(d, IDC_EDITOR_CURRENCY, "Japan");
     TypeInto(d, CTaxiDlg::IDC_AMOUNT, "3000");
     TypeInto(d, CTaxiDlg::IDC_FROM, "Tokyo");
     TypeInto(d, CTaxiDlg::IDC_TO, "Osaka");
@@ -179,7 +180,7 @@ void EditorTripFileTest::dialogsWriteTheTripTheToolBuilds() {
         EnterDescribed(d, "03/03/93", " ", "Brit", "10", {"Phone", "calls"}, "1");
     });
     drive(ID_DATA_BUSENT, [](CDialog& d) {
-        EnterDescribed(d, "03/04/93", "E1", "Ja", "9000", {"Client dinner"}, "12");
+        EnterDescribed(d, "03/04/93", "E1", "Japan", "9000", {"Client dinner"}, "12");
     });
     QVERIFY(host.warnings.empty());
     QCOMPARE(QString::fromStdString(doc->m_grandTotal), QString("653.50"));

@@ -1,8 +1,8 @@
+#include "dialogs/active_trip.h"
 #include "model/kelvora_doc.h"
 #include "model/records.h"
-#include "platform/active_trip.h"
-#include "platform/command_ids.h"
-#include "platform/mdi_child.h"
+#include "platform/base/command_ids.h"
+#include "platform/frame/mdi_child.h"
 #include "tests/gui/support_app.h"
 
 #include <QComboBox>
@@ -20,16 +20,18 @@ const QString kAppCaption = "Kelvora Windows Application";
 
 CKelvoraDoc& ActiveTrip() {
     CKelvoraDoc* trip = GetActiveTrip();
-    if (trip == nullptr)
+    if (trip == nullptr) {
         qFatal("no active trip");
+    }
     return *trip;
 }
 
 // The bytes of a new trip as the program saves it.
 QByteArray NewTripBytes(CAppFixture& app) {
     const QString path = app.PathIn("new-trip.kvr");
-    if (!app.App().GetDocManager().OnSaveDocument(ActiveTrip(), path.toStdString()))
+    if (!app.App().GetDocManager().OnSaveDocument(ActiveTrip(), path.toStdString())) {
         qFatal("could not save a new trip");
+    }
     return ReadFileBytes(path);
 }
 
@@ -60,12 +62,14 @@ void FileCommandsTest::openDialogFiltersTripFilesOrAllFiles() {
     bool filled = false;
     auto seen = WhenModal([&](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
-        if (dialog == nullptr)
+        if (dialog == nullptr) {
             return false;
+        }
         dialog->setDirectory(app.Dir());
         auto* filters = dialog->findChild<QComboBox*>("fileTypeCombo");
-        for (int i = 0; filters != nullptr && i < filters->count(); ++i)
+        for (int i = 0; filters != nullptr && i < filters->count(); ++i) {
             shown << filters->itemText(i);
+        }
         dialog->selectNameFilter(dialog->nameFilters().last());
         auto* model = dialog->findChild<QFileSystemModel*>();
         const QModelIndex root = model->index(app.Dir());
@@ -73,8 +77,9 @@ void FileCommandsTest::openDialogFiltersTripFilesOrAllFiles() {
         filled = QTest::qWaitFor([&] { return model->rowCount(root) >= 2; });
         for (int i = 0; i < model->rowCount(root); ++i) {
             const QModelIndex item = model->index(i, 0, root);
-            if (model->flags(item) & Qt::ItemIsEnabled)
+            if (model->flags(item) & Qt::ItemIsEnabled) {
                 listedWithAllFiles << model->fileName(item);
+            }
         }
         dialog->reject();
         return true;
@@ -155,8 +160,9 @@ void FileCommandsTest::unreadableFilesOpenNoWindow() {
     QFETCH(QString, message);
     CAppFixture app;
     const QString path = app.PathIn(name);
-    if (keep >= 0)
+    if (keep >= 0) {
         QVERIFY(WriteFileBytes(path, NewTripBytes(app).left(keep)));
+    }
     auto seen = AnswerNextMessageBox(QMessageBox::Ok);
     QVERIFY(app.App().OpenDocumentFile(path.toStdString()) == nullptr);
     QVERIFY(seen->seen);
@@ -228,8 +234,9 @@ void FileCommandsTest::failedSaveKeepsOldFileAndModifiedMark() {
 
     // One record beyond what a trip file can number.
     CKelvoraDoc& trip = ActiveTrip();
-    for (int i = 0; i < 16373 - 5 + 1; ++i)
+    for (int i = 0; i < 16373 - 5 + 1; ++i) {
         trip.List(Category::Transportation).push_back(NewRecord(Category::Transportation));
+    }
     trip.m_organization = "changed";
     trip.SetModifiedFlag(true);
     auto seen = AnswerNextMessageBox(QMessageBox::Ok);
@@ -263,8 +270,9 @@ void FileCommandsTest::failedSaveKeepsOldFileAndModifiedMark() {
 }
 
 void FileCommandsTest::readOnlyFileIsNotReplaced() {
-    if (geteuid() == 0)
+    if (geteuid() == 0) {
         QSKIP("file permissions do not bind the superuser");
+    }
     CAppFixture app;
     const QString path = app.PathIn("locked.kvr");
     QVERIFY(WriteFileBytes(path, NewTripBytes(app)));

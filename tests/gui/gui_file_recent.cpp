@@ -1,10 +1,10 @@
+#include "dialogs/active_trip.h"
 #include "model/document.h"
-#include "platform/active_trip.h"
-#include "platform/command_ids.h"
-#include "platform/doc_manager.h"
-#include "platform/doc_template.h"
-#include "platform/mdi_child.h"
-#include "platform/mdi_frame.h"
+#include "platform/base/command_ids.h"
+#include "platform/doc/doc_manager.h"
+#include "platform/doc/doc_template.h"
+#include "platform/frame/mdi_child.h"
+#include "platform/frame/mdi_frame.h"
 #include "tests/gui/support_app.h"
 
 #include <QFileInfo>
@@ -21,8 +21,9 @@ QStringList MakeTrips(CAppFixture& app, const QStringList& names) {
     CDocument* trip = app.App().GetDocManager().Documents().front();
     for (const QString& name : names) {
         const QString path = QFileInfo(app.PathIn(name)).absoluteFilePath();
-        if (!app.App().GetDocManager().OnSaveDocument(*trip, path.toStdString()))
+        if (!app.App().GetDocManager().OnSaveDocument(*trip, path.toStdString())) {
             qFatal("could not save");
+        }
         paths << path;
     }
     return paths;
@@ -30,8 +31,9 @@ QStringList MakeTrips(CAppFixture& app, const QStringList& names) {
 
 QStringList Recent(CAppFixture& app) {
     QStringList files;
-    for (const std::string& f : app.App().GetRecentFiles().Files())
+    for (const std::string& f : app.App().GetRecentFiles().Files()) {
         files << QString::fromStdString(f);
+    }
     return files;
 }
 
@@ -50,8 +52,9 @@ private slots:
 void RecentFilesTest::keepsFourNewestFirst() {
     CAppFixture app;
     const QStringList paths = MakeTrips(app, {"a.kvr", "b.kvr", "c.kvr", "d.kvr", "e.kvr"});
-    for (const QString& p : paths)
+    for (const QString& p : paths) {
         QVERIFY(app.App().OpenDocumentFile(p.toStdString()) != nullptr);
+    }
     QCOMPARE(Recent(app), QStringList({paths[4], paths[3], paths[2], paths[1]}));
     // Opening an entry again moves it to the top instead of adding it twice.
     app.App().GetDocManager().CloseDocument(
@@ -66,8 +69,9 @@ void RecentFilesTest::persistsInTheProfile() {
     {
         CAppFixture app;
         paths = MakeTrips(app, {"one.kvr", "two.kvr"});
-        for (const QString& p : paths)
+        for (const QString& p : paths) {
             QVERIFY(app.App().OpenDocumentFile(p.toStdString()) != nullptr);
+        }
         ini = QString::fromUtf8(ReadFileBytes(app.IniPath()));
     }
     QCOMPARE(ini, QString("[Recent File List]\nFile1=%1\nFile2=%2\nFile3=\nFile4=\n")
@@ -111,10 +115,12 @@ void RecentFilesTest::shownUnderFileButNotInRowWindows() {
 void RecentFilesTest::openingFromTheListAndFilesThatVanished() {
     CAppFixture app;
     const QStringList paths = MakeTrips(app, {"kept.kvr", "gone.kvr"});
-    for (const QString& p : paths)
+    for (const QString& p : paths) {
         QVERIFY(app.App().OpenDocumentFile(p.toStdString()) != nullptr);
-    for (CDocument* doc : app.App().GetDocManager().Documents())
+    }
+    for (CDocument* doc : app.App().GetDocManager().Documents()) {
         app.App().GetDocManager().CloseDocument(doc);
+    }
     QVERIFY(app.App().GetDocManager().Documents().empty());
 
     app.Command(ID_FILE_MRU_FILE1 + 1);

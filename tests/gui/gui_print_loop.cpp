@@ -1,9 +1,9 @@
 // The print loop, the PDF export and the print preview, driven with a small
 // view that prints numbered lines and ends its printout on page 3.
-#include "platform/print_loop.h"
-#include "platform/print_preview.h"
-#include "platform/printer.h"
-#include "platform/view.h"
+#include "platform/doc/view.h"
+#include "platform/print/print_loop.h"
+#include "platform/print/print_preview.h"
+#include "platform/print/printer.h"
 #include "tests/gui/support_recording_dc.h"
 
 #include <QApplication>
@@ -48,13 +48,16 @@ public:
     }
     void OnEndPrinting(CDC*, CPrintInfo*) override { ++ends; }
     void OnPrepareDC(CDC* dc, CPrintInfo* info) override {
-        if (!dc->IsPrinting())
+        if (!dc->IsPrinting()) {
             return;
+        }
         dc->SetMapMode(MM_LOENGLISH);
-        if (info != nullptr)
+        if (info != nullptr) {
             info->m_bContinuePrinting = endless || !(m_finished && !info->m_bPreview);
-        if (recorder != nullptr && dc->GetPainter() != nullptr)
+        }
+        if (recorder != nullptr && dc->GetPainter() != nullptr) {
             dc->SetRecorder(recorder);
+        }
     }
     void OnPrint(CDC* dc, CPrintInfo* info) override {
         calls.push_back(Call{info->m_nCurPage, dc->GetPainter() != nullptr, info->m_rectDraw,
@@ -63,17 +66,20 @@ public:
         const int step = (r.top - r.bottom) / (kPerPage + 1);
         dc->TextOut(0, 0, "Page " + std::to_string(info->m_nCurPage));
         const int first = static_cast<int>(info->m_nCurPage - 1) * kPerPage;
-        for (int k = first + 1; k <= std::min(first + kPerPage, kLines); ++k)
+        for (int k = first + 1; k <= std::min(first + kPerPage, kLines); ++k) {
             dc->TextOut(0, -(k - first) * step, "Line " + std::to_string(k));
-        if (first + kPerPage >= kLines)
+        }
+        if (first + kPerPage >= kLines) {
             m_finished = true;
+        }
     }
 
     std::vector<unsigned> DrawnPages() const {
         std::vector<unsigned> pages;
         for (const Call& c : calls) {
-            if (c.drawn)
+            if (c.drawn) {
                 pages.push_back(c.page);
+            }
         }
         return pages;
     }
@@ -103,10 +109,11 @@ int PdfPages(const QString& path) {
 // Accepts or cancels the next modal dialog (the print dialog).
 void AnswerNextDialog(bool accept) {
     QTimer::singleShot(0, [accept] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             accept ? dialog->accept() : dialog->reject();
-        else
+        } else {
             AnswerNextDialog(accept);
+        }
     });
 }
 
@@ -219,8 +226,9 @@ void PrintLoopTest::renderingAPageCountsTheOnesBefore() {
     const QImage& image = paper->Finish();
     bool ink = false;
     for (int y = 0; y < image.height() && !ink; y += 2) {
-        for (int x = 0; x < image.width() && !ink; ++x)
+        for (int x = 0; x < image.width() && !ink; ++x) {
             ink = image.pixel(x, y) != qRgb(255, 255, 255);
+        }
     }
     QVERIFY(ink);
 }

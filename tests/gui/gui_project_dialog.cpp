@@ -3,7 +3,7 @@
 // length checks, and its layout.
 #include "dialogs/projects_dlg.h"
 #include "model/kelvora_doc.h"
-#include "platform/command_ids.h"
+#include "platform/base/command_ids.h"
 #include "tests/gui/support_app.h"
 
 #include <QAbstractButton>
@@ -34,16 +34,19 @@ void Click(QWidget* w) {
 // Runs the dialog with `user` acting on it; a dialog left open is cancelled.
 int Run(CProjectsDlg& dlg, const std::function<void()>& user) {
     auto acted = WhenModal([&dlg, user](QWidget* w) {
-        if (w != &dlg)
+        if (w != &dlg) {
             return false;
+        }
         user();
-        if (dlg.isVisible())
+        if (dlg.isVisible()) {
             dlg.EndDialog(IDCANCEL);
+        }
         return true;
     });
     const int result = dlg.DoModal();
-    if (!*acted)
+    if (!*acted) {
         qWarning("the dialog ended before the user could act");
+    }
     return result;
 }
 
@@ -157,8 +160,9 @@ private slots:
             }
         });
         QList<QWidget*> expected{dlg.GetDlgItem(IDOK), dlg.GetDlgItem(IDCANCEL)};
-        for (std::size_t i = 0; i < CProjectsDlg::kCount; ++i)
+        for (std::size_t i = 0; i < CProjectsDlg::kCount; ++i) {
             expected << Box(dlg, i);
+        }
         QCOMPARE(order, expected);
     }
 };

@@ -2,7 +2,7 @@
 // pagination of the matching records with their own subtotals and total, the
 // listing-finished flag, a trip without a base currency, and the printer font
 // made at the start of every job.
-#include "platform/print_pages.h"
+#include "platform/print/print_pages.h"
 #include "tests/gui/support_list_trips.h"
 #include "views/project_view.h"
 
@@ -24,8 +24,9 @@ std::vector<RecordingDC> PrintPages(CProjectView& view, unsigned maxPages = 50,
         info.m_nCurPage = page;
         auto t = MakePrintDC();
         view.OnPrepareDC(t->dc.get(), &info);
-        if (!info.m_bContinuePrinting)
+        if (!info.m_bContinuePrinting) {
             break;
+        }
         info.m_rectDraw = PrintableRect(*t->dc, t->device);
         if (lineHeight != nullptr) {
             TEXTMETRIC tm;
@@ -105,13 +106,16 @@ private slots:
         for (std::size_t i = 0; i < pages.size(); ++i) {
             const RecordingDC& p = pages[i];
             for (const auto& t : p.texts) {
-                if (t.text.starts_with("#"))
+                if (t.text.starts_with("#")) {
                     receipts.push_back(t.text);
-                if (t.text.starts_with("Transportation Subtotal: "))
+                }
+                if (t.text.starts_with("Transportation Subtotal: ")) {
                     ++subtotals;
+                }
             }
-            if (i == 0)
+            if (i == 0) {
                 continue;
+            }
             const std::string page = "Page " + std::to_string(i + 1);
             const auto* name = p.Find("J. Smith");
             const auto* centre = p.Find("Kelvora:  Alpha");
@@ -128,18 +132,22 @@ private slots:
             QCOMPARE(p.lines[0].from, (CPoint{0, -4 * lh}));
             QCOMPARE(p.lines[0].to, (CPoint{750, -4 * lh}));
             // The body starts below the band.
-            for (const auto& t : p.texts)
-                if (t.text != "J. Smith" && t.text != "Kelvora:  Alpha" && t.text != page)
+            for (const auto& t : p.texts) {
+                if (t.text != "J. Smith" && t.text != "Kelvora:  Alpha" && t.text != page) {
                     QVERIFY(t.y <= -5 * lh);
+                }
+            }
         }
         QCOMPARE(receipts.size(), std::size_t{67});
-        for (std::size_t i = 0; i < receipts.size(); ++i)
+        for (std::size_t i = 0; i < receipts.size(); ++i) {
             QCOMPARE(receipts[i], "#" + std::to_string(3 * i + 1));
+        }
         // 1 + 4 + ... + 199 over all pages, printed once.
         QCOMPARE(subtotals, 1);
         bool found = false;
-        for (const auto& p : pages)
+        for (const auto& p : pages) {
             found = found || p.Find("Transportation Subtotal: USD 6700.00") != nullptr;
+        }
         QVERIFY(found);
         QVERIFY(pages.back().Find("TOTAL TRAVEL EXPENSES: USD 6700.00") != nullptr);
     }
@@ -156,15 +164,20 @@ private slots:
             }
             PrintWindow w = Open(std::move(doc));
             std::vector<std::string> receipts;
-            for (const auto& page : PrintPages(*w.view))
-                for (const auto& t : page.texts)
-                    if (t.text.starts_with("#"))
+            for (const auto& page : PrintPages(*w.view)) {
+                for (const auto& t : page.texts) {
+                    if (t.text.starts_with("#")) {
                         receipts.push_back(t.text);
+                    }
+                }
+            }
             std::vector<std::string> wanted;
-            for (int i = 0; i < records; i += 3)
+            for (int i = 0; i < records; i += 3) {
                 wanted.push_back("#" + std::to_string(i + 1));
-            for (int i = 0; i < 3; ++i)
+            }
+            for (int i = 0; i < 3; ++i) {
                 wanted.push_back("#H" + std::to_string(i));
+            }
             QVERIFY2(receipts == wanted, qPrintable(QString("%1 records").arg(records)));
         }
     }

@@ -138,8 +138,9 @@ private slots:
         for (int p = 0; p < 2; ++p) {
             w.doc->m_selectedProject = std::to_string(p + 1);
             auto t = PaintWindow(*w.view);
-            for (const auto& label : labels)
+            for (const auto& label : labels) {
                 sums[p][label] = SubtotalValue(t->recorder, label);
+            }
             totals[p] = w.view->Sums().total;
         }
         QCOMPARE(sums[0]["Transportation Subtotal: "], std::string("20.00"));
@@ -148,8 +149,9 @@ private slots:
         QCOMPARE(sums[0]["Meals Subtotal: "], std::string("0.0"));
         CConvert convert;
         const Category cats[] = {Category::Transportation, Category::Hotel, Category::Meals};
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             QCOMPARE(convert.Add(sums[0][labels[i]], sums[1][labels[i]]), doc.Subtotal(cats[i]));
+        }
         // The other costs belong to project 3: the two totals miss just them.
         QCOMPARE(convert.Add(convert.Add(totals[0], totals[1]), doc.Subtotal(Category::Other)),
                  doc.m_grandTotal);
@@ -231,8 +233,9 @@ private slots:
         auto t = PaintWindow(*w.view);
         QVERIFY(!t->recorder.texts.empty());
         QVERIFY(t->recorder.texts.size() < 200);
-        for (const auto& text : t->recorder.texts)
+        for (const auto& text : t->recorder.texts) {
             QVERIFY(text.y > 30000 - 100 && text.y < 30000 + 700);
+        }
     }
 };
 

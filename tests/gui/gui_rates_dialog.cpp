@@ -3,7 +3,7 @@
 
 #include "dialogs/rates_dlg.h"
 #include "dialogs/trip_commands.h"
-#include "platform/command_ids.h"
+#include "platform/base/command_ids.h"
 #include "tests/gui/support_dialogs.h"
 
 #include <QtTest>
@@ -54,8 +54,9 @@ void RatesDialogTest::cancelOnNewTripWarnsAndStoresNothing() {
     RunNamesRates(*doc, [&](CDialog& d) {
         QCOMPARE(d.windowTitle(), QString("Names/Rates"));
         for (int id : {int(CRatesDlg::IDC_ORGANIZATION), int(CRatesDlg::IDC_TRAVELER),
-                       int(CRatesDlg::IDC_TRAVEL_DATES)})
+                       int(CRatesDlg::IDC_TRAVEL_DATES)}) {
             QCOMPARE(TextOf(d, id), QString(" "));
+        }
         QCOMPARE(TextOf(d, CRatesDlg::IDC_BASE_CURRENCY), QString());
         for (std::size_t i = 0; i < CRatesDlg::kSlots; ++i) {
             QCOMPARE(TextOf(d, CRatesDlg::kNameIds[i]), QString());
@@ -166,8 +167,9 @@ void RatesDialogTest::baseCurrencyNotListedKeepsModifiedMark() {
     CRecordingHost host;
     auto doc = NewDialogTrip(host);
     RunNamesRates(*doc, [&](CDialog& d) {
-        for (std::size_t i = 0; i < CRatesDlg::kSlots; ++i)
+        for (std::size_t i = 0; i < CRatesDlg::kSlots; ++i) {
             Choose(d, CRatesDlg::kNameIds[i], "US");
+        }
         TypeInto(d, CRatesDlg::kRateIds[0], "2");
         Choose(d, CRatesDlg::IDC_BASE_CURRENCY, "Canada");
         Click(d, IDOK);

@@ -2,7 +2,7 @@
 // trip's two font settings and how they travel with the trip file.
 #include "model/kelvora_doc.h"
 #include "model/trip_file.h"
-#include "platform/command_ids.h"
+#include "platform/base/command_ids.h"
 #include "tests/gui/support_recording_dc.h"
 #include "views/kelvora_view.h"
 #include "views/report_font_setting.h"

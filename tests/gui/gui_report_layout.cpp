@@ -20,8 +20,9 @@ struct Expected {
 template <class R> R& Add(CKelvoraDoc& doc, Category c) {
     CRecordList& list = doc.List(c);
     // The first record added takes the place of the new trip's blank one.
-    if (list.size() == 1 && list.front()->m_amount == kBlank)
+    if (list.size() == 1 && list.front()->m_amount == kBlank) {
         list.clear();
+    }
     list.push_back(std::make_unique<R>());
     return static_cast<R&>(*list.back());
 }
@@ -299,8 +300,9 @@ void ReportLayoutTest::fullTripLaysOutEveryText() {
         {61, 192, L, "0.00"},
     };
     CompareTexts(t->recorder.texts, want, h);
-    for (const auto& text : t->recorder.texts)
+    for (const auto& text : t->recorder.texts) {
         QCOMPARE(text.font.lfHeight, m_view->ScreenLogFont().lfHeight);
+    }
 }
 
 void ReportLayoutTest::categoriesWithOneBlankRecordAreLeftOut_data() {
@@ -392,11 +394,13 @@ void ReportLayoutTest::repaintDrawsOnlyTheLinesInThePaintedArea() {
     t->dc->SetViewportOrg(0, -25 * h);
     t->dc->SetClipDevice(CRect{0, 0, 640, 10 * h});
     m_view->OnDraw(t->dc.get());
-    for (const auto& text : t->recorder.texts)
+    for (const auto& text : t->recorder.texts) {
         QVERIFY2(text.y >= 23 * h && text.y <= 37 * h, text.text.c_str());
+    }
     for (const char* text :
-         {"Hotel Name", "Lakeside Inn", "Roadside", "Hotel Subtotal: US $ 225.00"})
+         {"Hotel Name", "Lakeside Inn", "Roadside", "Hotel Subtotal: US $ 225.00"}) {
         QVERIFY2(t->recorder.Find(text) != nullptr, text);
+    }
     QVERIFY(t->recorder.Find("HOTEL") == nullptr);
     QVERIFY(t->recorder.Find("Acme Widgets / Sales") == nullptr);
     QVERIFY(t->recorder.Find("Exchange rates used are:") == nullptr);

@@ -21,9 +21,11 @@ struct Page {
     std::vector<CDCRecorder::Text> texts;
     std::vector<CDCRecorder::Line> lines;
     const CDCRecorder::Text* Find(const std::string& text) const {
-        for (const auto& t : texts)
-            if (t.text == text)
+        for (const auto& t : texts) {
+            if (t.text == text) {
                 return &t;
+            }
+        }
         return nullptr;
     }
 };
@@ -49,8 +51,9 @@ std::vector<Page> PrintPages(CKelvoraView& view, int lines, bool preview = false
         info.m_nCurPage = static_cast<unsigned>(p);
         info.m_rectDraw = CRect{0, 0, kWidth, -lines * lh};
         view.OnPrepareDC(t->dc.get(), &info);
-        if (!info.m_bContinuePrinting)
+        if (!info.m_bContinuePrinting) {
             break;
+        }
         view.OnPrint(t->dc.get(), &info);
         pages.push_back(Page{t->recorder.texts, t->recorder.lines});
     }
@@ -283,10 +286,11 @@ void ReportPrintTest::headerBandTextsAndRule() {
         QCOMPARE(pages[p].lines[0].to, (CPoint{kWidth, -4 * m_lh}));
         // The body starts below the band (the last page holds only the band:
         // the rates title on its last line still wants its blank line).
-        if (p + 1 < pages.size())
+        if (p + 1 < pages.size()) {
             QCOMPARE(texts[3].y, -5 * m_lh);
-        else
+        } else {
             QCOMPARE(texts.size(), std::size_t{3});
+        }
     }
 }
 
@@ -358,8 +362,9 @@ void ReportPrintTest::approvalAndAuditFollowRatePlacesOneAndTwo() {
         QCOMPARE(approvalText->y, page.Find("US $:")->y);
         QCOMPARE(approvalText->x, 375);
     }
-    if (auditText)
+    if (auditText) {
         QCOMPARE(auditText->y, page.Find("Japan \xA5:")->y);
+    }
     // The third currency's line follows directly on the used ones.
     const int used = int(approval) + int(audit);
     QCOMPARE(page.Find("Canada $:")->y, -(11 + used) * m_lh);
@@ -373,8 +378,9 @@ void ReportPrintTest::bodyTakesThePrinterFontButNotItsLineHeight() {
     const auto pages = PrintPages(*m_view, 40);
     QVERIFY(pages.size() >= 2);
     const auto& body1 = pages[0].texts;
-    for (const auto& t : body1)
+    for (const auto& t : body1) {
         QCOMPARE(t.font.lfHeight, std::int16_t{-50});
+    }
     QCOMPARE(body1[1].y - body1[0].y, -m_lh);
     QCOMPARE(pages[1].texts[0].font.lfHeight, std::int16_t{-37}); // 0.75 of -50, truncated
     QCOMPARE(pages[1].texts[3].font.lfHeight, std::int16_t{-50});

@@ -156,8 +156,9 @@ void ReportScrollTest::scrollingFullyRightShowsTheTotalsOnAWideDisplay() {
     std::vector<std::string> wanted = {"10.00", "11.00", "TOTAL TRAVEL EXPENSES: US $ 495.00",
                                        "Base Currency: US $"};
     for (const char* label :
-         {"Transportation", "Hotel", "Meals", "Other", "Business Entertainment"})
+         {"Transportation", "Hotel", "Meals", "Other", "Business Entertainment"}) {
         wanted.push_back(std::string(label) + " Subtotal: US $ 99.00");
+    }
     for (const std::string& text : wanted) {
         for (const auto* drawn : t->recorder.FindAll(text)) {
             QCOMPARE(drawn->align, unsigned{TA_RIGHT | TA_TOP});

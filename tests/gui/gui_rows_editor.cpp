@@ -2,7 +2,7 @@
 // of that row, and closing it does not recalculate the trip.
 #include "dialogs/hotel_dlg.h"
 #include "dialogs/record_editor.h"
-#include "platform/command_ids.h"
+#include "platform/base/command_ids.h"
 #include "tests/gui/support_dialogs.h"
 #include "tests/gui/support_list_trips.h"
 #include "views/row_view.h"
@@ -16,14 +16,17 @@ bool WithModal(const std::function<void()>& action,
     bool seen = false;
     QTimer::singleShot(0, [&] {
         auto* editor = dynamic_cast<CRecordEditorDlg*>(QApplication::activeModalWidget());
-        if (editor == nullptr)
+        if (editor == nullptr) {
             return;
+        }
         seen = true;
         QPointer<CRecordEditorDlg> alive(editor);
-        if (user)
+        if (user) {
             user(*editor);
-        if (alive && editor->isVisible())
+        }
+        if (alive && editor->isVisible()) {
             editor->EndDialog(IDCANCEL);
+        }
     });
     action();
     QCoreApplication::processEvents();
@@ -38,8 +41,9 @@ std::unique_ptr<CKelvoraDoc> HotelTrip(CRecordingHost& host) {
     AddRecord(*doc, Category::Transportation, "01/01/95", "USD", "10.00");
     AddRecord(*doc, Category::Transportation, "01/02/95", "USD", "11.00");
     const char* dates[] = {"02/01/95", "02/02/95", "02/03/95", "02/04/95"};
-    for (const char* date : dates)
+    for (const char* date : dates) {
         AddRecord(*doc, Category::Hotel, date, "USD", "100.00");
+    }
     doc->RecalcTotals();
     host.invalidations = 0;
     return doc;

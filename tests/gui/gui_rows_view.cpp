@@ -20,9 +20,10 @@ COLORREF PaletteColor(const QWidget& w, QPalette::ColorRole role) {
 std::unique_ptr<CKelvoraDoc> TwentyRowTrip() {
     auto doc = NewTrip();
     SetUpCurrencies(*doc);
-    for (int i = 1; i <= 16; ++i)
+    for (int i = 1; i <= 16; ++i) {
         AddRecord(*doc, Category::Transportation, "01/" + std::to_string(10 + i) + "/95", "USD",
                   std::to_string(i) + ".00");
+    }
     return doc;
 }
 
@@ -41,9 +42,11 @@ RowWindow OpenRows(std::unique_ptr<CKelvoraDoc> doc, int horzRes = 1024, QSize s
 
 // The date of the highlighted row, empty when nothing is highlighted.
 std::string HighlightedDate(const RecordingDC& rec, COLORREF highlightText) {
-    for (const auto& t : rec.texts)
-        if (t.x == 0 && t.textColor == highlightText)
+    for (const auto& t : rec.texts) {
+        if (t.x == 0 && t.textColor == highlightText) {
             return t.text;
+        }
+    }
     return {};
 }
 
@@ -66,8 +69,9 @@ private slots:
             QCOMPARE(std::string(label->font.lfFaceName), std::string("Arial"));
         }
         // The blank records show their blanks and nothing else.
-        for (const auto& text : t->recorder.texts)
+        for (const auto& text : t->recorder.texts) {
             QVERIFY(text.text == " " || text.x == 204);
+        }
         QVERIFY(t->recorder.fills.empty());
         QCOMPARE(w.view->RecordCount(), 5);
     }
@@ -142,8 +146,9 @@ private slots:
         };
         for (const Case& c : cases) {
             RowWindow w = OpenRows(TwentyRowTrip());
-            for (int i = 0; i < c.linesDownFirst; ++i)
+            for (int i = 0; i < c.linesDownFirst; ++i) {
                 w.view->OnVScroll(CScrollView::SB_LINEDOWN);
+            }
             w.view->OnLButtonDown(0, CPoint{5, 40});
             w.view->OnVScroll(c.code);
             QVERIFY2(w.view->RowOffset() == c.offset, c.name);
@@ -182,9 +187,11 @@ private slots:
         w.view->show();
         const int h0 = w.view->BaseLineHeight();
         QScrollBar* bar = nullptr;
-        for (QScrollBar* b : w.view->findChildren<QScrollBar*>())
-            if (b->orientation() == Qt::Vertical)
+        for (QScrollBar* b : w.view->findChildren<QScrollBar*>()) {
+            if (b->orientation() == Qt::Vertical) {
                 bar = b;
+            }
+        }
         QVERIFY(bar != nullptr);
         w.view->OnLButtonDown(0, CPoint{5, 40});
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);

@@ -3,8 +3,8 @@
 // open it; the row and project/client windows' menus; sorting by date there.
 #include "dialogs/projects_dlg.h"
 #include "model/kelvora_doc.h"
-#include "platform/command_ids.h"
-#include "platform/mdi_child.h"
+#include "platform/base/command_ids.h"
+#include "platform/frame/mdi_child.h"
 #include "tests/gui/support_app.h"
 #include "tests/gui/support_list_trips.h"
 #include "views/kelvora_view.h"
@@ -24,8 +24,9 @@ CKelvoraDoc& Trip(CAppFixture& app) {
 
 template <class View> int CountFrames(CAppFixture& app) {
     int n = 0;
-    for (CMDIChildWnd* frame : app.Frame().ChildFrames())
+    for (CMDIChildWnd* frame : app.Frame().ChildFrames()) {
         n += dynamic_cast<View*>(frame->GetActiveView()) != nullptr ? 1 : 0;
+    }
     return n;
 }
 
@@ -38,8 +39,9 @@ template <class View> bool ActiveIs(CAppFixture& app) {
 std::shared_ptr<bool> AnswerProjects(const std::function<void(CProjectsDlg&)>& act, int button) {
     return WhenModal([act, button](QWidget* w) {
         auto* dlg = dynamic_cast<CProjectsDlg*>(w);
-        if (dlg == nullptr)
+        if (dlg == nullptr) {
             return false;
+        }
         act(*dlg);
         QTest::mouseClick(dlg->GetDlgItem(button), Qt::LeftButton);
         return true;
@@ -48,8 +50,9 @@ std::shared_ptr<bool> AnswerProjects(const std::function<void(CProjectsDlg&)>& a
 
 QStringList Dates(CKelvoraDoc& doc, Category c) {
     QStringList dates;
-    for (const auto& r : doc.List(c))
+    for (const auto& r : doc.List(c)) {
         dates << QString::fromStdString(r->m_date);
+    }
     return dates;
 }
 
@@ -95,9 +98,10 @@ private slots:
         auto answered = AnswerProjects(
             [&](CProjectsDlg& dlg) {
                 noneChecked = true;
-                for (int id : CProjectsDlg::kRadioIds)
+                for (int id : CProjectsDlg::kRadioIds) {
                     noneChecked = noneChecked &&
                                   !static_cast<QAbstractButton*>(dlg.GetDlgItem(id))->isChecked();
+                }
                 shownFirst = static_cast<QLineEdit*>(dlg.GetDlgItem(1084))->text();
                 static_cast<QLineEdit*>(dlg.GetDlgItem(1084))->setText("Changed");
                 QTest::mouseClick(dlg.GetDlgItem(1093), Qt::LeftButton);
@@ -215,8 +219,9 @@ private slots:
             QCOMPARE(app.Frame().CurrentMenuId(), want.menuId);
             QMenuBar* bar = app.Frame().menuBar();
             QStringList titles;
-            for (QAction* a : bar->actions())
+            for (QAction* a : bar->actions()) {
                 titles << a->text();
+            }
             QCOMPARE(titles, want.titles);
             QCOMPARE(MenuTexts(FindMenu(bar, "&File")), want.file);
             QCOMPARE(MenuTexts(FindMenu(bar, "&View")), want.view);
@@ -234,10 +239,12 @@ private slots:
         SetUpCurrencies(trip);
         // Not assigned from a literal: GCC 12 warns falsely of overlapping copies there.
         trip.m_selectedProject = std::string(1, '1');
-        for (const char* date : {"12/31/95", "01/15/95", "06/30/95"})
+        for (const char* date : {"12/31/95", "01/15/95", "06/30/95"}) {
             AddRecord(trip, Category::Transportation, date, "USD", "1.00", "1", "1.00");
-        for (const char* date : {"12/31/99", "01/01/00"})
+        }
+        for (const char* date : {"12/31/99", "01/01/00"}) {
             AddRecord(trip, Category::Hotel, date, "USD", "2.00", "1", "2.00");
+        }
         CRecord& a = AddRecord(trip, Category::Meals, "05/01/95", "USD", "3.00", "1", "3.00");
         CRecord& b = AddRecord(trip, Category::Meals, "05/01/95", "USD", "4.00", "1", "4.00");
         AddRecord(trip, Category::Meals, "03/01/95", "USD", "5.00", "1", "5.00");

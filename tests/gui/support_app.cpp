@@ -2,7 +2,7 @@
 
 #include "dialogs/splash_dlg.h"
 #include "model/document.h"
-#include "platform/settings.h"
+#include "platform/base/settings.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -32,8 +32,9 @@ TimeOfDay CFakeClock::Now() {
 CAppFixture::CAppFixture(const std::string& iniText) {
     if (!iniText.empty()) {
         QFile ini(m_dir.filePath("kelvora.ini"));
-        if (ini.open(QIODevice::WriteOnly))
+        if (ini.open(QIODevice::WriteOnly)) {
             ini.write(iniText.data(), static_cast<qint64>(iniText.size()));
+        }
     }
     CProfile::SetDirectory(m_dir.path());
     CSplashDlg::SetClock(&m_clock);
@@ -43,8 +44,9 @@ CAppFixture::CAppFixture(const std::string& iniText) {
 
 CAppFixture::~CAppFixture() {
     // Nothing asks to be saved on the way out.
-    for (CDocument* doc : m_app->GetDocManager().Documents())
+    for (CDocument* doc : m_app->GetDocManager().Documents()) {
         doc->SetModifiedFlag(false);
+    }
     m_app.reset();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -85,12 +87,14 @@ void Watch(std::function<bool(QWidget*)> act, std::weak_ptr<void> owner,
             return;
         }
         QPointer<QWidget> modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal->property(kTaken).toBool())
+        if (modal == nullptr || modal->property(kTaken).toBool()) {
             return;
+        }
         modal->setProperty(kTaken, true);
         if (act(modal)) {
-            if (onTaken)
+            if (onTaken) {
                 onTaken();
+            }
             finish();
         } else if (modal != nullptr) {
             modal->setProperty(kTaken, false);
@@ -105,8 +109,9 @@ std::shared_ptr<bool> WhenModal(const std::function<bool(QWidget*)>& act) {
     auto done = std::make_shared<bool>(false);
     std::weak_ptr<bool> flag = done;
     Watch(act, done, [flag] {
-        if (auto d = flag.lock())
+        if (auto d = flag.lock()) {
             *d = true;
+        }
     });
     return done;
 }
@@ -127,8 +132,9 @@ std::vector<std::shared_ptr<SeenMessage>> AnswerMessageBoxes(const std::vector<i
         Watch(
             [targets, buttons, next](QWidget* w) {
                 auto* box = qobject_cast<QMessageBox*>(w);
-                if (box == nullptr || *next >= buttons.size())
+                if (box == nullptr || *next >= buttons.size()) {
                     return false;
+                }
                 const std::size_t at = (*next)++;
                 if (auto m = targets[at].lock()) {
                     m->seen = true;
@@ -139,10 +145,11 @@ std::vector<std::shared_ptr<SeenMessage>> AnswerMessageBoxes(const std::vector<i
                     m->textColor = box->palette().color(QPalette::WindowText);
                 }
                 const auto button = static_cast<QMessageBox::StandardButton>(buttons[at]);
-                if (QAbstractButton* b = box->button(button))
+                if (QAbstractButton* b = box->button(button)) {
                     b->click();
-                else
+                } else {
                     box->reject();
+                }
                 return true;
             },
             seen[i], {});
@@ -153,8 +160,9 @@ std::vector<std::shared_ptr<SeenMessage>> AnswerMessageBoxes(const std::vector<i
 std::shared_ptr<bool> AcceptNextFileDialog(const QString& path) {
     return WhenModal([path](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
-        if (dialog == nullptr)
+        if (dialog == nullptr) {
             return false;
+        }
         dialog->selectFile(path);
         QMetaObject::invokeMethod(dialog, "accept");
         return true;
@@ -164,8 +172,9 @@ std::shared_ptr<bool> AcceptNextFileDialog(const QString& path) {
 std::shared_ptr<bool> CancelNextFileDialog() {
     return WhenModal([](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
-        if (dialog == nullptr)
+        if (dialog == nullptr) {
             return false;
+        }
         dialog->reject();
         return true;
     });
@@ -174,20 +183,23 @@ std::shared_ptr<bool> CancelNextFileDialog() {
 QStringList MenuTexts(const QMenu* menu) {
     QStringList texts;
     for (const QAction* action : menu->actions()) {
-        if (!action->isVisible())
+        if (!action->isVisible()) {
             continue;
-        if (action->isSeparator())
+        }
+        if (action->isSeparator()) {
             texts << "-";
-        else
+        } else {
             texts << action->text();
+        }
     }
     return texts;
 }
 
 QMenu* FindMenu(const QMenuBar* bar, const QString& title) {
     for (QAction* action : bar->actions()) {
-        if (action->menu() != nullptr && action->text() == title)
+        if (action->menu() != nullptr && action->text() == title) {
             return action->menu();
+        }
     }
     return nullptr;
 }
@@ -197,8 +209,9 @@ namespace {
 QAction* FindIn(const QMenu* menu, unsigned id) {
     for (QAction* action : menu->actions()) {
         if (action->menu() != nullptr) {
-            if (QAction* found = FindIn(action->menu(), id))
+            if (QAction* found = FindIn(action->menu(), id)) {
                 return found;
+            }
         } else if (!action->isSeparator() && action->data().toUInt() == id) {
             return action;
         }
@@ -211,8 +224,9 @@ QAction* FindIn(const QMenu* menu, unsigned id) {
 QAction* FindMenuCommand(const QMenuBar* bar, unsigned id) {
     for (QAction* action : bar->actions()) {
         if (action->menu() != nullptr) {
-            if (QAction* found = FindIn(action->menu(), id))
+            if (QAction* found = FindIn(action->menu(), id)) {
                 return found;
+            }
         }
     }
     return nullptr;

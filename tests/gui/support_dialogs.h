@@ -5,8 +5,8 @@
 
 #include "model/kelvora_doc.h"
 #include "model/trip_host.h"
-#include "platform/cp1252_qt.h"
-#include "platform/dialog.h"
+#include "platform/dialog/dialog.h"
+#include "platform/gdi/cp1252_qt.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -51,14 +51,17 @@ inline int RunModal(CDialog& dlg, const std::function<void(CDialog&)>& user) {
     QTimer::singleShot(0, &dlg, [&] {
         ran = true;
         QPointer<CDialog> alive(&dlg);
-        if (QApplication::activeModalWidget() == &dlg)
+        if (QApplication::activeModalWidget() == &dlg) {
             user(dlg);
-        if (alive && dlg.isVisible())
+        }
+        if (alive && dlg.isVisible()) {
             dlg.EndDialog(-1);
+        }
     });
     const int result = dlg.DoModal();
-    if (!ran)
+    if (!ran) {
         qWarning("the dialog ended before the user could act");
+    }
     return result;
 }
 
@@ -72,14 +75,16 @@ inline bool DriveDialog(const std::function<void()>& action,
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* dlg = dynamic_cast<CDialog*>(QApplication::activeModalWidget());
-        if (!dlg || dlg == before || found)
+        if (!dlg || dlg == before || found) {
             return;
+        }
         found = true;
         poll.stop();
         QPointer<CDialog> alive(dlg);
         user(*dlg);
-        if (alive && dlg->isVisible())
+        if (alive && dlg->isVisible()) {
             dlg->EndDialog(-1);
+        }
     });
     poll.start();
     action();
@@ -104,16 +109,18 @@ inline ShownMessage ExpectMessage(const std::function<void()>& action) {
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box == before || seen.seen)
+        if (!box || box == before || seen.seen) {
             return;
+        }
         seen.seen = true;
         seen.caption = box->windowTitle().toStdString();
         seen.text = box->text().toStdString();
         seen.icon = box->icon();
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
             QTest::mouseClick(ok, Qt::LeftButton);
-        else
+        } else {
             box->done(QMessageBox::Ok);
+        }
     });
     poll.start();
     action();
@@ -123,8 +130,9 @@ inline ShownMessage ExpectMessage(const std::function<void()>& action) {
 
 inline QWidget* Item(CDialog& dlg, int id) {
     QWidget* w = dlg.GetDlgItem(id);
-    if (!w)
+    if (!w) {
         qFatal("the dialog has no control %d", id);
+    }
     return w;
 }
 
@@ -135,10 +143,11 @@ inline void Click(CDialog& dlg, int id) {
 // Types text key by key; characters beyond ASCII come as keys that carry them.
 inline void TypeKeys(QWidget* target, const QString& text) {
     for (QChar ch : text) {
-        if (ch.unicode() < 0x80)
+        if (ch.unicode() < 0x80) {
             QTest::keyClicks(target, QString(ch));
-        else
+        } else {
             QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
     }
 }
 
@@ -146,46 +155,55 @@ inline void TypeKeys(QWidget* target, const QString& text) {
 inline void TypeInto(CDialog& dlg, int id, const QString& text) {
     QWidget* w = Item(dlg, id);
     QWidget* target = w;
-    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit())
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) {
         target = combo->lineEdit();
+    }
     target->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
+    if (text.isEmpty()) {
         QTest::keyClick(target, Qt::Key_Delete);
-    else
+    } else {
         TypeKeys(target, text);
+    }
 }
 
 // Picks the first item of a drop-down list that begins with prefix: drops the
 // list down and clicks the item.
 inline void Choose(CDialog& dlg, int id, const QString& prefix) {
     auto* combo = qobject_cast<QComboBox*>(Item(dlg, id));
-    if (!combo)
+    if (!combo) {
         qFatal("control %d is no drop-down list", id);
+    }
     int index = -1;
     for (int i = 0; i < combo->count() && index < 0; ++i) {
-        if (combo->itemText(i).startsWith(prefix, Qt::CaseInsensitive))
+        if (combo->itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
             index = i;
+        }
     }
-    if (index < 0)
+    if (index < 0) {
         qFatal("no item of list %d begins with %s", id, qPrintable(prefix));
+    }
     combo->showPopup();
     QAbstractItemView* view = combo->view();
     const QModelIndex item = view->model()->index(index, combo->modelColumn());
     view->scrollTo(item);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-    if (combo->currentIndex() != index)
+    if (combo->currentIndex() != index) {
         qFatal("clicking item %d of list %d did not choose it", index, id);
+    }
 }
 
 inline QString TextOf(CDialog& dlg, int id) {
     QWidget* w = Item(dlg, id);
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         return edit->text();
-    if (auto* multi = qobject_cast<QPlainTextEdit*>(w))
+    }
+    if (auto* multi = qobject_cast<QPlainTextEdit*>(w)) {
         return multi->toPlainText();
-    if (auto* combo = qobject_cast<QComboBox*>(w))
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
         return combo->currentText();
+    }
     return {};
 }
 

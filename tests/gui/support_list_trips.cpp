@@ -20,8 +20,9 @@ CRecord& AddRecord(CKelvoraDoc& doc, Category c, const std::string& date,
                    const std::string& currency, const std::string& amount,
                    const std::string& project, const std::string& baseAmount) {
     CRecordList& list = doc.List(c);
-    if (!(list.size() == 1 && list.front()->m_amount == kBlank && list.front()->m_date == kBlank))
+    if (!(list.size() == 1 && list.front()->m_amount == kBlank && list.front()->m_date == kBlank)) {
         list.push_back(NewRecord(c));
+    }
     CRecord& r = *list.back();
     r.m_date = date;
     r.m_currency = currency;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/kelvora_doc.h"
-#include "platform/view.h"
+#include "platform/doc/view.h"
 #include "tests/gui/support_recording_dc.h"
 
 #include <memory>

@@ -10,8 +10,9 @@ void RecordingDC::Clear() {
 
 const CDCRecorder::Text* RecordingDC::Find(const std::string& text) const {
     for (const Text& t : texts) {
-        if (t.text == text)
+        if (t.text == text) {
             return &t;
+        }
     }
     return nullptr;
 }
@@ -19,16 +20,18 @@ const CDCRecorder::Text* RecordingDC::Find(const std::string& text) const {
 std::vector<const CDCRecorder::Text*> RecordingDC::FindAll(const std::string& text) const {
     std::vector<const Text*> found;
     for (const Text& t : texts) {
-        if (t.text == text)
+        if (t.text == text) {
             found.push_back(&t);
+        }
     }
     return found;
 }
 
 const CDCRecorder::Text* RecordingDC::FindStartingWith(const std::string& prefix) const {
     for (const Text& t : texts) {
-        if (t.text.compare(0, prefix.size(), prefix) == 0)
+        if (t.text.compare(0, prefix.size(), prefix) == 0) {
             return &t;
+        }
     }
     return nullptr;
 }
@@ -43,8 +46,9 @@ std::string RecordingDC::Dump() const {
 }
 
 const QImage& TestDC::Finish() {
-    if (painter && painter->isActive())
+    if (painter && painter->isActive()) {
         painter->end();
+    }
     return image;
 }
 

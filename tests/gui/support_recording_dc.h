@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dc.h"
+#include "platform/gdi/dc.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // Prints where the program at the given path finds its help file, so the
 // install test can ask it of an installed executable.
 
-#include "platform/help_file.h"
+#include "platform/help/help_file.h"
 
 #include <iostream>
 

@@ -1,4 +1,4 @@
-#include "platform/help_file.h"
+#include "platform/help/help_file.h"
 
 #include <filesystem>
 #include <fstream>

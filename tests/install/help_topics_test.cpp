@@ -2,9 +2,9 @@
 // (context help) and every kind of trip window (F1) has its anchor there, so
 // the help window never opens at a place that does not exist.
 
-#include "platform/command_ids.h"
-#include "platform/help.h"
-#include "platform/resource_registry.h"
+#include "platform/base/command_ids.h"
+#include "platform/base/resource_registry.h"
+#include "platform/help/help.h"
 #include "resources/install_resources.h"
 #include "resources/resource_ids.h"
 

@@ -1,0 +1,36 @@
+#include "app/kelvora_trip_host.h"
+
+#include "dialogs/splash_dlg.h"
+#include "model/cp1252.h"
+#include "platform/dialog/message_box.h"
+#include "platform/doc/view.h"
+#include "platform/frame/mdi_frame.h"
+#include "platform/frame/win_app.h"
+
+namespace {
+
+CView* ActiveView() {
+    CMDIFrameWnd* main = AfxGetMainWnd();
+    return main != nullptr ? main->GetActiveView() : nullptr;
+}
+
+} // namespace
+
+bool CKelvoraTripHost::HasActiveView() const {
+    return ActiveView() != nullptr;
+}
+
+void CKelvoraTripHost::ShowWarning(const std::string& text) {
+    MessageBox(ActiveView(), Cp1252ToUtf8(text), "WARNING");
+}
+
+void CKelvoraTripHost::InvalidateActiveView() {
+    if (CView* view = ActiveView()) {
+        view->Invalidate(true);
+    }
+}
+
+void CKelvoraTripHost::ShowTitleDialog() {
+    CSplashDlg dialog;
+    dialog.DoModal();
+}

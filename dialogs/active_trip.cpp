@@ -1,0 +1,8 @@
+#include "dialogs/active_trip.h"
+
+#include "model/kelvora_doc.h"
+#include "platform/frame/active_document.h"
+
+CKelvoraDoc* GetActiveTrip() {
+    return dynamic_cast<CKelvoraDoc*>(GetActiveDocument());
+}

@@ -1,0 +1,67 @@
+#include "platform/dialog/controls.h"
+
+#include "platform/dialog/dialog_text.h"
+
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+
+CMultiLineEdit::CMultiLineEdit(bool wantReturn, QWidget* parent)
+    : QPlainTextEdit(parent), m_wantReturn(wantReturn) {
+    setTabChangesFocus(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+void CMultiLineEdit::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !m_wantReturn) {
+        event->ignore();
+        return;
+    }
+    const QString text = event->text();
+    if (!enter && !text.isEmpty() && text.at(0).isPrint() && !IsCp1252(text)) {
+        // A character the trip cannot hold is not typed at all.
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void CMultiLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (!IsCp1252(event->commitString())) {
+        event->setCommitString(KeepCp1252(event->commitString()), event->replacementStart(),
+                               event->replacementLength());
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void CMultiLineEdit::insertFromMimeData(const QMimeData* source) {
+    if (source->hasText()) {
+        insertPlainText(KeepCp1252(source->text()));
+    }
+}
+
+void InsertSorted(QComboBox* combo, const QString& item) {
+    int at = combo->count();
+    for (int i = 0; i < combo->count(); ++i) {
+        if (QString::compare(item, combo->itemText(i), Qt::CaseInsensitive) < 0) {
+            at = i;
+            break;
+        }
+    }
+    combo->insertItem(at, item);
+}
+
+int FindItemStartingWith(const QComboBox* combo, const QString& prefix) {
+    if (prefix.isEmpty()) {
+        return -1;
+    }
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemText(i).startsWith(prefix, Qt::CaseInsensitive)) {
+            return i;
+        }
+    }
+    return -1;
+}

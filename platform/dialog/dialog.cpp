@@ -1,0 +1,408 @@
+#include "platform/dialog/dialog.h"
+
+#include "platform/base/command_ids.h"
+#include "platform/base/resource_registry.h"
+#include "platform/dialog/controls.h"
+#include "platform/dialog/ddx.h"
+#include "platform/dialog/dialog_text.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QColor kDialogGrey(192, 192, 192);
+
+QPalette DialogPalette(QPalette p) {
+    p.setColor(QPalette::Window, kDialogGrey);
+    p.setColor(QPalette::Button, kDialogGrey);
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::ButtonText, Qt::black);
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::Base, Qt::white);
+    return p;
+}
+
+bool IsEnter(const QKeyEvent* e) {
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+
+// Only plain Enter and Escape belong to the dialog; with Ctrl or Alt they are
+// the control's.
+bool PlainKey(const QKeyEvent* e) {
+    return (e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+}
+
+} // namespace
+
+CDialog::CDialog(DlgTemplate tpl, QWidget* parent)
+    : QDialog(parent), m_template(std::move(tpl)),
+      m_units(DialogFont(m_template.face, m_template.pointSize)) {
+    OnCommand(IDOK, [this] { OnOK(); });
+    OnCommand(IDCANCEL, [this] { OnCancel(); });
+}
+
+CDialog::~CDialog() = default;
+
+int CDialog::DoModal() {
+    m_ended = false;
+    CreateControls();
+    InitDialog();
+    if (m_ended) {
+        return m_result;
+    }
+    if (!parentWidget()) {
+        // Without an owner the dialog stands over the window that was active.
+        if (QWidget* owner = QApplication::activeWindow(); owner && owner != this) {
+            move(owner->geometry().center() - rect().center());
+        }
+    }
+    exec();
+    return m_result;
+}
+
+void CDialog::Create() {
+    m_ended = false;
+    CreateControls();
+    InitDialog();
+    if (!m_ended) {
+        show();
+    }
+}
+
+void CDialog::EndDialog(int result) {
+    m_ended = true;
+    m_result = result;
+    done(result);
+}
+
+QWidget* CDialog::GetDlgItem(int id) const {
+    auto it = m_items.find(id);
+    return it == m_items.end() ? nullptr : it->second;
+}
+
+QButtonGroup* CDialog::RadioGroup(int id) const {
+    auto it = m_radioGroups.find(id);
+    return it == m_radioGroups.end() ? nullptr : it->second;
+}
+
+void CDialog::GotoDlgCtrl(QWidget* control) {
+    if (!control) {
+        return;
+    }
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = dynamic_cast<QLineEdit*>(control)) {
+        edit->selectAll();
+    } else if (auto* multi = dynamic_cast<QPlainTextEdit*>(control)) {
+        multi->selectAll();
+    }
+}
+
+bool CDialog::UpdateData(bool saveAndValidate) {
+    CDataExchange dx(this, saveAndValidate);
+    try {
+        DoDataExchange(&dx);
+    } catch (const CUserException&) {
+        return false;
+    }
+    if (saveAndValidate) {
+        dx.Commit();
+    }
+    return true;
+}
+
+bool CDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+void CDialog::OnOK() {
+    if (!UpdateData(true)) {
+        return;
+    }
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::reject() {
+    OnCmdMsg(IDCANCEL, nullptr);
+}
+
+void CDialog::keyPressEvent(QKeyEvent* event) {
+    if (!DialogKey(this, event)) {
+        QDialog::keyPressEvent(event);
+    }
+}
+
+bool CDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        if (auto* w = qobject_cast<QWidget*>(watched)) {
+            return DialogKey(w, static_cast<QKeyEvent*>(event));
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool CDialog::DialogKey(QWidget* target, QKeyEvent* event) {
+    if (!PlainKey(event)) {
+        return false;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        OnCmdMsg(IDCANCEL, nullptr);
+        return true;
+    }
+    if (!IsEnter(event)) {
+        return false;
+    }
+    if (auto* multi = dynamic_cast<CMultiLineEdit*>(target); multi && multi->WantsReturn()) {
+        return false;
+    }
+    if (auto* button = dynamic_cast<QPushButton*>(target)) {
+        button->click();
+        return true;
+    }
+    PressDefault();
+    return true;
+}
+
+void CDialog::PressDefault() {
+    if (m_defaultId == kNoId) {
+        OnCmdMsg(IDOK, nullptr);
+        return;
+    }
+    if (QWidget* button = GetDlgItem(m_defaultId); button && !button->isEnabled()) {
+        return;
+    }
+    OnCmdMsg(static_cast<unsigned>(m_defaultId), nullptr);
+}
+
+void CDialog::InitDialog() {
+    if (OnInitDialog() && !m_tabStops.empty()) {
+        GotoDlgCtrl(m_tabStops.front());
+    }
+}
+
+void CDialog::CreateControls() {
+    if (m_created) {
+        return;
+    }
+    m_created = true;
+
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (m_template.systemMenu) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    setWindowFlags(flags);
+    setWindowTitle(QString::fromStdString(m_template.caption));
+    setFont(DialogFont(m_template.face, m_template.pointSize));
+    setPalette(DialogPalette(palette()));
+    setAutoFillBackground(true);
+    setFixedSize(m_units.X(m_template.cx), m_units.Y(m_template.cy));
+
+    QButtonGroup* group = nullptr;
+    QWidget* previous = nullptr;
+    for (const DlgControl& c : m_template.controls) {
+        if (c.kind != DlgKind::RadioButton || (c.style & kGroup)) {
+            group = nullptr;
+        }
+        QWidget* w = CreateControl(c);
+        if (c.kind == DlgKind::RadioButton) {
+            if (!group) {
+                group = new QButtonGroup(this);
+                group->setExclusive(true);
+            }
+            group->addButton(static_cast<QRadioButton*>(w));
+            if (c.id != kNoId) {
+                m_radioGroups[c.id] = group;
+            }
+        }
+        if (c.id != kNoId) {
+            m_items[c.id] = w;
+        }
+        if (c.kind == DlgKind::PushButton && (c.style & kDefault)) {
+            m_defaultId = c.id;
+        }
+        if (c.kind == DlgKind::Label || c.kind == DlgKind::Icon) {
+            w->setFocusPolicy(Qt::NoFocus);
+            continue;
+        }
+        w->installEventFilter(this);
+        if (auto* combo = dynamic_cast<QComboBox*>(w); combo && combo->lineEdit()) {
+            combo->lineEdit()->installEventFilter(this);
+        }
+        if (c.style & kTabStop) {
+            w->setFocusPolicy(Qt::StrongFocus);
+            if (previous) {
+                setTabOrder(previous, w);
+            }
+            previous = w;
+            m_tabStops.push_back(w);
+        } else {
+            w->setFocusPolicy(Qt::ClickFocus);
+        }
+    }
+    FitLabels();
+}
+
+void CDialog::FitLabels() {
+    const QList<QLabel*> labels = findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (QLabel* label : labels) {
+        if (!label->pixmap().isNull() || !(label->alignment() & Qt::AlignLeft)) {
+            continue;
+        }
+        // A text that has grown into the control on its right is squeezed
+        // back into the room before it.
+        QRect r = label->geometry();
+        int room = r.width();
+        for (QWidget* other : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (qobject_cast<QLabel*>(other) || !other->geometry().intersects(r)) {
+                continue;
+            }
+            if (other->x() > r.x()) {
+                room = std::min(room, other->x() - r.x() - 1);
+            }
+        }
+        if (room >= r.width() || room <= 0) {
+            continue;
+        }
+        QFont squeezed = label->font();
+        const int needed = QFontMetrics(squeezed).horizontalAdvance(label->text()) + 1;
+        int stretch = std::max(50, 100 * room / needed);
+        squeezed.setStretch(stretch);
+        while (stretch > 50 && QFontMetrics(squeezed).horizontalAdvance(label->text()) >= room) {
+            squeezed.setStretch(--stretch);
+        }
+        label->setFont(squeezed);
+        r.setWidth(room);
+        label->setGeometry(r);
+    }
+}
+
+QWidget* CDialog::CreateControl(const DlgControl& c) {
+    const QString text = QString::fromStdString(c.text);
+    QRect r = m_units.Rect(c.x, c.y, c.cx, c.cy);
+    const int lineHeight = m_units.Y(13);
+    QWidget* w = nullptr;
+    switch (c.kind) {
+    case DlgKind::Label: {
+        auto* label = new QLabel(text, this);
+        label->setTextFormat(Qt::PlainText);
+        Qt::Alignment align = Qt::AlignLeft;
+        if (c.style & kAlignRight) {
+            align = Qt::AlignRight;
+        } else if (c.style & kAlignCenter) {
+            align = Qt::AlignHCenter;
+        }
+        label->setAlignment(align | Qt::AlignTop);
+        // The layouts were drawn for a narrower face: a text that does not fit
+        // its box grows away from the edge it is aligned to instead of being cut.
+        const int needed = QFontMetrics(font()).horizontalAdvance(text) + 1;
+        if (r.width() < needed) {
+            const int grow = needed - r.width();
+            if (align == Qt::AlignRight) {
+                r.setLeft(r.left() - grow);
+            } else if (align == Qt::AlignHCenter) {
+                r.adjust(-grow / 2, 0, grow - grow / 2, 0);
+            } else {
+                r.setWidth(needed);
+            }
+        }
+        w = label;
+        break;
+    }
+    case DlgKind::PushButton: {
+        auto* button = new QPushButton(text, this);
+        button->setAutoDefault(false);
+        button->setDefault((c.style & kDefault) != 0);
+        w = button;
+        break;
+    }
+    case DlgKind::Edit:
+        if (c.style & kMultiLine) {
+            auto* multi = new CMultiLineEdit((c.style & kWantReturn) != 0, this);
+            multi->setVerticalScrollBarPolicy((c.style & kVScroll) ? Qt::ScrollBarAlwaysOn
+                                                                   : Qt::ScrollBarAlwaysOff);
+            multi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            w = multi;
+        } else {
+            auto* edit = new QLineEdit(this);
+            // Typing is not limited, and a longer text from the trip is not cut.
+            edit->setMaxLength(std::numeric_limits<int>::max());
+            edit->setValidator(new CCp1252Validator(edit));
+            w = edit;
+        }
+        break;
+    case DlgKind::ComboList:
+    case DlgKind::ComboEdit: {
+        auto* combo = new QComboBox(this);
+        if (c.kind == DlgKind::ComboEdit) {
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setCompleter(nullptr);
+            combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+            combo->lineEdit()->setValidator(new CCp1252Validator(combo->lineEdit()));
+        }
+        for (const std::string& item : c.items) {
+            if (c.style & kSorted) {
+                InsertSorted(combo, QString::fromStdString(item));
+            } else {
+                combo->addItem(QString::fromStdString(item));
+            }
+        }
+        combo->setCurrentIndex(-1);
+        // The template's height includes the dropped-down list.
+        const int closed = std::min(lineHeight, r.height());
+        const int itemHeight = QFontMetrics(font()).height();
+        combo->setMaxVisibleItems(std::max(1, (r.height() - closed) / itemHeight));
+        // The list drops down below the box, as long as the template says,
+        // rather than as a menu over it.
+        combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+        r.setHeight(closed);
+        w = combo;
+        break;
+    }
+    case DlgKind::CheckBox:
+        w = new QCheckBox(text, this);
+        break;
+    case DlgKind::RadioButton:
+        w = new QRadioButton(text, this);
+        break;
+    case DlgKind::Icon: {
+        auto* icon = new QLabel(this);
+        const int side = 32;
+        QIcon image = LoadResourceIcon(c.icon);
+        if (image.isNull()) {
+            image = QApplication::windowIcon();
+        }
+        icon->setPixmap(image.pixmap(side, side));
+        r.setSize({side, side});
+        w = icon;
+        break;
+    }
+    }
+    if (c.id != kNoId) {
+        w->setObjectName(QString::number(c.id));
+    }
+    if (auto* button = dynamic_cast<QAbstractButton*>(w); button && c.id != kNoId) {
+        const unsigned id = static_cast<unsigned>(c.id);
+        connect(button, &QAbstractButton::clicked, this, [this, id] { OnCmdMsg(id, nullptr); });
+    }
+    w->setGeometry(r);
+    return w;
+}

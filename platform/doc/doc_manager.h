@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/base/cmd_target.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CDocTemplate;
+class CDocument;
+class CMDIChildWnd;
+
+// Owns the templates and the open documents, and runs the document lifecycle:
+// reading and writing files with their messages, the save prompt, closing.
+class CDocManager {
+public:
+    CDocManager();
+    ~CDocManager();
+    CDocManager(const CDocManager&) = delete;
+    CDocManager& operator=(const CDocManager&) = delete;
+
+    void AddDocTemplate(std::unique_ptr<CDocTemplate> tmpl);
+    const std::vector<std::unique_ptr<CDocTemplate>>& Templates() const { return m_templates; }
+
+    // Takes a new document made by tmpl, with its command target (may be null).
+    CDocument* Adopt(std::unique_ptr<CDocument> doc, CDocTemplate* tmpl,
+                     std::unique_ptr<CCmdTarget> commands);
+    std::vector<CDocument*> Documents() const;
+    CDocTemplate* TemplateOf(const CDocument* doc) const;
+    // The targets asked for a document's commands: the program's own first,
+    // then the platform's (Save, Save As, Close).
+    std::vector<CCmdTarget*> CommandTargetsOf(const CDocument* doc) const;
+    // The open document with this file, if any.
+    CDocument* FindOpen(const std::string& path) const;
+    // The frames showing doc, in the order of its views.
+    static std::vector<CMDIChildWnd*> FramesOf(const CDocument& doc);
+
+    // Reads the file into doc; false (after its message) when that fails.
+    bool OnOpenDocument(CDocument& doc, const std::string& path);
+    // Writes doc to path atomically; false (after its message) when that fails,
+    // leaving the old file and the document as they were.
+    bool OnSaveDocument(CDocument& doc, const std::string& path);
+    // Save As when path is empty, else Save.
+    bool DoSave(CDocument& doc, const std::string& path);
+    // File > Save: Save As for a document never saved.
+    bool DoFileSave(CDocument& doc);
+    // "Save Changes to %1?" for a modified document: false when the user
+    // cancels or the save fails.
+    bool SaveModified(CDocument& doc);
+    bool SaveAllModified();
+    // Closes every frame of doc and deletes it.
+    void CloseDocument(CDocument* doc);
+    void CloseAllDocuments();
+    // Deletes a document that has no frames left.
+    void DeleteDocument(CDocument* doc);
+    // Frame captions ("Kvr1", or "Kvr1:1", "Kvr1:2" with several windows) and
+    // the main frame's title.
+    static void UpdateFrameTitles(const CDocument& doc);
+
+private:
+    struct OpenDoc;
+    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
+    std::vector<std::unique_ptr<OpenDoc>> m_docs;
+};

@@ -1,0 +1,83 @@
+#include "platform/frame/mdi_child.h"
+
+#include "platform/doc/doc_manager.h"
+#include "platform/doc/view.h"
+#include "platform/frame/mdi_frame.h"
+#include "platform/frame/win_app.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QTimer>
+
+CMDIChildWnd::CMDIChildWnd(CDocTemplate* tmpl, QWidget* parent)
+    : QMdiSubWindow(parent), m_template(tmpl) {
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+CMDIChildWnd::~CMDIChildWnd() = default;
+
+CView* CMDIChildWnd::GetActiveView() const {
+    return qobject_cast<CView*>(widget());
+}
+
+CDocument* CMDIChildWnd::GetActiveDocument() const {
+    CView* view = GetActiveView();
+    return view != nullptr ? view->GetDocument() : nullptr;
+}
+
+void CMDIChildWnd::ActivateFrame() {
+    if (isMinimized()) {
+        showNormal();
+    } else {
+        show();
+    }
+    if (QMdiArea* area = mdiArea()) {
+        area->setActiveSubWindow(this);
+    }
+    // After the title dialog nothing may hold the focus; the keys belong to
+    // the main window then.
+    if (QApplication::activeWindow() == nullptr) {
+        window()->activateWindow();
+    }
+    if (CView* view = GetActiveView()) {
+        view->setFocus();
+    }
+}
+
+void CMDIChildWnd::MDIDestroy() {
+    m_destroying = true;
+    if (CView* view = GetActiveView()) {
+        view->AttachDocument(nullptr);
+    }
+    close();
+}
+
+void CMDIChildWnd::closeEvent(QCloseEvent* event) {
+    if (!m_destroying) {
+        CView* view = GetActiveView();
+        CDocument* doc = view != nullptr ? view->GetDocument() : nullptr;
+        CWinApp* app = AfxGetApp();
+        if (doc != nullptr && app != nullptr) {
+            CDocManager& docs = app->GetDocManager();
+            const bool last = doc->GetViews().size() == 1;
+            if (last && !docs.SaveModified(*doc)) {
+                event->ignore();
+                return;
+            }
+            view->AttachDocument(nullptr);
+            if (last) {
+                docs.DeleteDocument(doc);
+            } else {
+                CDocManager::UpdateFrameTitles(*doc);
+            }
+        }
+    }
+    QMdiSubWindow::closeEvent(event);
+    // The MDI area picks the next window after this one has gone.
+    QTimer::singleShot(0, [] {
+        if (CMDIFrameWnd* main = AfxGetMainWnd()) {
+            main->RecalcActiveState();
+        }
+    });
+}

@@ -1,0 +1,520 @@
+#include "platform/frame/mdi_frame.h"
+
+#include "model/document.h"
+#include "platform/base/command_ids.h"
+#include "platform/doc/doc_manager.h"
+#include "platform/doc/doc_template.h"
+#include "platform/doc/view.h"
+#include "platform/frame/mdi_child.h"
+#include "platform/frame/win_app.h"
+#include "platform/help/help.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Dynamic entries of a menu (recent files, window list) carry this property.
+constexpr const char* kDynamic = "kelvoraDynamic";
+constexpr const char* kGrayed = "kelvoraGrayed";
+
+unsigned CommandOf(const QAction* action) {
+    bool ok = false;
+    const unsigned id = action->data().toUInt(&ok);
+    return ok ? id : 0;
+}
+
+// The update of the toolbar's buttons while the program is idle.
+constexpr int kIdleUpdateMs = 200;
+
+} // namespace
+
+CMDIFrameWnd::CMDIFrameWnd() : m_mdiArea(new QMdiArea(this)), m_idleTimer(new QTimer(this)) {
+    setCentralWidget(m_mdiArea);
+    m_mdiArea->setBackground(QBrush(QColor(128, 128, 128)));
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { RecalcActiveState(); });
+    connect(m_idleTimer, &QTimer::timeout, this, [this] { UpdateCommandStates(); });
+    m_idleTimer->start(kIdleUpdateMs);
+
+    OnCommand(ID_WINDOW_NEW, [this] { NewWindow(); });
+    OnCommand(ID_WINDOW_CASCADE, [this] { Cascade(); });
+    OnCommand(ID_WINDOW_TILE_HORZ, [this] { TileHorizontally(); });
+    OnCommand(ID_WINDOW_ARRANGE, [this] { ArrangeIcons(); });
+    for (unsigned id : {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE}) {
+        OnUpdateCommand(id, [this](CCmdUI* ui) { ui->Enable(MDIGetActive() != nullptr); });
+    }
+
+    OnCommand(ID_VIEW_TOOLBAR, [this] {
+        if (auto* bar = findChild<QToolBar*>()) {
+            bar->setVisible(!bar->isVisible());
+        }
+    });
+    OnUpdateCommand(ID_VIEW_TOOLBAR, [this](CCmdUI* ui) {
+        auto* bar = findChild<QToolBar*>();
+        ui->Enable(bar != nullptr);
+        ui->SetCheck(bar != nullptr && !bar->isHidden());
+    });
+    OnCommand(ID_VIEW_STATUS_BAR, [this] {
+        if (auto* bar = findChild<QStatusBar*>()) {
+            bar->setVisible(!bar->isVisible());
+        }
+    });
+    OnUpdateCommand(ID_VIEW_STATUS_BAR, [this](CCmdUI* ui) {
+        auto* bar = findChild<QStatusBar*>();
+        ui->Enable(bar != nullptr);
+        ui->SetCheck(bar != nullptr && !bar->isHidden());
+    });
+}
+
+CMDIFrameWnd::~CMDIFrameWnd() {
+    if (m_helpMode) {
+        SetContextHelpMode(false);
+    }
+}
+
+bool CMDIFrameWnd::LoadFrame(unsigned id) {
+    m_resourceId = id;
+    setWindowIcon(LoadResourceIcon(id));
+    BuildMenuBar(id);
+    SetAccelerators(id, m_frameAccels);
+    if (OnCreate() == -1) {
+        return false;
+    }
+    OnUpdateFrameTitle();
+    return true;
+}
+
+int CMDIFrameWnd::OnCreate() {
+    return 0;
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const {
+    return qobject_cast<CMDIChildWnd*>(m_mdiArea->currentSubWindow());
+}
+
+CView* CMDIFrameWnd::GetActiveView() const {
+    CMDIChildWnd* child = MDIGetActive();
+    return child != nullptr ? child->GetActiveView() : nullptr;
+}
+
+std::vector<CMDIChildWnd*> CMDIFrameWnd::ChildFrames() const {
+    std::vector<CMDIChildWnd*> frames;
+    for (QMdiSubWindow* w : m_mdiArea->subWindowList()) {
+        if (auto* frame = qobject_cast<CMDIChildWnd*>(w)) {
+            frames.push_back(frame);
+        }
+    }
+    return frames;
+}
+
+bool CMDIFrameWnd::RouteCommand(unsigned id, CCmdUI* pUI) {
+    if (CMDIChildWnd* child = MDIGetActive()) {
+        if (CView* view = child->GetActiveView()) {
+            if (view->OnCmdMsg(id, pUI)) {
+                return true;
+            }
+            CWinApp* app = AfxGetApp();
+            if (CDocument* doc = view->GetDocument(); doc != nullptr && app != nullptr) {
+                for (CCmdTarget* target : app->GetDocManager().CommandTargetsOf(doc)) {
+                    if (target->OnCmdMsg(id, pUI)) {
+                        return true;
+                    }
+                }
+            }
+        }
+        if (child->OnCmdMsg(id, pUI)) {
+            return true;
+        }
+    }
+    if (OnCmdMsg(id, pUI)) {
+        return true;
+    }
+    CWinApp* app = AfxGetApp();
+    return app != nullptr && app->OnCmdMsg(id, pUI);
+}
+
+bool CMDIFrameWnd::IsCommandEnabled(unsigned id) {
+    CCmdUI ui;
+    ui.m_nID = id;
+    return RouteCommand(id, &ui) && ui.m_handled && ui.m_enabled;
+}
+
+void CMDIFrameWnd::ExecuteCommand(unsigned id) {
+    if (m_helpMode) {
+        SetContextHelpMode(false);
+        ShowHelp(CommandHelpTopic(id));
+        return;
+    }
+    if (!IsCommandEnabled(id)) {
+        return;
+    }
+    RouteCommand(id, nullptr);
+    UpdateCommandStates();
+}
+
+void CMDIFrameWnd::UpdateCommandStates() {
+    for (QToolBar* bar : findChildren<QToolBar*>()) {
+        for (QAction* action : bar->actions()) {
+            if (const unsigned id = CommandOf(action); id != 0) {
+                action->setEnabled(IsCommandEnabled(id));
+            }
+        }
+    }
+}
+
+void CMDIFrameWnd::OnUpdateFrameTitle() {
+    QString title = QString::fromStdString(LoadResourceString(m_resourceId));
+    if (CMDIChildWnd* child = MDIGetActive()) {
+        if (CDocument* doc = child->GetActiveDocument()) {
+            title += " - " + QString::fromStdString(doc->GetTitle());
+        }
+    }
+    setWindowTitle(title);
+}
+
+void CMDIFrameWnd::RecalcActiveState() {
+    CMDIChildWnd* child = MDIGetActive();
+    unsigned menuId = m_resourceId;
+    unsigned accelId = 0;
+    if (child != nullptr && child->GetDocTemplate() != nullptr) {
+        const unsigned tmplId = child->GetDocTemplate()->GetResourceId();
+        if (FindMenu(tmplId) != nullptr) {
+            menuId = tmplId;
+        }
+        if (FindAccelerators(tmplId) != nullptr) {
+            accelId = tmplId;
+        }
+    }
+    if (menuId != m_menuId) {
+        BuildMenuBar(menuId);
+    }
+    if (accelId != m_childAccelTable) {
+        SetAccelerators(accelId, m_childAccels);
+        m_childAccelTable = accelId;
+    }
+    OnUpdateFrameTitle();
+    UpdateCommandStates();
+}
+
+void CMDIFrameWnd::BuildMenuBar(unsigned id) {
+    m_menuId = id;
+    auto* bar = new QMenuBar(this);
+    if (const MenuResource* menu = FindMenu(id)) {
+        for (const MenuItem& popup : *menu) {
+            bar->addMenu(BuildMenu(QString::fromStdString(popup.text), popup, bar));
+        }
+    }
+    setMenuBar(bar);
+}
+
+QMenu* CMDIFrameWnd::BuildMenu(const QString& title, const MenuItem& popup, QWidget* parent) {
+    auto* menu = new QMenu(title, parent);
+    for (const MenuItem& item : popup.items) {
+        switch (item.kind) {
+        case MenuItem::Kind::Separator:
+            menu->addSeparator();
+            break;
+        case MenuItem::Kind::Popup:
+            menu->addMenu(BuildMenu(QString::fromStdString(item.text), item, menu));
+            break;
+        case MenuItem::Kind::Command: {
+            QAction* action = menu->addAction(QString::fromStdString(item.text));
+            action->setData(item.id);
+            action->setStatusTip(QString::fromStdString(CommandPrompt(item.id)));
+            action->setProperty(kGrayed, item.grayed);
+            const unsigned id = item.id;
+            connect(action, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
+            break;
+        }
+        }
+    }
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
+    UpdateRecentFiles(menu);
+    return menu;
+}
+
+void CMDIFrameWnd::UpdateMenu(QMenu* menu) {
+    UpdateRecentFiles(menu);
+    UpdateWindowList(menu);
+    for (QAction* action : menu->actions()) {
+        const unsigned id = CommandOf(action);
+        if (id == 0 || action->menu() != nullptr) {
+            continue;
+        }
+        if (action->property(kGrayed).toBool()) {
+            action->setEnabled(false);
+            continue;
+        }
+        CCmdUI ui;
+        ui.m_nID = id;
+        const bool handled = RouteCommand(id, &ui) && ui.m_handled;
+        action->setEnabled(handled && ui.m_enabled);
+        action->setCheckable(ui.m_checked);
+        action->setChecked(ui.m_checked);
+    }
+}
+
+void CMDIFrameWnd::UpdateRecentFiles(QMenu* menu) {
+    QAction* placeholder = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->property(kDynamic).toString() == "mru") {
+            delete action;
+        } else if (CommandOf(action) == ID_FILE_MRU_FILE1) {
+            placeholder = action;
+        }
+    }
+    if (placeholder == nullptr) {
+        return;
+    }
+    CWinApp* app = AfxGetApp();
+    const std::vector<std::string> files =
+        app != nullptr ? app->GetRecentFiles().Files() : std::vector<std::string>();
+    placeholder->setVisible(files.empty());
+    placeholder->setEnabled(false);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        auto* action =
+            new QAction(QString::fromStdString(CRecentFileList::MenuText(i, files[i])), menu);
+        const unsigned id = ID_FILE_MRU_FILE1 + static_cast<unsigned>(i);
+        action->setData(id);
+        action->setProperty(kDynamic, "mru");
+        action->setStatusTip(QString::fromStdString(CommandPrompt(id)));
+        connect(action, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
+        menu->insertAction(placeholder, action);
+    }
+}
+
+void CMDIFrameWnd::UpdateWindowList(QMenu* menu) {
+    bool isWindowMenu = false;
+    for (QAction* action : menu->actions()) {
+        if (action->property(kDynamic).toString() == "window") {
+            delete action;
+        } else if (CommandOf(action) == ID_WINDOW_NEW) {
+            isWindowMenu = true;
+        }
+    }
+    if (!isWindowMenu) {
+        return;
+    }
+    const auto frames = ChildFrames();
+    if (frames.empty()) {
+        return;
+    }
+    QAction* separator = menu->addSeparator();
+    separator->setProperty(kDynamic, "window");
+    CMDIChildWnd* active = MDIGetActive();
+    int number = 0;
+    for (CMDIChildWnd* frame : frames) {
+        if (frame->isHidden() && !frame->isMinimized()) {
+            continue;
+        }
+        QAction* action =
+            menu->addAction("&" + QString::number(++number) + " " + frame->windowTitle());
+        action->setProperty(kDynamic, "window");
+        action->setCheckable(true);
+        action->setChecked(frame == active);
+        QPointer<CMDIChildWnd> target(frame);
+        connect(action, &QAction::triggered, this, [target] {
+            if (!target.isNull()) {
+                target->ActivateFrame();
+            }
+        });
+    }
+}
+
+void CMDIFrameWnd::SetAccelerators(unsigned tableId, std::vector<QShortcut*>& into) {
+    for (QShortcut* shortcut : into) {
+        delete shortcut;
+    }
+    into.clear();
+    const AcceleratorTable* table = tableId != 0 ? FindAccelerators(tableId) : nullptr;
+    if (table == nullptr) {
+        return;
+    }
+    for (const Accelerator& accel : *table) {
+        auto* shortcut = new QShortcut(accel.key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        const unsigned id = accel.id;
+        connect(shortcut, &QShortcut::activated, this, [this, id] { ExecuteCommand(id); });
+        into.push_back(shortcut);
+    }
+}
+
+void CMDIFrameWnd::ArrangeIcons() {
+    // Minimised windows line up along the bottom of the MDI area.
+    const QRect area = m_mdiArea->viewport()->rect();
+    int x = 0;
+    for (CMDIChildWnd* frame : ChildFrames()) {
+        if (!frame->isMinimized()) {
+            continue;
+        }
+        const QSize size = frame->size();
+        frame->move(x, area.height() - size.height());
+        x += size.width();
+    }
+}
+
+void CMDIFrameWnd::TileHorizontally() {
+    // Qt's own tiling sets two or three windows side by side; tiled
+    // horizontally they lie one above the other, each as wide as the area, so
+    // every window keeps the report's full width. From four windows on they
+    // form columns, the last column taking the windows left over.
+    std::vector<CMDIChildWnd*> frames;
+    int iconHeight = 0;
+    const QList<QMdiSubWindow*> stacked = m_mdiArea->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stacked.rbegin(); it != stacked.rend(); ++it) {
+        auto* frame = qobject_cast<CMDIChildWnd*>(*it);
+        if (frame == nullptr || frame->isHidden()) {
+            continue;
+        }
+        if (frame->isMinimized()) {
+            iconHeight = std::max(iconHeight, frame->height());
+        } else {
+            frames.push_back(frame);
+        }
+    }
+    if (frames.empty()) {
+        return;
+    }
+    const QRect area = m_mdiArea->viewport()->rect();
+    const int height = std::max(area.height() - iconHeight, 1);
+    const int count = static_cast<int>(frames.size());
+    const int cols = std::max(static_cast<int>(std::sqrt(static_cast<double>(count))), 1);
+    int rows = count / cols;
+    const int width = area.width() / cols;
+    std::size_t next = 0;
+    for (int c = 0; c < cols && next < frames.size(); ++c) {
+        if (c == cols - 1) {
+            rows = count - static_cast<int>(next);
+        }
+        const int rowHeight = height / rows;
+        for (int r = 0; r < rows && next < frames.size(); ++r, ++next) {
+            CMDIChildWnd* frame = frames[next];
+            if (frame->isMaximized()) {
+                frame->showNormal();
+            }
+            frame->setGeometry(c * width, r * rowHeight, width, rowHeight);
+        }
+    }
+}
+
+void CMDIFrameWnd::Cascade() {
+    // Qt's own cascade gives each window its size hint, which for a trip
+    // window is little more than its title bar. Here each window steps one
+    // title bar down and right from the one below it and is as large as the
+    // area allows for the whole stack to fit; the active window ends on top.
+    std::vector<CMDIChildWnd*> frames;
+    for (QMdiSubWindow* sub : m_mdiArea->subWindowList(QMdiArea::StackingOrder)) {
+        auto* frame = qobject_cast<CMDIChildWnd*>(sub);
+        if (frame != nullptr && !frame->isHidden() && !frame->isMinimized()) {
+            frames.push_back(frame);
+        }
+    }
+    if (frames.empty()) {
+        return;
+    }
+    const QRect area = m_mdiArea->viewport()->rect();
+    const int step = std::max(
+        frames.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frames.front()),
+        1);
+    // Past the steps that leave each window half the area, the stack starts
+    // again at the top left.
+    const int most = std::max(std::min(area.width(), area.height()) / 2 / step, 1);
+    const int steps = std::min(static_cast<int>(frames.size()), most);
+    const QSize size(area.width() - (steps - 1) * step, area.height() - (steps - 1) * step);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const int k = static_cast<int>(i) % steps;
+        if (frames[i]->isMaximized()) {
+            frames[i]->showNormal();
+        }
+        frames[i]->setGeometry(QRect(QPoint(k * step, k * step), size));
+        frames[i]->raise();
+    }
+}
+
+void CMDIFrameWnd::NewWindow() {
+    CMDIChildWnd* child = MDIGetActive();
+    if (child == nullptr || child->GetDocTemplate() == nullptr) {
+        return;
+    }
+    CDocument* doc = child->GetActiveDocument();
+    if (doc == nullptr) {
+        return;
+    }
+    CDocTemplate* tmpl = child->GetDocTemplate();
+    if (CMDIChildWnd* frame = tmpl->CreateNewFrame(doc, child)) {
+        tmpl->InitialUpdateFrame(frame, doc, true);
+    }
+}
+
+void CMDIFrameWnd::SetContextHelpMode(bool on) {
+    if (on == m_helpMode) {
+        return;
+    }
+    m_helpMode = on;
+    if (on) {
+        QApplication::setOverrideCursor(Qt::WhatsThisCursor);
+        qApp->installEventFilter(this);
+    } else {
+        QApplication::restoreOverrideCursor();
+        qApp->removeEventFilter(this);
+    }
+}
+
+bool CMDIFrameWnd::eventFilter(QObject* watched, QEvent* event) {
+    if (!m_helpMode) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        SetContextHelpMode(false);
+        return true;
+    }
+    if (event->type() != QEvent::MouseButtonPress) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    // Menus run their commands (which show help in this mode) themselves.
+    if (qobject_cast<QMenu*>(watched) != nullptr || qobject_cast<QMenuBar*>(watched) != nullptr) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    QString topic;
+    if (auto* button = qobject_cast<QToolButton*>(watched);
+        button != nullptr && button->defaultAction() != nullptr) {
+        topic = CommandHelpTopic(CommandOf(button->defaultAction()));
+    } else {
+        for (auto* w = qobject_cast<QWidget*>(watched); w != nullptr; w = w->parentWidget()) {
+            if (auto* frame = qobject_cast<CMDIChildWnd*>(w);
+                frame != nullptr && frame->GetDocTemplate() != nullptr) {
+                topic = WindowHelpTopic(frame->GetDocTemplate()->GetResourceId());
+                break;
+            }
+        }
+    }
+    SetContextHelpMode(false);
+    ShowHelp(topic);
+    return true;
+}
+
+void CMDIFrameWnd::closeEvent(QCloseEvent* event) {
+    if (CWinApp* app = AfxGetApp()) {
+        CDocManager& docs = app->GetDocManager();
+        if (!docs.SaveAllModified()) {
+            event->ignore();
+            return;
+        }
+        docs.CloseAllDocuments();
+    }
+    event->accept();
+}

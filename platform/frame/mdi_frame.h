@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/base/cmd_target.h"
+#include "platform/base/resource_registry.h"
+
+#include <QMainWindow>
+#include <vector>
+
+class CMDIChildWnd;
+class CView;
+class QMdiArea;
+class QMenu;
+class QShortcut;
+class QTimer;
+
+// The main window: an MDI area holding the trip windows, the menu bar of the
+// active window's template, the accelerators and the routing of commands.
+class CMDIFrameWnd : public QMainWindow, public CCmdTarget {
+    Q_OBJECT
+public:
+    CMDIFrameWnd();
+    ~CMDIFrameWnd() override;
+
+    // Takes the title, menu, accelerators and icon of resource id; calls
+    // OnCreate. False when creation fails.
+    bool LoadFrame(unsigned id);
+    // After the frame's own parts exist: the toolbar and status bar. Returns
+    // -1 to fail the creation.
+    virtual int OnCreate();
+
+    QMdiArea* MdiArea() const { return m_mdiArea; }
+    // The current trip window (it stays current while a dialog has the focus).
+    CMDIChildWnd* MDIGetActive() const;
+    CView* GetActiveView() const;
+    std::vector<CMDIChildWnd*> ChildFrames() const;
+
+    // Runs a command (pUI null) or asks for its state, along the route: active
+    // view, its document's command targets, active child frame, this frame,
+    // the application. False when nothing handles it.
+    bool RouteCommand(unsigned id, CCmdUI* pUI);
+    // Runs id when something handles it and it is enabled.
+    void ExecuteCommand(unsigned id);
+    bool IsCommandEnabled(unsigned id);
+    // Enables and checks the toolbar's buttons by their commands' states.
+    void UpdateCommandStates();
+    // Title, menu bar and accelerators after the active window changed.
+    void OnUpdateFrameTitle();
+    void RecalcActiveState();
+
+    // The menu bar's current resource number (the frame's own, or the active
+    // window's template's).
+    unsigned CurrentMenuId() const { return m_menuId; }
+
+    // Context help mode (Shift+F1): the next command or click shows help.
+    void SetContextHelpMode(bool on);
+    bool InContextHelpMode() const { return m_helpMode; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenuBar(unsigned id);
+    QMenu* BuildMenu(const QString& title, const MenuItem& popup, QWidget* parent);
+    void UpdateMenu(QMenu* menu);
+    void UpdateRecentFiles(QMenu* menu);
+    void UpdateWindowList(QMenu* menu);
+    void SetAccelerators(unsigned tableId, std::vector<QShortcut*>& into);
+    void ArrangeIcons();
+    void TileHorizontally();
+    void Cascade();
+    void NewWindow();
+
+    unsigned m_resourceId = 0;
+    unsigned m_menuId = 0;
+    QMdiArea* m_mdiArea;
+    QTimer* m_idleTimer;
+    std::vector<QShortcut*> m_frameAccels;
+    std::vector<QShortcut*> m_childAccels;
+    unsigned m_childAccelTable = 0;
+    bool m_helpMode = false;
+};

@@ -1,0 +1,145 @@
+#include "platform/frame/win_app.h"
+
+#include "platform/base/command_ids.h"
+#include "platform/base/settings.h"
+#include "platform/dialog/file_dialogs.h"
+#include "platform/doc/doc_template.h"
+#include "platform/frame/mdi_frame.h"
+#include "platform/print/printer.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QPalette>
+
+namespace {
+
+CWinApp* g_app = nullptr;
+
+QColor ToQColor(COLORREF c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+const std::string kSettings = "Settings";
+const std::string kPreviewPages = "PreviewPages";
+
+} // namespace
+
+CWinApp::CWinApp() {
+    g_app = this;
+    OnCommand(ID_APP_EXIT, [this] { OnAppExit(); });
+    for (std::size_t i = 0; i < CRecentFileList::kSize; ++i) {
+        OnCommand(ID_FILE_MRU_FILE1 + static_cast<unsigned>(i), [this, i] { OnOpenRecentFile(i); });
+    }
+}
+
+CWinApp::~CWinApp() {
+    m_mainWnd.reset();
+    if (g_app == this) {
+        g_app = nullptr;
+    }
+}
+
+int CWinApp::Run() {
+    return QApplication::exec();
+}
+
+void CWinApp::SetDialogBkColor(COLORREF background, COLORREF text) {
+    QPalette palette = QApplication::palette();
+    for (auto role : {QPalette::Window, QPalette::Button}) {
+        palette.setColor(role, ToQColor(background));
+    }
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(role, ToQColor(text));
+    }
+    // QMessageBox and every dialog of the program derive from QDialog.
+    QApplication::setPalette(palette, "QDialog");
+}
+
+void CWinApp::LoadStdProfileSettings() {
+    m_recentFiles.Load();
+    m_previewPages = CProfile::GetInt(kSettings, kPreviewPages, 1);
+    if (m_previewPages != 1 && m_previewPages != 2) {
+        m_previewPages = 1;
+    }
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* tmpl) {
+    m_docManager.AddDocTemplate(std::unique_ptr<CDocTemplate>(tmpl));
+}
+
+void CWinApp::AddToRecentFileList(const std::string& path) {
+    m_recentFiles.Add(QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString());
+}
+
+void CWinApp::SetPreviewPages(int pages) {
+    m_previewPages = pages;
+    CProfile::WriteInt(kSettings, kPreviewPages, pages);
+}
+
+void CWinApp::SetMainWnd(CMDIFrameWnd* frame) {
+    m_mainWnd.reset(frame);
+}
+
+void CWinApp::OnFileNew() {
+    // Only a template with a new-file name makes new documents, so there is
+    // nothing to choose.
+    for (const auto& tmpl : m_docManager.Templates()) {
+        if (!tmpl->GetDocString(CDocTemplate::fileNewName).empty()) {
+            tmpl->OpenDocumentFile(std::string());
+            return;
+        }
+    }
+}
+
+void CWinApp::OnFileOpen() {
+    for (const auto& tmpl : m_docManager.Templates()) {
+        if (tmpl->GetDocString(CDocTemplate::filterExt).empty()) {
+            continue;
+        }
+        if (auto path = PromptFileOpen(GetMainWnd(), *tmpl)) {
+            OpenDocumentFile(*path);
+        }
+        return;
+    }
+}
+
+void CWinApp::OnFilePrintSetup() {
+    QPageSetupDialog dialog(&AppPrinter(), GetMainWnd());
+    dialog.exec();
+}
+
+void CWinApp::OnAppExit() {
+    if (m_mainWnd) {
+        m_mainWnd->close();
+    }
+}
+
+CDocument* CWinApp::OpenDocumentFile(const std::string& path) {
+    for (const auto& tmpl : m_docManager.Templates()) {
+        if (!tmpl->GetDocString(CDocTemplate::filterExt).empty()) {
+            return tmpl->OpenDocumentFile(path);
+        }
+    }
+    return nullptr;
+}
+
+void CWinApp::OnOpenRecentFile(std::size_t index) {
+    const auto& files = m_recentFiles.Files();
+    if (index >= files.size()) {
+        return;
+    }
+    const std::string path = files[index];
+    // A file that cannot be opened any more leaves the list.
+    if (OpenDocumentFile(path) == nullptr) {
+        m_recentFiles.Remove(index);
+    }
+}
+
+CWinApp* AfxGetApp() {
+    return g_app;
+}
+
+CMDIFrameWnd* AfxGetMainWnd() {
+    return g_app != nullptr ? g_app->GetMainWnd() : nullptr;
+}

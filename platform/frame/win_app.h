@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/base/cmd_target.h"
+#include "platform/doc/doc_manager.h"
+#include "platform/doc/recent_files.h"
+#include "platform/gdi/gdi_types.h"
+
+#include <memory>
+#include <string>
+
+class CDocTemplate;
+class CDocument;
+class CMDIFrameWnd;
+
+// The application object: one per run, made after the QApplication. The
+// program derives from it and overrides InitInstance.
+class CWinApp : public CCmdTarget {
+public:
+    CWinApp();
+    ~CWinApp() override;
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    // True when the program may run.
+    virtual bool InitInstance() = 0;
+    // The message loop, until the main window has closed; returns the exit code.
+    int Run();
+
+    // The background and text colours of every dialog and message box.
+    void SetDialogBkColor(COLORREF background = RGB(192, 192, 192), COLORREF text = RGB(0, 0, 0));
+    // The recent-file list and the preview page count from the profile.
+    void LoadStdProfileSettings();
+    // Registers a template; the application owns it from now on.
+    void AddDocTemplate(CDocTemplate* tmpl);
+
+    CDocManager& GetDocManager() { return m_docManager; }
+    CRecentFileList& GetRecentFiles() { return m_recentFiles; }
+    void AddToRecentFileList(const std::string& path);
+
+    // Pages shown side by side in print preview ("Settings"/"PreviewPages").
+    int GetPreviewPages() const { return m_previewPages; }
+    void SetPreviewPages(int pages);
+
+    // The main window; the application owns it.
+    void SetMainWnd(CMDIFrameWnd* frame);
+    CMDIFrameWnd* GetMainWnd() const { return m_mainWnd.get(); }
+
+    // The standard commands.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+    void OnAppExit();
+    // File > Open of path (also the recent-file list): the document or null.
+    CDocument* OpenDocumentFile(const std::string& path);
+
+private:
+    void OnOpenRecentFile(std::size_t index);
+
+    CDocManager m_docManager;
+    CRecentFileList m_recentFiles;
+    int m_previewPages = 1;
+    std::unique_ptr<CMDIFrameWnd> m_mainWnd;
+};
+
+CWinApp* AfxGetApp();
+CMDIFrameWnd* AfxGetMainWnd();

@@ -1,0 +1,35 @@
+#include "platform/help/help_file.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> HelpFileCandidates(const std::string& exePath) {
+    const fs::path exe = fs::path(exePath).lexically_normal();
+    fs::path besideExe = exe;
+    besideExe.replace_extension(".html");
+    const fs::path installed =
+        (exe.parent_path() / ".." / "share" / "doc" / "kelvora" / "kelvora.html")
+            .lexically_normal();
+    return {besideExe.string(), installed.string()};
+}
+
+std::string FindHelpFile(const std::string& exePath) {
+    const std::vector<std::string> candidates = HelpFileCandidates(exePath);
+    for (const std::string& candidate : candidates) {
+        std::error_code error;
+        if (fs::is_regular_file(candidate, error)) {
+            return candidate;
+        }
+    }
+    return candidates.front();
+}
+
+std::string FindHelpFile() {
+    // The kernel's link names the executable itself, whatever path or link
+    // the program was started through.
+    std::error_code error;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    return FindHelpFile(error ? std::string("kelvora") : exe.string());
+}

@@ -1,0 +1,152 @@
+#include "platform/print/print_loop.h"
+
+#include "platform/doc/view.h"
+#include "platform/print/print_pages.h"
+
+#include <QFile>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+namespace {
+
+PrintResult Failed(std::string message, unsigned pages = 0) {
+    PrintResult result;
+    result.status = PrintResult::Status::Failed;
+    result.pages = pages;
+    result.error = std::move(message);
+    return result;
+}
+
+} // namespace
+
+DeviceInfo PagedDeviceInfo(const QPagedPaintDevice& device) {
+    DeviceInfo info;
+    info.horzRes = device.width();
+    info.vertRes = device.height();
+    info.logPixelsX = device.logicalDpiX();
+    info.logPixelsY = device.logicalDpiY();
+    info.printing = true;
+    return info;
+}
+
+PaperGeometry PagedPaperGeometry(const QPagedPaintDevice& device) {
+    PaperGeometry paper;
+    paper.device = PagedDeviceInfo(device);
+    const QPageLayout layout = device.pageLayout();
+    const int dpi = device.logicalDpiY();
+    const QRect full = layout.fullRectPixels(dpi);
+    const QRect paint = layout.paintRectPixels(dpi);
+    paper.sheet = full.translated(-paint.topLeft());
+    return paper;
+}
+
+PrintResult RunPrintJob(CView& view, CPrintInfo& info, QPainter& painter, QPagedPaintDevice& device,
+                        unsigned fromPage, unsigned toPage) {
+    const PageRun out = RunPages(view, info, PagedDeviceInfo(device), &painter, fromPage, toPage,
+                                 [&device] { return device.newPage(); });
+    switch (out.end) {
+    case PageRun::End::Capped:
+        return Failed("The printout did not end after " + std::to_string(kPrintPageCap) +
+                          " pages; printing was stopped.",
+                      out.drawn);
+    case PageRun::End::DeviceFailed:
+        return Failed("Failed to print page " + std::to_string(fromPage + out.drawn) + ".",
+                      out.drawn);
+    case PageRun::End::Finished:
+    case PageRun::End::RangeDone:
+        break;
+    }
+    PrintResult result;
+    result.pages = out.drawn;
+    return result;
+}
+
+PrintResult PrintView(CView& view, QPrinter& printer) {
+    CPrintInfo info;
+    if (!view.OnPreparePrinting(&info)) {
+        PrintResult cancelled;
+        cancelled.status = PrintResult::Status::Cancelled;
+        return cancelled;
+    }
+    unsigned fromPage = 1;
+    unsigned toPage = 0xFFFF;
+    if (printer.printRange() == QPrinter::PageRange) {
+        fromPage = static_cast<unsigned>(std::max(printer.fromPage(), 1));
+        if (printer.toPage() >= printer.fromPage() && printer.toPage() > 0) {
+            toPage = static_cast<unsigned>(printer.toPage());
+        }
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return Failed("Failed to start print job.");
+    }
+    PrintResult result = RunPrintJob(view, info, painter, printer, fromPage, toPage);
+    if (result.status == PrintResult::Status::Failed) {
+        printer.abort();
+    }
+    painter.end();
+    return result;
+}
+
+PrintResult PrintViewToPdf(CView& view, const std::string& path, PaperSize paper) {
+    const QString file = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+    QPdfWriter writer(file);
+    // 0.01 inch is six device pixels: the report's positions land exactly.
+    writer.setResolution(600);
+    writer.setCreator(QStringLiteral("Kelvora"));
+    if (const CDocument* doc = view.GetDocument()) {
+        writer.setTitle(QString::fromUtf8(doc->GetTitle().c_str()));
+    }
+    writer.setPageLayout(
+        QPageLayout(QPageSize(paper == PaperSize::A4 ? QPageSize::A4 : QPageSize::Letter),
+                    QPageLayout::Portrait, QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        return Failed("Cannot write the file " + path + ".");
+    }
+    // No print dialog: the view's preparation is that dialog and nothing else.
+    CPrintInfo info;
+    PrintResult result = RunPrintJob(view, info, painter, writer);
+    painter.end();
+    if (result.status == PrintResult::Status::Failed) {
+        QFile::remove(file);
+    } else if (!QFile::exists(file)) {
+        result = Failed("Cannot write the file " + path + ".", result.pages);
+    }
+    return result;
+}
+
+bool RenderPage(CView& view, unsigned page, QPainter& painter, const DeviceInfo& device,
+                bool preview) {
+    if (page == 0 || page > kPrintPageCap) {
+        return false;
+    }
+    CPrintInfo info;
+    info.m_bPreview = preview;
+    painter.save();
+    const PageRun out = RunPages(view, info, device, &painter, page, page, [] { return true; });
+    painter.restore();
+    return out.drawn == 1;
+}
+
+QImage RenderPageImage(CView& view, unsigned page, const PaperGeometry& paper, QSize size,
+                       bool preview, bool* exists) {
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    bool drawn = false;
+    if (!paper.sheet.isEmpty()) {
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        painter.scale(image.width() / static_cast<double>(paper.sheet.width()),
+                      image.height() / static_cast<double>(paper.sheet.height()));
+        painter.translate(-paper.sheet.left(), -paper.sheet.top());
+        painter.setClipRect(QRect(0, 0, paper.device.horzRes, paper.device.vertRes));
+        drawn = RenderPage(view, page, painter, paper.device, preview);
+    }
+    if (exists != nullptr) {
+        *exists = drawn;
+    }
+    return image;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/gdi/dc.h"
+#include "platform/print/print_info.h"
+#include "platform/print/print_pages.h"
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <string>
+
+class CView;
+class QPagedPaintDevice;
+class QPainter;
+class QPrinter;
+
+// The print loop shared by File > Print, the PDF export and the print
+// preview. A view's printout has no page count: the view decides page by
+// page in OnPrepareDC whether another page follows, so a page is found by
+// running the loop up to it. Pages before the one wanted are counted with a
+// device context that measures but draws nothing.
+
+// How a print job ended. Texts are UTF-8, ready for a message box.
+struct PrintResult {
+    enum class Status { Printed, Cancelled, Failed };
+    Status status = Status::Printed;
+    unsigned pages = 0; // pages that reached the device
+    std::string error;  // the user's message when Failed
+};
+
+// The printable area of a paged device (printer, PDF) for its device context.
+DeviceInfo PagedDeviceInfo(const QPagedPaintDevice& device);
+
+// A sheet of paper: the device of its printable area, and the whole sheet in
+// device pixels relative to the top-left corner of that area.
+struct PaperGeometry {
+    DeviceInfo device;
+    QRect sheet;
+};
+PaperGeometry PagedPaperGeometry(const QPagedPaintDevice& device);
+
+// The job without its preparation: OnBeginPrinting, every page while the view
+// goes on (drawn from fromPage to toPage, the ones before counted), and
+// OnEndPrinting, on a painter already begun on device.
+PrintResult RunPrintJob(CView& view, CPrintInfo& info, QPainter& painter, QPagedPaintDevice& device,
+                        unsigned fromPage = 1, unsigned toPage = 0xFFFF);
+
+// File > Print: the view's OnPreparePrinting (the print dialog, which sets up
+// printer), then the job on printer with the page range chosen there.
+PrintResult PrintView(CView& view, QPrinter& printer);
+
+enum class PaperSize { Letter, A4 };
+
+// The whole printout into a PDF file, with no dialog: the chosen paper and a
+// printable area 0.5 inch inside every edge. path is UTF-8.
+PrintResult PrintViewToPdf(CView& view, const std::string& path,
+                           PaperSize paper = PaperSize::Letter);
+
+// Draws page (from 1) of the printout through painter, whose transformation
+// maps the device's pixels to the place the page goes. False when the
+// printout ends before that page; then nothing is drawn.
+bool RenderPage(CView& view, unsigned page, QPainter& painter, const DeviceInfo& device,
+                bool preview = true);
+
+// The whole sheet of a page as an image of size pixels, the page scaled to
+// it. exists tells whether the printout reaches that page; when it does not,
+// the sheet is blank.
+QImage RenderPageImage(CView& view, unsigned page, const PaperGeometry& paper, QSize size,
+                       bool preview = true, bool* exists = nullptr);

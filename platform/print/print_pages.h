@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/gdi/dc.h"
+#include "platform/print/print_info.h"
+
+#include <functional>
+
+class CView;
+class QPainter;
+
+// A view that never clears the continue flag is stopped here and the job fails.
+constexpr unsigned kPrintPageCap = 100000;
+
+// How a run of pages ended.
+struct PageRun {
+    enum class End {
+        Finished,    // the view said no more pages
+        RangeDone,   // toPage was drawn
+        Capped,      // pageCap pages and the view still went on
+        DeviceFailed // newPage failed
+    };
+    End end = End::Finished;
+    unsigned drawn = 0;
+};
+
+// The page loop under printing, PDF export and preview: OnBeginPrinting,
+// then page after page OnPrepareDC (ending when it clears the continue
+// flag), the page rectangle and OnPrint, then OnEndPrinting. Pages before
+// fromPage, and every page when painter is null, are counted on a device
+// context that measures but draws nothing, so that what the view carries
+// from page to page is the same as when they are drawn. newPage starts each
+// drawn page after the first.
+PageRun RunPages(CView& view, CPrintInfo& info, const DeviceInfo& device, QPainter* painter,
+                 unsigned fromPage, unsigned toPage, const std::function<bool()>& newPage,
+                 unsigned pageCap = kPrintPageCap);
+
+// The whole printable area in the mapping the view has chosen for dc.
+CRect PrintableRect(const CDC& dc, const DeviceInfo& device);

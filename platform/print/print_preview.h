@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/print/print_info.h"
+
+#include <QWidget>
+
+class CView;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+// The print preview of a view, shown in the view's own window on top of the
+// view until Close. Pages are drawn by the view's OnPrint whenever they are
+// shown, the pages before them counted, so the preview always shows the
+// trip as it stands. Next Page stays available while the view goes on
+// printing in preview, also past the end of its report.
+class CPrintPreview : public QWidget {
+    Q_OBJECT
+public:
+    // The view's OnPreparePrinting must have accepted info already.
+    CPrintPreview(CView& view, const CPrintInfo& info);
+    ~CPrintPreview() override;
+
+    CView& View() const { return m_view; }
+    unsigned CurrentPage() const { return m_page; }
+    int PagesShown() const { return m_pagesShown; }
+    // 0 fits the page or pages in the window; 1 and 2 zoom one page in.
+    int ZoomLevel() const { return m_zoom; }
+    bool IsClosing() const { return m_closing; }
+
+    void NextPage();
+    void PrevPage();
+    // One Page / Two Page; the choice is remembered for the next previews.
+    void SetPagesShown(int pages);
+    void ZoomIn();
+    void ZoomOut();
+    // Ends the preview and prints the view through File > Print.
+    void Print();
+    // Ends the preview and gives the window back to the view.
+    void Close();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class PageArea;
+    friend class PageArea;
+
+    void UpdateControls();
+    void FitToView();
+    // The last page the view prints in preview, learnt when a page is missing.
+    void PageMissing(unsigned page);
+
+    CView& m_view;
+    unsigned m_page = 1;
+    unsigned m_lastPage;
+    int m_pagesShown = 1;
+    int m_zoom = 0;
+    int m_wheelRemainder = 0;
+    bool m_closing = false;
+    QPushButton* m_print;
+    QPushButton* m_next;
+    QPushButton* m_prev;
+    QPushButton* m_pages;
+    QPushButton* m_zoomIn;
+    QPushButton* m_zoomOut;
+    QPushButton* m_close;
+    QLabel* m_pageLabel;
+    QScrollArea* m_scroll;
+    PageArea* m_area;
+};
+
+// File > Print Preview of a view: asks the view to prepare (in preview, so
+// without the print dialog) and shows the preview in the view's window.
+// Returns the preview, or null when the view declined. A second call while a
+// preview of the view is shown brings that one forward.
+CPrintPreview* ShowPrintPreview(CView& view);
+// The preview shown over view, if any.
+CPrintPreview* FindPrintPreview(const CView& view);
+
+// The number of pages a new preview shows side by side: the application's
+// remembered "Settings"/"PreviewPages" when there is an application object.
+int PreviewPagesSetting();
+void SetPreviewPagesSetting(int pages);

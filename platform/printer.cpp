@@ -1,8 +1,0 @@
-#include "platform/printer.h"
-
-#include <QPrinter>
-
-QPrinter& AppPrinter() {
-    static QPrinter printer(QPrinter::HighResolution);
-    return printer;
-}
