@@ -35,21 +35,26 @@ pid=$!
 
 windows() { xwininfo -root -tree 2>/dev/null || true; }
 
+# Waits up to 20 s for the main window with this title while the program runs.
+wait_for_main_window() {
+    waited=0
+    until windows | grep -q "\"$1\""; do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            echo "the program ended before its main window \"$1\" appeared" >&2
+            exit 1
+        fi
+        waited=$((waited + 1))
+        if [ "$waited" -gt 200 ]; then
+            echo "no main window \"$1\" after 20 s" >&2
+            kill "$pid"
+            exit 1
+        fi
+        sleep 0.1
+    done
+}
+
 # The title dialog shows for three to four seconds over the main window.
-waited=0
-until windows | grep -q '"Kelvora - Kvr1"'; do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        echo "the program ended before its main window appeared" >&2
-        exit 1
-    fi
-    waited=$((waited + 1))
-    if [ "$waited" -gt 200 ]; then
-        echo "no main window \"Kelvora - Kvr1\" after 20 s" >&2
-        kill "$pid"
-        exit 1
-    fi
-    sleep 0.1
-done
+wait_for_main_window "Kelvora - Kvr1"
 waited=0
 while windows | grep -q '"Kelvora Accounting"'; do
     waited=$((waited + 1))
@@ -85,20 +90,7 @@ echo "screenshot: $shot ($colours colours)"
 cp "$config/first trip.kvr" "$config/second.kvr"
 KELVORA_CONFIG_DIR=$config "$exe" "$config/first trip.kvr" "$config/second.kvr" &
 pid=$!
-waited=0
-until windows | grep -q '"Kelvora - second.kvr"'; do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        echo "the program ended before it showed the trips named on its command line" >&2
-        exit 1
-    fi
-    waited=$((waited + 1))
-    if [ "$waited" -gt 200 ]; then
-        echo "no main window \"Kelvora - second.kvr\" after 20 s" >&2
-        kill "$pid"
-        exit 1
-    fi
-    sleep 0.1
-done
+wait_for_main_window "Kelvora - second.kvr"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 echo "opened the trips named on the command line"
