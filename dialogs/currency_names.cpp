@@ -1,50 +1,15 @@
 #include "dialogs/currency_names.h"
 
-const std::vector<std::string> kCurrencyNames = {
-    "US $",
-    "Japan ¥",
-    "Hong Kong $",
-    "Singapore $",
-    "Korea won",
-    "Indonesia rupiah",
-    "Malaysia ringgit",
-    "Taiwan NT$",
-    "Thailand baht",
-    "China yuan",
-    "Argentina peso",
-    "Australia $",
-    "Austria schilling",
-    "Belgium franc",
-    "Brazil real",
-    "Britain pound",
-    "Canada $",
-    "Czech koruna",
-    "Chile peso",
-    "Columbia peso",
-    "Denmark krone",
-    "Ecuador sucre",
-    "Finland markka",
-    "France franc",
-    "Germany mark",
-    "Greece drachma",
-    "Hungary forint",
-    "India rupee",
-    "Ireland punt",
-    "Israel shekel",
-    "Italy lira",
-    "Mexico peso",
-    "Netherland guilder",
-    "New Zealand $",
-    "Norway krone",
-    "Pakistan rupee",
-    "Peru new sol",
-    "Philippines peso",
-    "Poland zloty",
-    "Portugal escudo",
-    "South Africa rand",
-    "Spain peseta",
-    "Sweden krona",
-    "Switzerland franc",
-    "Turkey lira",
-    "Venezuela bolivar",
-};
+#include "model/cp1252.h"
+#include "model/currency_table.h"
+
+const std::vector<std::string>& CurrencyListItems() {
+    static const std::vector<std::string> items = [] {
+        std::vector<std::string> names;
+        for (const CurrencyEntry& e : CurrencyTable()) {
+            names.push_back(Cp1252ToUtf8(e.name));
+        }
+        return names;
+    }();
+    return items;
+}

@@ -21,6 +21,7 @@ public:
     std::array<std::string, kCount> m_names;
 
 protected:
+    bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:

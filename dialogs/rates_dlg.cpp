@@ -4,20 +4,27 @@
 #include "platform/base/command_ids.h"
 #include "platform/dialog/ddx.h"
 
+#include <string>
+
 namespace {
 
 DlgControl NameList(int id, int x, int y, int cy = 30) {
-    return ComboList(id, x, y, 82, cy, kCurrencyNames, kTabStop | kSorted);
+    return ComboList(id, x, y, 82, cy, CurrencyListItems(), kTabStop | kSorted);
 }
 
-DlgControl RateBox(int id, int x, int y) {
-    return EditBox(id, x, y, 40, 13);
+// The ten rows have no labels of their own: a screen reader names them by
+// column and row, counting the rows from 1.
+DlgControl SlotList(std::size_t slot, int x, int y) {
+    return Named(NameList(CRatesDlg::kNameIds[slot], x, y), "Currency " + std::to_string(slot + 1));
+}
+
+DlgControl RateBox(std::size_t slot, int x, int y) {
+    return Named(EditBox(CRatesDlg::kRateIds[slot], x, y, 40, 13),
+                 "Rate " + std::to_string(slot + 1));
 }
 
 DlgTemplate RatesTemplate() {
     using D = CRatesDlg;
-    const auto& n = D::kNameIds;
-    const auto& r = D::kRateIds;
     return {D::IDD,
             "Names/Rates",
             299,
@@ -34,30 +41,31 @@ DlgTemplate RatesTemplate() {
                 EditBox(D::IDC_TRAVEL_DATES, 54, 51, 88, 13),
                 Label("Base Currency", 154, 56, 49, kAlignRight),
                 NameList(D::IDC_BASE_CURRENCY, 210, 52, 88),
+                // Each column heading stands before the first control it heads.
                 Label("Currency Names", 6, 71, 70),
+                SlotList(0, 5, 85),
                 Label("Rates (xx.xxxx)", 95, 71, 54),
-                NameList(n[0], 5, 85),
-                RateBox(r[0], 95, 85),
-                NameList(n[1], 4, 104),
-                RateBox(r[1], 94, 104),
-                NameList(n[2], 4, 122),
-                RateBox(r[2], 94, 122),
-                NameList(n[3], 4, 140),
-                RateBox(r[3], 94, 140),
-                NameList(n[4], 4, 158),
-                RateBox(r[4], 94, 158),
+                RateBox(0, 95, 85),
+                SlotList(1, 4, 104),
+                RateBox(1, 94, 104),
+                SlotList(2, 4, 122),
+                RateBox(2, 94, 122),
+                SlotList(3, 4, 140),
+                RateBox(3, 94, 140),
+                SlotList(4, 4, 158),
+                RateBox(4, 94, 158),
                 Label("Currency Names", 155, 72, 70),
+                SlotList(5, 155, 84),
                 Label("Rates (xx.xxxx)", 245, 70, 54),
-                NameList(n[5], 155, 84),
-                RateBox(r[5], 246, 84),
-                NameList(n[6], 155, 103),
-                RateBox(r[6], 246, 103),
-                NameList(n[7], 155, 122),
-                RateBox(r[7], 246, 122),
-                NameList(n[8], 155, 141),
-                RateBox(r[8], 246, 141),
-                NameList(n[9], 155, 160),
-                RateBox(r[9], 246, 160),
+                RateBox(5, 246, 84),
+                SlotList(6, 155, 103),
+                RateBox(6, 246, 103),
+                SlotList(7, 155, 122),
+                RateBox(7, 246, 122),
+                SlotList(8, 155, 141),
+                RateBox(8, 246, 141),
+                SlotList(9, 155, 160),
+                RateBox(9, 246, 160),
                 Button(IDOK, "OK", 45, 190, 50, 14, kTabStop | kDefault),
                 Button(IDCANCEL, "Cancel", 203, 190),
                 ProgramIcon(135, 185),
@@ -66,22 +74,20 @@ DlgTemplate RatesTemplate() {
 
 } // namespace
 
-CRatesDlg::CRatesDlg(QWidget* parent) : CDialog(RatesTemplate(), parent) {
-    m_rates.fill("0.0");
-}
+CRatesDlg::CRatesDlg(QWidget* parent) : CDialog(RatesTemplate(), parent) {}
 
 void CRatesDlg::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, IDC_ORGANIZATION, m_organization);
+    DDX_Text(pDX, IDC_ORGANIZATION, m_header.organization);
     DDV_MaxChars(pDX, 90);
-    DDX_Text(pDX, IDC_TRAVELER, m_travelerName);
+    DDX_Text(pDX, IDC_TRAVELER, m_header.travelerName);
     DDV_MaxChars(pDX, 50);
-    DDX_Text(pDX, IDC_TRAVEL_DATES, m_travelDates);
+    DDX_Text(pDX, IDC_TRAVEL_DATES, m_header.travelDates);
     DDV_MaxChars(pDX, 50);
-    DDX_CBString(pDX, IDC_BASE_CURRENCY, m_baseCurrency);
+    DDX_CBString(pDX, IDC_BASE_CURRENCY, m_header.baseCurrency);
     for (std::size_t i = 0; i < kSlots; ++i) {
-        DDX_CBString(pDX, kNameIds[i], m_names[i]);
+        DDX_CBString(pDX, kNameIds[i], m_header.names[i]);
     }
     for (std::size_t i = 0; i < kSlots; ++i) {
-        DDX_Text(pDX, kRateIds[i], m_rates[i]);
+        DDX_Text(pDX, kRateIds[i], m_header.rates[i]);
     }
 }

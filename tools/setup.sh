@@ -5,12 +5,13 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config git
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     clang libclang-rt-14-dev clang-format-16
     fonts-liberation2
     xvfb xauth poppler-utils desktop-file-utils dpkg-dev file groff-base
     imagemagick x11-utils libx11-dev
+    iso-codes
 )
 
 missing=()

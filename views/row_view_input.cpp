@@ -1,6 +1,6 @@
 #include "dialogs/run_record_editor.h"
 #include "model/kelvora_doc.h"
-#include "platform/frame/mdi_child.h"
+#include "platform/doc/doc_frame.h"
 #include "views/row_view.h"
 
 #include <QMouseEvent>
@@ -17,7 +17,8 @@ CPoint WindowPoint(const QMouseEvent* event) {
 
 // The show state of the view's frame as the size message reports it.
 unsigned SizeType(const CView* view) {
-    const QWidget* frame = view->GetParentFrame();
+    CDocFrame* parent = view->GetParentFrame();
+    const QWidget* frame = parent != nullptr ? parent->FrameWidget() : nullptr;
     const Qt::WindowStates state = (frame != nullptr ? frame : view->window())->windowState();
     if (state & Qt::WindowMinimized) {
         return CRowView::SIZE_MINIMIZED;

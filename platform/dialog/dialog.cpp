@@ -4,6 +4,7 @@
 #include "platform/base/resource_registry.h"
 #include "platform/dialog/controls.h"
 #include "platform/dialog/ddx.h"
+#include "platform/dialog/dialog_accessible.h"
 #include "platform/dialog/dialog_text.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@ bool PlainKey(const QKeyEvent* e) {
 CDialog::CDialog(DlgTemplate tpl, QWidget* parent)
     : QDialog(parent), m_template(std::move(tpl)),
       m_units(DialogFont(m_template.face, m_template.pointSize)) {
+    InstallDialogAccessibility();
     OnCommand(IDOK, [this] { OnOK(); });
     OnCommand(IDCANCEL, [this] { OnCancel(); });
 }
@@ -151,6 +153,15 @@ void CDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* radio = qobject_cast<QRadioButton*>(watched)) {
+            if (QButtonGroup* group = radio->group();
+                group != nullptr && std::find(m_oneStopGroups.begin(), m_oneStopGroups.end(),
+                                              group) != m_oneStopGroups.end()) {
+                UpdateGroupStop(group);
+            }
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         if (auto* w = qobject_cast<QWidget*>(watched)) {
             return DialogKey(w, static_cast<QKeyEvent*>(event));
@@ -216,16 +227,23 @@ void CDialog::CreateControls() {
     setFixedSize(m_units.X(m_template.cx), m_units.Y(m_template.cy));
 
     QButtonGroup* group = nullptr;
+    bool groupIsStop = false;
     QWidget* previous = nullptr;
+    std::vector<QWidget*> widgets;
     for (const DlgControl& c : m_template.controls) {
         if (c.kind != DlgKind::RadioButton || (c.style & kGroup)) {
             group = nullptr;
         }
         QWidget* w = CreateControl(c);
+        widgets.push_back(w);
         if (c.kind == DlgKind::RadioButton) {
             if (!group) {
                 group = new QButtonGroup(this);
                 group->setExclusive(true);
+                groupIsStop = (c.style & kTabStop) != 0;
+                if (groupIsStop) {
+                    MakeGroupOneStop(group);
+                }
             }
             group->addButton(static_cast<QRadioButton*>(w));
             if (c.id != kNoId) {
@@ -246,7 +264,19 @@ void CDialog::CreateControls() {
         if (auto* combo = dynamic_cast<QComboBox*>(w); combo && combo->lineEdit()) {
             combo->lineEdit()->installEventFilter(this);
         }
-        if (c.style & kTabStop) {
+        if (c.kind == DlgKind::RadioButton && groupIsStop) {
+            // The buttons of the group follow each other in the focus chain;
+            // which of them Tab stops at is decided by MakeGroupOneStop.
+            const bool first = group->buttons().size() == 1;
+            w->setFocusPolicy(first ? Qt::StrongFocus : Qt::ClickFocus);
+            if (previous) {
+                setTabOrder(previous, w);
+            }
+            previous = w;
+            if (first) {
+                m_tabStops.push_back(w);
+            }
+        } else if (c.style & kTabStop) {
             w->setFocusPolicy(Qt::StrongFocus);
             if (previous) {
                 setTabOrder(previous, w);
@@ -257,7 +287,39 @@ void CDialog::CreateControls() {
             w->setFocusPolicy(Qt::ClickFocus);
         }
     }
+    TieLabels(m_template.controls, widgets);
     FitLabels();
+}
+
+void CDialog::MakeGroupOneStop(QButtonGroup* group) {
+    m_oneStopGroups.push_back(group);
+    connect(group, &QButtonGroup::buttonToggled, this, [this, group] { UpdateGroupStop(group); });
+}
+
+void CDialog::UpdateGroupStop(QButtonGroup* group) {
+    // Tab reaches the chosen button; while none is chosen, the one last
+    // visited, at first the first one.
+    const QList<QAbstractButton*> buttons = group->buttons();
+    QAbstractButton* stop = group->checkedButton();
+    if (stop == nullptr) {
+        if (auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            focused != nullptr && buttons.contains(focused)) {
+            stop = focused;
+        }
+    }
+    if (stop == nullptr) {
+        for (QAbstractButton* b : buttons) {
+            if (b->focusPolicy() & Qt::TabFocus) {
+                stop = b;
+            }
+        }
+    }
+    if (stop == nullptr && !buttons.isEmpty()) {
+        stop = buttons.front();
+    }
+    for (QAbstractButton* b : buttons) {
+        b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 void CDialog::FitLabels() {

@@ -61,6 +61,9 @@ protected:
 
 private:
     void CreateControls();
+    // A radio group that is one Tab stop, with the arrow keys inside.
+    void MakeGroupOneStop(QButtonGroup* group);
+    void UpdateGroupStop(QButtonGroup* group);
     QWidget* CreateControl(const DlgControl& c);
     // Keeps every label clear of the controls to its right.
     void FitLabels();
@@ -74,6 +77,7 @@ private:
     std::map<int, QWidget*> m_items;
     std::map<int, QButtonGroup*> m_radioGroups;
     std::vector<QWidget*> m_tabStops;
+    std::vector<QButtonGroup*> m_oneStopGroups;
     int m_defaultId = kNoId;
     bool m_created = false;
     bool m_ended = false;

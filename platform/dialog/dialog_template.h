@@ -22,7 +22,8 @@ enum class DlgKind {
 // Style flags of a control.
 enum DlgStyle : unsigned {
     kStyleNone = 0,
-    kTabStop = 1u << 0,     // reached with the Tab key
+    kTabStop = 1u << 0,     // reached with the Tab key; on the first radio button of a
+                            // group, the whole group is one stop with arrows inside
     kGroup = 1u << 1,       // starts a group of radio buttons
     kDefault = 1u << 2,     // the push button that Enter presses
     kAlignRight = 1u << 3,  // label text against the right edge
@@ -50,6 +51,9 @@ struct DlgControl {
     std::vector<std::string> items;
     // The icon resource an icon control shows.
     unsigned icon = 0;
+    // What a screen reader calls the control when no label names it well; the
+    // labels standing before it in the template then describe it.
+    std::string name;
 };
 
 struct DlgTemplate {
@@ -60,38 +64,45 @@ struct DlgTemplate {
     int pointSize = 8;
     std::string face = "MS Sans Serif";
     bool systemMenu = true; // a close box in the title bar
-    // In template order, which is also the tab order.
+    // In template order, which is also the tab order. The labels standing
+    // directly before an input control are its labels: the first one names it
+    // for screen readers, the others describe it.
     std::vector<DlgControl> controls;
 };
 
 // Shorthands that keep a template readable as one control a line.
 inline DlgControl Label(std::string text, int x, int y, int cx = 0, unsigned style = kStyleNone) {
-    return {DlgKind::Label, kNoId, std::move(text), x, y, cx, 8, style, {}};
+    return {DlgKind::Label, kNoId, std::move(text), x, y, cx, 8, style, {}, 0, {}};
 }
 inline DlgControl Button(int id, std::string text, int x, int y, int cx = 50, int cy = 14,
                          unsigned style = kTabStop) {
-    return {DlgKind::PushButton, id, std::move(text), x, y, cx, cy, style, {}};
+    return {DlgKind::PushButton, id, std::move(text), x, y, cx, cy, style, {}, 0, {}};
 }
 inline DlgControl EditBox(int id, int x, int y, int cx, int cy, unsigned style = kTabStop) {
-    return {DlgKind::Edit, id, {}, x, y, cx, cy, style, {}};
+    return {DlgKind::Edit, id, {}, x, y, cx, cy, style, {}, 0, {}};
 }
 inline DlgControl ComboList(int id, int x, int y, int cx, int cy, std::vector<std::string> items,
                             unsigned style = kTabStop) {
-    return {DlgKind::ComboList, id, {}, x, y, cx, cy, style, std::move(items)};
+    return {DlgKind::ComboList, id, {}, x, y, cx, cy, style, std::move(items), 0, {}};
 }
 inline DlgControl ComboEdit(int id, int x, int y, int cx, int cy, std::vector<std::string> items,
                             unsigned style = kTabStop) {
-    return {DlgKind::ComboEdit, id, {}, x, y, cx, cy, style, std::move(items)};
+    return {DlgKind::ComboEdit, id, {}, x, y, cx, cy, style, std::move(items), 0, {}};
 }
 inline DlgControl CheckBox(int id, std::string text, int x, int y, int cx, int cy,
                            unsigned style = kTabStop) {
-    return {DlgKind::CheckBox, id, std::move(text), x, y, cx, cy, style, {}};
+    return {DlgKind::CheckBox, id, std::move(text), x, y, cx, cy, style, {}, 0, {}};
 }
 inline DlgControl RadioButton(int id, std::string text, int x, int y, int cx, int cy,
                               unsigned style = kStyleNone) {
-    return {DlgKind::RadioButton, id, std::move(text), x, y, cx, cy, style, {}};
+    return {DlgKind::RadioButton, id, std::move(text), x, y, cx, cy, style, {}, 0, {}};
+}
+// A control with the name a screen reader gives it (see DlgControl::name).
+inline DlgControl Named(DlgControl c, std::string name) {
+    c.name = std::move(name);
+    return c;
 }
 // The program's icon, resource 114.
 inline DlgControl ProgramIcon(int x, int y, unsigned icon = 114) {
-    return {DlgKind::Icon, kNoId, {}, x, y, 0, 0, kStyleNone, {}, icon};
+    return {DlgKind::Icon, kNoId, {}, x, y, 0, 0, kStyleNone, {}, icon, {}};
 }

@@ -96,7 +96,7 @@ void EnterTransport(CDialog& d) {
     Click(d, IDC_EDITOR_SAVE);
     Click(d, IDC_EDITOR_NEW);
     QTest::keyClicks(d.focusWidget(), "03/02/93");
-    Choose(d, IDC_EDITOR_CURRENCY, "Ja");
+    Choose(d, IDC_EDITOR_CURRENCY, "Japan");
     TypeInto(d, CTaxiDlg::IDC_AMOUNT, "3000");
     TypeInto(d, CTaxiDlg::IDC_FROM, "Tokyo");
     TypeInto(d, CTaxiDlg::IDC_TO, "Osaka");
@@ -180,7 +180,7 @@ void EditorTripFileTest::dialogsWriteTheTripTheToolBuilds() {
         EnterDescribed(d, "03/03/93", " ", "Brit", "10", {"Phone", "calls"}, "1");
     });
     drive(ID_DATA_BUSENT, [](CDialog& d) {
-        EnterDescribed(d, "03/04/93", "E1", "Ja", "9000", {"Client dinner"}, "12");
+        EnterDescribed(d, "03/04/93", "E1", "Japan", "9000", {"Client dinner"}, "12");
     });
     QVERIFY(host.warnings.empty());
     QCOMPARE(QString::fromStdString(doc->m_grandTotal), QString("653.50"));

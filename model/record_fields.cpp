@@ -1,4 +1,4 @@
-#include "cli/record_fields.h"
+#include "model/record_fields.h"
 
 namespace {
 

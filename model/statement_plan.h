@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/csv_reader.h"
+#include "model/kelvora_doc.h"
+#include "model/statement_options.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// A statement row read into the fields of a transaction, in the forms the
+// trip stores: windows-1252 texts, the date as "mm/dd/yy", the amount as the
+// program writes amounts, a currency name.
+struct PlannedRecord {
+    std::size_t line = 0; // where the row starts in the file, from 1
+    std::string date;
+    std::string description; // " " when the row has none
+    std::string amount;
+    std::string currency;
+    Category category = Category::Other;
+    // The trip already holds a record of the same date, amount and currency.
+    bool inTrip = false;
+    // Whether the record is to be added; rows already in the trip start out
+    // left out.
+    bool include = true;
+};
+
+// A row that cannot be read whole and is therefore left out whole.
+struct SkippedRow {
+    std::size_t line = 0;
+    std::string reason; // UTF-8, a sentence without the line number
+};
+
+struct ImportPlan {
+    std::vector<PlannedRecord> records;
+    std::vector<SkippedRow> skipped;
+    // Characters of the descriptions that windows-1252 cannot hold and that
+    // were replaced by their nearest form.
+    std::size_t replacedCharacters = 0;
+
+    std::size_t IncludedCount() const;
+};
+
+// What keeps the options from reading any row ("Choose the column that holds
+// the dates."), or empty when they can.
+std::string OptionsProblem(const ImportOptions& options);
+
+// Reads the rows the options point at (the table after options.firstRow,
+// without its header row) into records, and marks those the trip holds: each
+// record of the trip accounts for one row, so that two equal coffees in the
+// file against one in the trip leave one of them to add.
+ImportPlan PlanImport(const std::vector<CsvRow>& rows, const ImportOptions& options,
+                      const CKelvoraDoc& doc);
+
+// The currency names of the records to be added that are not among the trip's
+// ten names, each once, in the order they first occur: their records convert
+// only once the user has entered their rates.
+std::vector<std::string> UnlistedCurrencies(const ImportPlan& plan, const CKelvoraDoc& doc);

@@ -1,0 +1,53 @@
+#include "model/statement_records.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+bool IsUntouched(const CRecord& record) {
+    const std::vector<const std::string*> fields = record.Fields();
+    return std::all_of(fields.begin(), fields.end(),
+                       [](const std::string* f) { return *f == kBlank; });
+}
+
+} // namespace
+
+std::string& DescriptionField(CRecord& record) {
+    if (auto* taxi = dynamic_cast<CTaxi*>(&record)) {
+        return taxi->m_mode;
+    }
+    if (auto* hotel = dynamic_cast<CHotel*>(&record)) {
+        return hotel->m_hotelName;
+    }
+    if (auto* meals = dynamic_cast<CMeals*>(&record)) {
+        return meals->m_estabName;
+    }
+    return dynamic_cast<CDescribedRecord&>(record).m_description;
+}
+
+std::size_t AddToTrip(const ImportPlan& plan, const std::string& project, CKelvoraDoc& doc) {
+    std::size_t added = 0;
+    for (const PlannedRecord& planned : plan.records) {
+        if (!planned.include) {
+            continue;
+        }
+        std::unique_ptr<CRecord> record = NewRecord(planned.category);
+        record->m_date = planned.date;
+        record->m_currency = planned.currency;
+        record->m_amount = planned.amount;
+        record->m_project = project;
+        DescriptionField(*record) = planned.description;
+        CRecordList& list = doc.List(planned.category);
+        if (list.size() == 1 && IsUntouched(*list.front())) {
+            list.front() = std::move(record);
+        } else {
+            list.push_back(std::move(record));
+        }
+        ++added;
+    }
+    if (added > 0) {
+        doc.SetModifiedFlag();
+    }
+    return added;
+}

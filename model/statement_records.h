@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/kelvora_doc.h"
+#include "model/statement_plan.h"
+
+#include <cstddef>
+#include <string>
+
+// The field of a record that holds what a statement calls its description:
+// the mode of transport, the hotel's name, the establishment's name, or the
+// description.
+std::string& DescriptionField(CRecord& record);
+
+// Appends the plan's records that are to be added, each at the end of its
+// category's list, with the project/client number given. A list that still
+// holds only the untouched blank record of a new trip has that record
+// replaced, so the report shows no empty line above the imported ones.
+// Returns how many records it added; the caller recalculates.
+std::size_t AddToTrip(const ImportPlan& plan, const std::string& project, CKelvoraDoc& doc);

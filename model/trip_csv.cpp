@@ -1,0 +1,93 @@
+#include "model/trip_csv.h"
+
+#include "model/cp1252.h"
+#include "model/record_fields.h"
+#include "model/text_encoding.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr std::string_view kColumns[] = {"category",
+                                         "date",
+                                         "receipt",
+                                         "currency",
+                                         "amount",
+                                         "base_amount",
+                                         "project",
+                                         "from",
+                                         "to",
+                                         "mode",
+                                         "hotel_name",
+                                         "location",
+                                         "nights",
+                                         "price_per_night",
+                                         "establishment",
+                                         "meal_type",
+                                         "description"};
+
+// A field as RFC 4180 writes it: quoted when it holds a comma, a quote or a
+// line break, with quotes doubled.
+void AppendField(std::string& out, std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (char c : text) {
+        if (c == '"') {
+            out += '"';
+        }
+        out += c;
+    }
+    out += '"';
+}
+
+void AppendRow(std::string& out, const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        AppendField(out, fields[i]);
+    }
+    out += "\r\n";
+}
+
+std::size_t ColumnOf(std::string_view name) {
+    return static_cast<std::size_t>(std::find(std::begin(kColumns), std::end(kColumns), name) -
+                                    std::begin(kColumns));
+}
+
+} // namespace
+
+std::string TripToCsv(const CKelvoraDoc& doc, TextEncoding encoding) {
+    const bool utf8 = encoding != TextEncoding::Windows1252;
+    constexpr std::size_t kCount = std::size(kColumns);
+    std::string out;
+    AppendRow(out, std::vector<std::string>(std::begin(kColumns), std::end(kColumns)));
+    for (Category c : kAllCategories) {
+        const CRecordList& list = doc.List(c);
+        if (CountsAsEmpty(list)) {
+            continue;
+        }
+        const std::span<const FieldName> names = RecordFieldNames(c);
+        for (const auto& record : list) {
+            std::vector<std::string> row(kCount);
+            row[0] = CategoryName(c);
+            const std::vector<const std::string*> fields = std::as_const(*record).Fields();
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                if (*fields[i] != kBlank) {
+                    row[ColumnOf(names[i].csv)] = utf8 ? Cp1252ToUtf8(*fields[i]) : *fields[i];
+                }
+            }
+            AppendRow(out, row);
+        }
+    }
+    return out;
+}
+
+std::string TripCsvFile(const CKelvoraDoc& doc, TextEncoding encoding) {
+    const std::string text = TripToCsv(doc, encoding);
+    return encoding == TextEncoding::Windows1252 ? text : "\xEF\xBB\xBF" + text;
+}

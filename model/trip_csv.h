@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/kelvora_doc.h"
+
+#include <string>
+
+enum class TextEncoding;
+
+// The trip's transactions as CSV: a header row, then one row per record in
+// category order, with the category's name and every field in its column
+// (a blank field empty). Rows end with CR LF; cells holding a comma, a quote
+// or a line break are quoted. Texts are UTF-8 or, on request, windows-1252
+// exactly as the trip holds them.
+std::string TripToCsv(const CKelvoraDoc& doc, TextEncoding encoding);
+
+// The bytes of a CSV file of the trip: UTF-8 begins with a byte order mark, so
+// that spreadsheets read its accents and currency signs right.
+std::string TripCsvFile(const CKelvoraDoc& doc, TextEncoding encoding);
