@@ -32,16 +32,11 @@ struct ColumnPlace {
 };
 
 constexpr ColumnPlace kColumnPlaces[] = {
-    {ReportColumn::Title, Edge(5), Edge(0)},
-    {ReportColumn::Left, Edge(0), Edge(0)},
-    {ReportColumn::Header, Edge(20), At(0.1)},
-    {ReportColumn::Receipt, At(0.2), At(0.2)},
-    {ReportColumn::Currency, At(0.4), At(0.4)},
-    {ReportColumn::Amount, At(0.75), At(0.75)},
-    {ReportColumn::Subtotal, At(0.75), At(0.8)},
-    {ReportColumn::Base, At(0.9), At(0.9)},
-    {ReportColumn::Rate, At(0.3), At(0.25)},
-    {ReportColumn::Signature, At(0.5), At(0.5)},
+    {ReportColumn::Title, Edge(5), Edge(0)},     {ReportColumn::Left, Edge(0), Edge(0)},
+    {ReportColumn::Header, Edge(20), At(0.1)},   {ReportColumn::Receipt, At(0.2), At(0.2)},
+    {ReportColumn::Currency, At(0.4), At(0.4)},  {ReportColumn::Amount, At(0.75), At(0.75)},
+    {ReportColumn::Subtotal, At(0.75), At(0.8)}, {ReportColumn::Base, At(0.9), At(0.9)},
+    {ReportColumn::Rate, At(0.3), At(0.25)},     {ReportColumn::Signature, At(0.5), At(0.5)},
 };
 static_assert(std::size(kColumnPlaces) == kReportColumnCount);
 

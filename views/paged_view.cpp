@@ -21,25 +21,33 @@ void CPagedView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
     }
     pDC->SetMapMode(MM_LOENGLISH);
     if (pInfo != nullptr) {
-        const bool pastTheEnd = m_bodyFinished == 1 &&
-                                pInfo->m_nCurPage > m_bodyEndPage + TrailingPageCount();
-        pInfo->m_bContinuePrinting = !(pastTheEnd && !pInfo->m_bPreview);
+        const bool ended = m_bodyFinished == 1 && m_receipts.IsLastPage(pInfo->m_nCurPage - 1);
+        pInfo->m_bContinuePrinting = !(ended && !pInfo->m_bPreview);
     }
 }
 
 bool CPagedView::OnPreparePrinting(CPrintInfo* pInfo) {
-    return DoPreparePrinting(pInfo);
+    const CKelvoraDoc* doc = GetDocument();
+    if (doc == nullptr) {
+        return DoPreparePrinting(pInfo);
+    }
+    const std::size_t receipts = CReceiptPages::AddPrintOption(*pInfo, *doc, PrintedRecords());
+    if (!DoPreparePrinting(pInfo)) {
+        return false;
+    }
+    m_printReceipts = pInfo->m_options[receipts].checked;
+    return true;
 }
 
 void CPagedView::OnBeginPrinting(CDC*, CPrintInfo*) {
     m_firstLine = 0;
     m_bodyFinished = 0;
-    m_bodyEndPage = 0;
+    if (const CKelvoraDoc* doc = GetDocument()) {
+        m_receipts.Prepare(*doc, m_printReceipts, PrintedRecords());
+    }
 }
 
 void CPagedView::OnEndPrinting(CDC*, CPrintInfo*) {}
-
-void CPagedView::PrintTrailingPage(CDC*, CPrintInfo*, unsigned) {}
 
 void CPagedView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     if (GetDocument() == nullptr || pInfo == nullptr) {
@@ -54,12 +62,6 @@ void CPagedView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     const int lh = m_printLineHeight;
 
     const unsigned page = pInfo->m_nCurPage;
-    if (m_bodyFinished == 1 && page > m_bodyEndPage &&
-        page - m_bodyEndPage <= TrailingPageCount()) {
-        PrintTrailingPage(pDC, pInfo, page - m_bodyEndPage - 1);
-        return;
-    }
-
     if (page != 1) {
         PrintPageHeader(pDC, pInfo);
     }
@@ -67,6 +69,12 @@ void CPagedView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     const unsigned oldAlign = pDC->GetTextAlign();
 
     const CRect& rect = pInfo->m_rectDraw;
+    if (const auto receipt = m_receipts.ReceiptOn(page)) {
+        m_receipts.Print(*pDC, *receipt, rect, lh);
+        pDC->SetTextAlign(oldAlign);
+        pDC->SelectObject(oldFont);
+        return;
+    }
     const LineRange lines = PageLines(page, rect, lh);
     m_firstLine = lines.first;
 
@@ -78,7 +86,7 @@ void CPagedView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     });
     if (lines.last >= end && m_bodyFinished == 0) {
         m_bodyFinished = 1;
-        m_bodyEndPage = page;
+        m_receipts.SetListingEndPage(page);
     }
 
     pDC->SetTextAlign(oldAlign);

@@ -3,20 +3,22 @@
 #include "platform/doc/view.h"
 #include "platform/gdi/dc.h"
 #include "views/line_blocks.h"
+#include "views/receipt_pages.h"
 
 #include <functional>
 #include <string>
 
 class CKelvoraDoc;
+class CRecord;
 
 // A trip's view printed as its own line blocks, page after page: page 1 from
 // the top of the printable area, every later page below a header band. The
 // report and the project/client listing print so; each gives its blocks, the
 // middle of the band and the printer font its body is set in.
 //
-// Pages may follow the body's last page (see TrailingPageCount): printing
-// stops after the last of them, and the preview goes on past them with pages
-// that hold only the header band, as it does past the body.
+// The trip's receipts follow the page on which the body ends, one a page
+// below the band: printing stops after the last of them, and the preview goes
+// on past them with pages that hold only the band, as it does past the body.
 class CPagedView : public CScrollView {
     Q_OBJECT
 public:
@@ -38,6 +40,9 @@ public:
     const LOGFONT& PrinterLogFont() const { return m_printerLogFont; }
     // Whether a page printed since the job began has held the body's end.
     bool BodyFinished() const { return m_bodyFinished != 0; }
+    // Whether the next printout carries the trip's receipts after its last
+    // page; the print dialog sets it again for every print.
+    void SetPrintReceipts(bool on) { m_printReceipts = on; }
 
 protected:
     // The body's blocks whose first line lies in the range, in order; returns
@@ -47,20 +52,17 @@ protected:
     // The band's middle text, after "Kelvora:  ".
     virtual std::string PageBandCentre() const = 0;
 
-    // Pages of the view's own that follow the page on which the body ended,
-    // such as attachments: how many there are once the body has ended, and
-    // one of them (index from 0), drawn on the whole printable area in
-    // pInfo->m_rectDraw, band or not as the view likes.
-    virtual unsigned TrailingPageCount() { return 0; }
-    virtual void PrintTrailingPage(CDC* pDC, CPrintInfo* pInfo, unsigned index);
+    // The records whose receipts follow the printout; every record when null.
+    virtual std::function<bool(const CRecord&)> PrintedRecords() const { return nullptr; }
 
     // The body font of the printed pages, made by each view when it likes.
     CFont m_printerFont;
     LOGFONT m_printerLogFont{};
 
 private:
-    int m_firstLine = 0;       // the line after which the page being printed starts
-    int m_bodyFinished = 0;    // 1 once a printed page has held the body's end
-    unsigned m_bodyEndPage = 0; // the page on which that happened
+    int m_firstLine = 0;    // the line after which the page being printed starts
+    int m_bodyFinished = 0; // 1 once a printed page has held the body's end
     int m_printLineHeight = 0;
+    bool m_printReceipts = true;
+    CReceiptPages m_receipts;
 };

@@ -35,6 +35,8 @@ protected:
                           const std::function<void(const LineBlock&)>& onBlock) override;
     // The selected project/client's name.
     std::string PageBandCentre() const override;
+    // The listed records.
+    std::function<bool(const CRecord&)> PrintedRecords() const override;
 
 private:
     // The selection changed since the view last looked: take the new one and

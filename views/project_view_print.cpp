@@ -25,3 +25,13 @@ int CProjectView::WalkPrintedBlocks(LineRange range,
 std::string CProjectView::PageBandCentre() const {
     return SelectedProjectName(*GetDocument());
 }
+
+std::function<bool(const CRecord&)> CProjectView::PrintedRecords() const {
+    const CKelvoraDoc* doc = GetDocument();
+    if (doc == nullptr) {
+        return nullptr;
+    }
+    return [selection = doc->m_selectedProject](const CRecord& r) {
+        return MatchesSelection(r, selection);
+    };
+}

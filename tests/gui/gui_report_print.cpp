@@ -107,15 +107,6 @@ void AddTaxis(CKelvoraDoc& doc, int count) {
     }
 }
 
-// A report followed by pages of its own after the body's last page.
-class ReportWithTrailingPages : public CKelvoraView {
-protected:
-    unsigned TrailingPageCount() override { return 2; }
-    void PrintTrailingPage(CDC* pDC, CPrintInfo*, unsigned index) override {
-        pDC->TextOut(0, 0, "trailing " + std::to_string(index));
-    }
-};
-
 } // namespace
 
 class ReportPrintTest : public QObject {
@@ -134,7 +125,6 @@ private slots:
     void bodyTakesThePrinterFontButNotItsLineHeight();
     void previewGoesOnPastTheEndWithHeaderOnlyPages();
     void pagesPrintAloneAsInTheRun();
-    void trailingPagesFollowTheLastPage();
 
 private:
     std::unique_ptr<CKelvoraDoc> m_doc;
@@ -424,25 +414,6 @@ void ReportPrintTest::pagesPrintAloneAsInTheRun() {
             QCOMPARE(alone.texts[i].y, run[p - 1].texts[i].y);
         }
     }
-}
-
-void ReportPrintTest::trailingPagesFollowTheLastPage() {
-    ReportWithTrailingPages view;
-    view.AttachDocument(m_doc.get());
-    view.OnInitialUpdate();
-    const auto printed = PrintPages(view, 60);
-    QCOMPARE(printed.size(), std::size_t{3});
-    QVERIFY(printed[0].Find("Exchange rates used are:") != nullptr);
-    for (unsigned i = 0; i < 2; ++i) {
-        QCOMPARE(printed[i + 1].texts.size(), std::size_t{1});
-        QCOMPARE(printed[i + 1].texts[0].text, "trailing " + std::to_string(i));
-    }
-    // The preview goes on past them with pages that hold the band alone.
-    const auto previewed = PrintPages(view, 60, true, 4);
-    QCOMPARE(previewed.size(), std::size_t{4});
-    QCOMPARE(previewed[3].texts.size(), std::size_t{3});
-    QCOMPARE(previewed[3].texts[2].text, std::string("Page 4"));
-    view.AttachDocument(nullptr);
 }
 
 QTEST_MAIN(ReportPrintTest)

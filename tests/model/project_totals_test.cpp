@@ -2,7 +2,6 @@
 #include "model/project_totals.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
@@ -39,7 +38,7 @@ TEST(ProjectSelection, NamesOnlyTheFiveNumbers) {
         std::string selection;
         std::string name;
     } cases[] = {
-        {"1", "Alpha"}, {"3", "Gamma"}, {"5", "Epsilon"}, {"", ""},  {"0", ""},
+        {"1", "Alpha"}, {"3", "Gamma"}, {"5", "Epsilon"}, {"", ""},   {"0", ""},
         {"6", ""},      {"12", ""},     {" 1", ""},       {"1 ", ""}, {"a", ""},
     };
     const auto doc = TripWith({});
@@ -55,8 +54,8 @@ TEST(ProjectSelection, RecordsMatchByTheWholeText) {
         std::string selection;
         bool matches;
     } cases[] = {
-        {"3", "3", true},   {" 3", "3", false}, {"03", "3", false}, {"3 ", "3", false},
-        {" ", "", false},   {"", "", true},     {"A", "a", false},  {"2", "3", false},
+        {"3", "3", true}, {" 3", "3", false}, {"03", "3", false}, {"3 ", "3", false},
+        {" ", "", false}, {"", "", true},     {"A", "a", false},  {"2", "3", false},
     };
     CTaxi taxi;
     for (const auto& c : cases) {
@@ -88,7 +87,8 @@ TEST(ProjectTotals, SubtotalsAddTheMatchingRecordsOnly) {
          "2",
          "0.0",
          0},
-        {"a sum of zero", {{Category::Transportation, "2", "5"}, {Category::Transportation, "2", "-5"}},
+        {"a sum of zero",
+         {{Category::Transportation, "2", "5"}, {Category::Transportation, "2", "-5"}},
          "2",
          "0",
          2},
