@@ -22,6 +22,14 @@ constexpr Command kCommands[] = {
     {"rates", "IN OUT", "restate the rates against the base currency, then recalculate", RunRates},
     {"sort", "IN OUT", "sort each category by date", RunSort},
     {"csv", "IN", "print the trip's transactions as CSV", RunCsv},
+    {"import",
+     "TRIP CSV OUT [--map LIST] [--category NAME] [--separator S] [--decimal point|comma] "
+     "[--date-format F] [--encoding E] [--header yes|no] [--first-line N] "
+     "[--costs positive|negative] [--project N] [--duplicates skip|add] [--rules FILE]",
+     "add the transactions of a bank or card statement in CSV to the trip, as the Import "
+     "Transactions dialog does; prints how it read the file (options that read it so again), "
+     "lists the rows it skipped on standard error",
+     RunImport},
     {"report", "FILE --pdf OUT [--page letter|a4] [--project N]",
      "print the trip's report (or the listing of project/client N, 1 to 5) into a PDF file",
      RunReport},
