@@ -29,6 +29,7 @@ int RunRates(std::span<const std::string> args, std::ostream& out, std::ostream&
 int RunSort(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunCsv(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunImport(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+int RunSummary(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunReport(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
 // Every subcommand, in the order --help lists them.
