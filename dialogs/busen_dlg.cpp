@@ -1,11 +1,23 @@
 #include "dialogs/busen_dlg.h"
 
-#include "platform/dialog/ddx.h"
-
 namespace {
 
+using D = CBusenDlg;
+using R = CDescribedRecord;
+
+// The controls in the order values and controls are exchanged.
+const EditorBox<R> kBoxes[] = {
+    {D::IDC_AMOUNT, BoxKind::Text, &R::m_amount, 20},
+    {IDC_EDITOR_COUNTER, BoxKind::Counter, nullptr},
+    {D::IDC_DATE, BoxKind::Text, &R::m_date, 9},
+    {D::IDC_DESCRIPTION, BoxKind::Text, &R::m_description, 90},
+    {D::IDC_RECEIPT, BoxKind::Text, &R::m_receipt},
+    {IDC_EDITOR_CURRENCY, BoxKind::List, &R::m_currency},
+    // Only this editor limits the project/client number.
+    {IDC_EDITOR_PROJECT, BoxKind::Combo, &R::m_project, 2},
+};
+
 DlgTemplate BusenTemplate() {
-    using D = CBusenDlg;
     return {D::IDD,
             "Business Entertainment",
             266,
@@ -44,18 +56,5 @@ DlgTemplate BusenTemplate() {
 } // namespace
 
 CBusenDlg::CBusenDlg(CKelvoraDoc& doc, QWidget* parent)
-    : CDescribedEditorDlg(doc, Category::Entertainment, BusenTemplate(), IDC_DATE, parent) {}
-
-void CBusenDlg::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, IDC_AMOUNT, m_amount);
-    DDV_MaxChars(pDX, 20);
-    DDX_Text(pDX, IDC_EDITOR_COUNTER, m_counter);
-    DDX_Text(pDX, IDC_DATE, m_date);
-    DDV_MaxChars(pDX, 9);
-    DDX_Text(pDX, IDC_DESCRIPTION, m_description);
-    DDV_MaxChars(pDX, 90);
-    DDX_Text(pDX, IDC_RECEIPT, m_receipt);
-    DDX_CBString(pDX, IDC_EDITOR_CURRENCY, m_currency);
-    DDX_CBString(pDX, IDC_EDITOR_PROJECT, m_project);
-    DDV_MaxChars(pDX, 2);
+    : CDescribedEditorDlg(doc, Category::Entertainment, BusenTemplate(), IDC_DATE, kBoxes, parent) {
 }

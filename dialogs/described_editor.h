@@ -1,11 +1,10 @@
 #pragma once
 
-#include "dialogs/record_editor.h"
+#include "dialogs/editor_table.h"
 
 // What the Other and Business Entertainment editors share: their records have
 // the same fields, a description in place of a category's own fields.
-class CDescribedEditorDlg : public CRecordEditorDlg {
-    Q_OBJECT
+class CDescribedEditorDlg : public CRecordEditorFor<CDescribedRecord> {
 public:
     enum : int {
         IDC_DATE = 1017,
@@ -14,13 +13,8 @@ public:
         IDC_DESCRIPTION = 1038,
     };
 
-    void LoadValues(const CRecord& record) override;
-    void StoreValues(CRecord& record) const override;
-
-    std::string m_amount, m_date, m_description, m_receipt, m_currency, m_project;
-
 protected:
-    using CRecordEditorDlg::CRecordEditorDlg;
+    using CRecordEditorFor::CRecordEditorFor;
 };
 
 // The Description box: several lines, Enter starts a new line.

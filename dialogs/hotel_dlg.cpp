@@ -1,11 +1,24 @@
 #include "dialogs/hotel_dlg.h"
 
-#include "platform/dialog/ddx.h"
-
 namespace {
 
+using D = CHotelDlg;
+
+// The controls in the order values and controls are exchanged.
+const EditorBox<CHotel> kBoxes[] = {
+    {D::IDC_AMOUNT, BoxKind::Text, &CHotel::m_amount, 20},
+    {D::IDC_DATE, BoxKind::Text, &CHotel::m_date, 9},
+    {D::IDC_HOTEL_NAME, BoxKind::Text, &CHotel::m_hotelName, 20},
+    {D::IDC_LOCATION, BoxKind::Text, &CHotel::m_location, 20},
+    {D::IDC_NIGHTS, BoxKind::Text, &CHotel::m_nights, 3},
+    {D::IDC_PRICE, BoxKind::Text, &CHotel::m_pricePerNight, 10},
+    {D::IDC_RECEIPT, BoxKind::Text, &CHotel::m_receipt},
+    {IDC_EDITOR_COUNTER, BoxKind::Counter, nullptr},
+    {IDC_EDITOR_CURRENCY, BoxKind::List, &CHotel::m_currency},
+    {IDC_EDITOR_PROJECT, BoxKind::Combo, &CHotel::m_project},
+};
+
 DlgTemplate HotelTemplate() {
-    using D = CHotelDlg;
     return {D::IDD,
             "Hotel",
             261,
@@ -49,49 +62,4 @@ DlgTemplate HotelTemplate() {
 } // namespace
 
 CHotelDlg::CHotelDlg(CKelvoraDoc& doc, QWidget* parent)
-    : CRecordEditorDlg(doc, Category::Hotel, HotelTemplate(), IDC_DATE, parent) {}
-
-void CHotelDlg::LoadValues(const CRecord& record) {
-    const auto& r = static_cast<const CHotel&>(record);
-    m_date = r.m_date;
-    m_receipt = r.m_receipt;
-    m_currency = r.m_currency;
-    m_amount = r.m_amount;
-    m_hotelName = r.m_hotelName;
-    m_location = r.m_location;
-    m_nights = r.m_nights;
-    m_pricePerNight = r.m_pricePerNight;
-    m_project = r.m_project;
-}
-
-void CHotelDlg::StoreValues(CRecord& record) const {
-    auto& r = static_cast<CHotel&>(record);
-    r.m_date = m_date;
-    r.m_receipt = m_receipt;
-    r.m_currency = m_currency;
-    r.m_amount = m_amount;
-    r.m_hotelName = m_hotelName;
-    r.m_location = m_location;
-    r.m_nights = m_nights;
-    r.m_pricePerNight = m_pricePerNight;
-    r.m_project = m_project;
-}
-
-void CHotelDlg::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, IDC_AMOUNT, m_amount);
-    DDV_MaxChars(pDX, 20);
-    DDX_Text(pDX, IDC_DATE, m_date);
-    DDV_MaxChars(pDX, 9);
-    DDX_Text(pDX, IDC_HOTEL_NAME, m_hotelName);
-    DDV_MaxChars(pDX, 20);
-    DDX_Text(pDX, IDC_LOCATION, m_location);
-    DDV_MaxChars(pDX, 20);
-    DDX_Text(pDX, IDC_NIGHTS, m_nights);
-    DDV_MaxChars(pDX, 3);
-    DDX_Text(pDX, IDC_PRICE, m_pricePerNight);
-    DDV_MaxChars(pDX, 10);
-    DDX_Text(pDX, IDC_RECEIPT, m_receipt);
-    DDX_Text(pDX, IDC_EDITOR_COUNTER, m_counter);
-    DDX_CBString(pDX, IDC_EDITOR_CURRENCY, m_currency);
-    DDX_CBString(pDX, IDC_EDITOR_PROJECT, m_project);
-}
+    : CRecordEditorFor(doc, Category::Hotel, HotelTemplate(), IDC_DATE, kBoxes, parent) {}

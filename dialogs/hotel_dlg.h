@@ -1,10 +1,9 @@
 #pragma once
 
-#include "dialogs/record_editor.h"
+#include "dialogs/editor_table.h"
 
 // The Hotel editor, dialog 104.
-class CHotelDlg : public CRecordEditorDlg {
-    Q_OBJECT
+class CHotelDlg : public CRecordEditorFor<CHotel> {
 public:
     enum : int {
         IDD = 104,
@@ -18,13 +17,4 @@ public:
     };
 
     explicit CHotelDlg(CKelvoraDoc& doc, QWidget* parent = nullptr);
-
-    void LoadValues(const CRecord& record) override;
-    void StoreValues(CRecord& record) const override;
-
-    std::string m_amount, m_date, m_hotelName, m_location, m_nights, m_pricePerNight, m_receipt,
-        m_currency, m_project;
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
 };

@@ -1,11 +1,22 @@
 #include "dialogs/meals_dlg.h"
 
-#include "platform/dialog/ddx.h"
-
 namespace {
 
+using D = CMealsDlg;
+
+// The controls in the order values and controls are exchanged.
+const EditorBox<CMeals> kBoxes[] = {
+    {D::IDC_AMOUNT, BoxKind::Text, &CMeals::m_amount, 20},
+    {D::IDC_ESTAB_NAME, BoxKind::Text, &CMeals::m_estabName, 20},
+    {D::IDC_RECEIPT, BoxKind::Text, &CMeals::m_receipt},
+    {D::IDC_MEAL_TYPE, BoxKind::List, &CMeals::m_mealType},
+    {D::IDC_DATE, BoxKind::Text, &CMeals::m_date, 9},
+    {IDC_EDITOR_COUNTER, BoxKind::Counter, nullptr},
+    {IDC_EDITOR_CURRENCY, BoxKind::List, &CMeals::m_currency},
+    {IDC_EDITOR_PROJECT, BoxKind::Combo, &CMeals::m_project},
+};
+
 DlgTemplate MealsTemplate() {
-    using D = CMealsDlg;
     return {
         D::IDD,
         "Meals",
@@ -46,40 +57,4 @@ DlgTemplate MealsTemplate() {
 } // namespace
 
 CMealsDlg::CMealsDlg(CKelvoraDoc& doc, QWidget* parent)
-    : CRecordEditorDlg(doc, Category::Meals, MealsTemplate(), IDC_DATE, parent) {}
-
-void CMealsDlg::LoadValues(const CRecord& record) {
-    const auto& r = static_cast<const CMeals&>(record);
-    m_date = r.m_date;
-    m_receipt = r.m_receipt;
-    m_currency = r.m_currency;
-    m_amount = r.m_amount;
-    m_estabName = r.m_estabName;
-    m_mealType = r.m_mealType;
-    m_project = r.m_project;
-}
-
-void CMealsDlg::StoreValues(CRecord& record) const {
-    auto& r = static_cast<CMeals&>(record);
-    r.m_date = m_date;
-    r.m_receipt = m_receipt;
-    r.m_currency = m_currency;
-    r.m_amount = m_amount;
-    r.m_estabName = m_estabName;
-    r.m_mealType = m_mealType;
-    r.m_project = m_project;
-}
-
-void CMealsDlg::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, IDC_AMOUNT, m_amount);
-    DDV_MaxChars(pDX, 20);
-    DDX_Text(pDX, IDC_ESTAB_NAME, m_estabName);
-    DDV_MaxChars(pDX, 20);
-    DDX_Text(pDX, IDC_RECEIPT, m_receipt);
-    DDX_CBString(pDX, IDC_MEAL_TYPE, m_mealType);
-    DDX_Text(pDX, IDC_DATE, m_date);
-    DDV_MaxChars(pDX, 9);
-    DDX_Text(pDX, IDC_EDITOR_COUNTER, m_counter);
-    DDX_CBString(pDX, IDC_EDITOR_CURRENCY, m_currency);
-    DDX_CBString(pDX, IDC_EDITOR_PROJECT, m_project);
-}
+    : CRecordEditorFor(doc, Category::Meals, MealsTemplate(), IDC_DATE, kBoxes, parent) {}

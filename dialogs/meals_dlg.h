@@ -1,10 +1,9 @@
 #pragma once
 
-#include "dialogs/record_editor.h"
+#include "dialogs/editor_table.h"
 
 // The Meals editor, dialog 106.
-class CMealsDlg : public CRecordEditorDlg {
-    Q_OBJECT
+class CMealsDlg : public CRecordEditorFor<CMeals> {
 public:
     enum : int {
         IDD = 106,
@@ -16,12 +15,4 @@ public:
     };
 
     explicit CMealsDlg(CKelvoraDoc& doc, QWidget* parent = nullptr);
-
-    void LoadValues(const CRecord& record) override;
-    void StoreValues(CRecord& record) const override;
-
-    std::string m_amount, m_estabName, m_receipt, m_mealType, m_date, m_currency, m_project;
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
 };

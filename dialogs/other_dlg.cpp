@@ -1,11 +1,22 @@
 #include "dialogs/other_dlg.h"
 
-#include "platform/dialog/ddx.h"
-
 namespace {
 
+using D = COtherDlg;
+using R = CDescribedRecord;
+
+// The controls in the order values and controls are exchanged.
+const EditorBox<R> kBoxes[] = {
+    {D::IDC_AMOUNT, BoxKind::Text, &R::m_amount, 20},
+    {D::IDC_DATE, BoxKind::Text, &R::m_date, 9},
+    {D::IDC_DESCRIPTION, BoxKind::Text, &R::m_description, 90},
+    {D::IDC_RECEIPT, BoxKind::Text, &R::m_receipt},
+    {IDC_EDITOR_CURRENCY, BoxKind::List, &R::m_currency},
+    {IDC_EDITOR_COUNTER, BoxKind::Counter, nullptr},
+    {IDC_EDITOR_PROJECT, BoxKind::Combo, &R::m_project},
+};
+
 DlgTemplate OtherTemplate() {
-    using D = COtherDlg;
     return {D::IDD,
             "Other",
             259,
@@ -44,17 +55,4 @@ DlgTemplate OtherTemplate() {
 } // namespace
 
 COtherDlg::COtherDlg(CKelvoraDoc& doc, QWidget* parent)
-    : CDescribedEditorDlg(doc, Category::Other, OtherTemplate(), IDC_DATE, parent) {}
-
-void COtherDlg::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, IDC_AMOUNT, m_amount);
-    DDV_MaxChars(pDX, 20);
-    DDX_Text(pDX, IDC_DATE, m_date);
-    DDV_MaxChars(pDX, 9);
-    DDX_Text(pDX, IDC_DESCRIPTION, m_description);
-    DDV_MaxChars(pDX, 90);
-    DDX_Text(pDX, IDC_RECEIPT, m_receipt);
-    DDX_CBString(pDX, IDC_EDITOR_CURRENCY, m_currency);
-    DDX_Text(pDX, IDC_EDITOR_COUNTER, m_counter);
-    DDX_CBString(pDX, IDC_EDITOR_PROJECT, m_project);
-}
+    : CDescribedEditorDlg(doc, Category::Other, OtherTemplate(), IDC_DATE, kBoxes, parent) {}

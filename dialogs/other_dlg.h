@@ -4,12 +4,8 @@
 
 // The Other editor, dialog 108.
 class COtherDlg : public CDescribedEditorDlg {
-    Q_OBJECT
 public:
     enum : int { IDD = 108 };
 
     explicit COtherDlg(CKelvoraDoc& doc, QWidget* parent = nullptr);
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
 };

@@ -74,22 +74,20 @@ DlgTemplate RatesTemplate() {
 
 } // namespace
 
-CRatesDlg::CRatesDlg(QWidget* parent) : CDialog(RatesTemplate(), parent) {
-    m_rates.fill("0.0");
-}
+CRatesDlg::CRatesDlg(QWidget* parent) : CDialog(RatesTemplate(), parent) {}
 
 void CRatesDlg::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, IDC_ORGANIZATION, m_organization);
+    DDX_Text(pDX, IDC_ORGANIZATION, m_header.organization);
     DDV_MaxChars(pDX, 90);
-    DDX_Text(pDX, IDC_TRAVELER, m_travelerName);
+    DDX_Text(pDX, IDC_TRAVELER, m_header.travelerName);
     DDV_MaxChars(pDX, 50);
-    DDX_Text(pDX, IDC_TRAVEL_DATES, m_travelDates);
+    DDX_Text(pDX, IDC_TRAVEL_DATES, m_header.travelDates);
     DDV_MaxChars(pDX, 50);
-    DDX_CBString(pDX, IDC_BASE_CURRENCY, m_baseCurrency);
+    DDX_CBString(pDX, IDC_BASE_CURRENCY, m_header.baseCurrency);
     for (std::size_t i = 0; i < kSlots; ++i) {
-        DDX_CBString(pDX, kNameIds[i], m_names[i]);
+        DDX_CBString(pDX, kNameIds[i], m_header.names[i]);
     }
     for (std::size_t i = 0; i < kSlots; ++i) {
-        DDX_Text(pDX, kRateIds[i], m_rates[i]);
+        DDX_Text(pDX, kRateIds[i], m_header.rates[i]);
     }
 }

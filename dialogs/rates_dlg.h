@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/trip_header.h"
 #include "platform/dialog/dialog.h"
 
 #include <array>
@@ -17,7 +18,7 @@ public:
         IDC_TRAVELER = 1056,
         IDC_BASE_CURRENCY = 1085,
     };
-    static constexpr std::size_t kSlots = 10;
+    static constexpr std::size_t kSlots = kCurrencySlots;
     // The currency list and the rate box of each slot: slots 0 to 4 make the
     // left column, 5 to 9 the right.
     static constexpr std::array<int, kSlots> kNameIds = {1076, 1077, 1078, 1079, 1080,
@@ -27,12 +28,7 @@ public:
 
     explicit CRatesDlg(QWidget* parent = nullptr);
 
-    std::string m_organization = " ";
-    std::string m_travelerName = " ";
-    std::string m_travelDates = " ";
-    std::string m_baseCurrency = " ";
-    std::array<std::string, kSlots> m_names;
-    std::array<std::string, kSlots> m_rates;
+    TripHeader m_header;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

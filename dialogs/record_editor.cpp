@@ -2,7 +2,10 @@
 
 #include "dialogs/currency_names.h"
 #include "model/kelvora_doc.h"
+#include "platform/dialog/ddx.h"
 #include "platform/dialog/message_box.h"
+
+#include <stdexcept>
 
 CRecordEditorDlg::CRecordEditorDlg(CKelvoraDoc& doc, Category category, DlgTemplate tpl,
                                    int dateBoxId, QWidget* parent)
@@ -32,6 +35,24 @@ void CRecordEditorDlg::ShowCurrent() {
 
 void CRecordEditorDlg::Tell(const std::string& text) {
     MessageBox(this, text, kEditorCaption, MsgIcon::None);
+}
+
+void CRecordEditorDlg::ExchangeBox(CDataExchange* pDX, const BoxSpec& box, std::string* value) {
+    if (box.kind == BoxKind::Counter) {
+        DDX_Text(pDX, box.id, m_counter);
+        return;
+    }
+    if (!value) {
+        throw std::logic_error("an editor box without a record field");
+    }
+    if (box.kind == BoxKind::Text) {
+        DDX_Text(pDX, box.id, *value);
+    } else {
+        DDX_CBString(pDX, box.id, *value);
+    }
+    if (box.maxChars != kAnyLength) {
+        DDV_MaxChars(pDX, box.maxChars);
+    }
 }
 
 void CRecordEditorDlg::OnSave() {

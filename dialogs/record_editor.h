@@ -26,9 +26,26 @@ inline const std::string kEditorCaption = "Kelvora";
 inline const std::string kFirstRecordMessage = "This is the first record!";
 inline const std::string kLastRecordMessage = "This is the last record!";
 
+// How an editor's input control shows and reads its value.
+enum class BoxKind {
+    Text,    // text box
+    List,    // drop-down list the user can only choose from
+    Combo,   // drop-down the user can also type into
+    Counter, // the "No. of Records:" box, which holds the record counter
+};
+
+inline constexpr int kAnyLength = 0;
+
+// An input control as the exchange sees it.
+struct BoxSpec {
+    int id;
+    BoxKind kind;
+    int maxChars;
+};
+
 // What the five record editors share: browsing one category list of the trip
-// and changing it in place. Each editor adds its template, its values and the
-// exchange of those values with its controls.
+// and changing it in place. Each editor adds its template and the table of its
+// controls (CRecordEditorFor).
 class CRecordEditorDlg : public CDialog {
     Q_OBJECT
 public:
@@ -50,6 +67,10 @@ public:
 protected:
     CRecordEditorDlg(CKelvoraDoc& doc, Category category, DlgTemplate tpl, int dateBoxId,
                      QWidget* parent);
+
+    // Exchanges one control with its value (the counter for the counter box)
+    // and checks its length.
+    void ExchangeBox(CDataExchange* pDX, const BoxSpec& box, std::string* value);
 
     std::uint16_t m_counter = 0;
 

@@ -1,11 +1,25 @@
 #include "dialogs/taxi_dlg.h"
 
-#include "platform/dialog/ddx.h"
-
 namespace {
 
+using D = CTaxiDlg;
+
+// The controls in the order values and controls are exchanged. Each editor
+// keeps its own limits: only here is the receipt number limited, and "To"
+// takes any length while "From" takes 20.
+const EditorBox<CTaxi> kBoxes[] = {
+    {D::IDC_DATE, BoxKind::Text, &CTaxi::m_date, 9},
+    {IDC_EDITOR_CURRENCY, BoxKind::List, &CTaxi::m_currency},
+    {D::IDC_AMOUNT, BoxKind::Text, &CTaxi::m_amount, 20},
+    {D::IDC_TO, BoxKind::Text, &CTaxi::m_to},
+    {D::IDC_RECEIPT, BoxKind::Text, &CTaxi::m_receipt, 15},
+    {D::IDC_MODE, BoxKind::Text, &CTaxi::m_mode, 20},
+    {D::IDC_FROM, BoxKind::Text, &CTaxi::m_from, 20},
+    {IDC_EDITOR_COUNTER, BoxKind::Counter, nullptr},
+    {IDC_EDITOR_PROJECT, BoxKind::Combo, &CTaxi::m_project},
+};
+
 DlgTemplate TaxiTemplate() {
-    using D = CTaxiDlg;
     return {D::IDD,
             "Transport",
             253,
@@ -48,45 +62,4 @@ DlgTemplate TaxiTemplate() {
 } // namespace
 
 CTaxiDlg::CTaxiDlg(CKelvoraDoc& doc, QWidget* parent)
-    : CRecordEditorDlg(doc, Category::Transportation, TaxiTemplate(), IDC_DATE, parent) {}
-
-void CTaxiDlg::LoadValues(const CRecord& record) {
-    const auto& r = static_cast<const CTaxi&>(record);
-    m_date = r.m_date;
-    m_receipt = r.m_receipt;
-    m_currency = r.m_currency;
-    m_amount = r.m_amount;
-    m_from = r.m_from;
-    m_to = r.m_to;
-    m_mode = r.m_mode;
-    m_project = r.m_project;
-}
-
-void CTaxiDlg::StoreValues(CRecord& record) const {
-    auto& r = static_cast<CTaxi&>(record);
-    r.m_date = m_date;
-    r.m_receipt = m_receipt;
-    r.m_currency = m_currency;
-    r.m_amount = m_amount;
-    r.m_from = m_from;
-    r.m_to = m_to;
-    r.m_mode = m_mode;
-    r.m_project = m_project;
-}
-
-void CTaxiDlg::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, IDC_DATE, m_date);
-    DDV_MaxChars(pDX, 9);
-    DDX_CBString(pDX, IDC_EDITOR_CURRENCY, m_currency);
-    DDX_Text(pDX, IDC_AMOUNT, m_amount);
-    DDV_MaxChars(pDX, 20);
-    DDX_Text(pDX, IDC_TO, m_to);
-    DDX_Text(pDX, IDC_RECEIPT, m_receipt);
-    DDV_MaxChars(pDX, 15);
-    DDX_Text(pDX, IDC_MODE, m_mode);
-    DDV_MaxChars(pDX, 20);
-    DDX_Text(pDX, IDC_FROM, m_from);
-    DDV_MaxChars(pDX, 20);
-    DDX_Text(pDX, IDC_EDITOR_COUNTER, m_counter);
-    DDX_CBString(pDX, IDC_EDITOR_PROJECT, m_project);
-}
+    : CRecordEditorFor(doc, Category::Transportation, TaxiTemplate(), IDC_DATE, kBoxes, parent) {}

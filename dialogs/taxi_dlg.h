@@ -1,10 +1,9 @@
 #pragma once
 
-#include "dialogs/record_editor.h"
+#include "dialogs/editor_table.h"
 
 // The Transport editor, dialog 102.
-class CTaxiDlg : public CRecordEditorDlg {
-    Q_OBJECT
+class CTaxiDlg : public CRecordEditorFor<CTaxi> {
 public:
     enum : int {
         IDD = 102,
@@ -17,12 +16,4 @@ public:
     };
 
     explicit CTaxiDlg(CKelvoraDoc& doc, QWidget* parent = nullptr);
-
-    void LoadValues(const CRecord& record) override;
-    void StoreValues(CRecord& record) const override;
-
-    std::string m_date, m_currency, m_amount, m_to, m_receipt, m_mode, m_from, m_project;
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
 };

@@ -3,6 +3,7 @@
 #include "dialogs/rates_dlg.h"
 #include "dialogs/record_editor_factory.h"
 #include "model/kelvora_doc.h"
+#include "model/trip_header.h"
 #include "platform/base/command_ids.h"
 
 CTripCommands::CTripCommands(CKelvoraDoc& doc) : m_doc(doc) {
@@ -27,24 +28,10 @@ void CTripCommands::OnDataNamesrates() {
     // A base currency of one blank means the dialog was never closed with OK
     // for this trip: it then opens with its own blank values.
     if (m_doc.m_baseCurrency != kBlank) {
-        dlg.m_organization = m_doc.m_organization;
-        dlg.m_travelDates = m_doc.m_travelDates;
-        dlg.m_travelerName = m_doc.m_travelerName;
-        for (std::size_t i = 0; i < CRatesDlg::kSlots; ++i) {
-            dlg.m_names[i] = m_doc.m_currencyNames.at(i);
-            dlg.m_rates[i] = m_doc.m_rates.at(i);
-        }
-        dlg.m_baseCurrency = m_doc.m_baseCurrency;
+        dlg.m_header = HeaderOf(m_doc);
     }
     if (dlg.DoModal() == IDOK) {
-        m_doc.m_organization = dlg.m_organization;
-        m_doc.m_travelDates = dlg.m_travelDates;
-        m_doc.m_travelerName = dlg.m_travelerName;
-        for (std::size_t i = 0; i < CRatesDlg::kSlots; ++i) {
-            m_doc.m_currencyNames.at(i) = dlg.m_names[i];
-            m_doc.m_rates.at(i) = dlg.m_rates[i];
-        }
-        m_doc.m_baseCurrency = dlg.m_baseCurrency;
+        StoreHeader(dlg.m_header, m_doc);
     }
     m_doc.NormalizeRates();
 }

@@ -173,7 +173,7 @@ void DialogAccessTest::namesRates() {
     CRatesDlg dlg;
     // A column heading ties to the first row it heads; the rows are named by
     // column and row, whatever they show.
-    dlg.m_names[2] = "US $";
+    dlg.m_header.names[2] = "US $";
     CheckDialog(dlg, {
                          {1044, "Organization/Department", "", {"Organization/Department"}},
                          {1056, "Traveler's Name", "", {"Traveler's Name"}},

@@ -152,7 +152,7 @@ void EditorBrowseTest::transportEnterChecksAndCloses() {
     // Enter reads the boxes but writes no record.
     QCOMPARE(Trip(*doc, 0).m_date, std::string("01/01/93"));
     QCOMPARE(Trip(*doc, 0).m_amount, std::string("100"));
-    QCOMPARE(dlg.m_date, std::string("10/10/93"));
+    QCOMPARE(dlg.Values().m_date, std::string("10/10/93"));
     QVERIFY(!doc->IsModified());
 }
 

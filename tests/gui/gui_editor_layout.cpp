@@ -185,14 +185,14 @@ void EditorLayoutTest::editors() {
 
 void EditorLayoutTest::namesRates() {
     CRatesDlg dlg;
-    dlg.m_organization = "Research and Development, Western Region";
-    dlg.m_travelerName = "Ann Lee";
-    dlg.m_travelDates = "03/01/93 - 03/09/93";
-    dlg.m_names[0] = "US $";
-    dlg.m_rates[0] = "1.0";
-    dlg.m_names[9] = "Venezuela bolivar";
-    dlg.m_rates[9] = "79.1234";
-    dlg.m_baseCurrency = "US $";
+    dlg.m_header.organization = "Research and Development, Western Region";
+    dlg.m_header.travelerName = "Ann Lee";
+    dlg.m_header.travelDates = "03/01/93 - 03/09/93";
+    dlg.m_header.names[0] = "US $";
+    dlg.m_header.rates[0] = "1.0";
+    dlg.m_header.names[9] = "Venezuela bolivar";
+    dlg.m_header.rates[9] = "79.1234";
+    dlg.m_header.baseCurrency = "US $";
     dlg.Create();
     CheckLayout(dlg);
     Picture(dlg, "names_rates.png");
