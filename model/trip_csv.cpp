@@ -1,6 +1,7 @@
 #include "model/trip_csv.h"
 
 #include "model/cp1252.h"
+#include "model/currency_table.h"
 #include "model/record_fields.h"
 #include "model/text_encoding.h"
 
@@ -9,23 +10,11 @@
 
 namespace {
 
-constexpr std::string_view kColumns[] = {"category",
-                                         "date",
-                                         "receipt",
-                                         "currency",
-                                         "amount",
-                                         "base_amount",
-                                         "project",
-                                         "from",
-                                         "to",
-                                         "mode",
-                                         "hotel_name",
-                                         "location",
-                                         "nights",
-                                         "price_per_night",
-                                         "establishment",
-                                         "meal_type",
-                                         "description"};
+constexpr std::string_view kColumns[] = {
+    "category",      "date",        "receipt",    "currency", "currency_code",
+    "amount",        "base_amount", "project",    "from",     "to",
+    "mode",          "hotel_name",  "location",   "nights",   "price_per_night",
+    "establishment", "meal_type",   "description"};
 
 // A field as RFC 4180 writes it: quoted when it holds a comma, a quote or a
 // line break, with quotes doubled.
@@ -80,6 +69,9 @@ std::string TripToCsv(const CKelvoraDoc& doc, TextEncoding encoding) {
                 if (*fields[i] != kBlank) {
                     row[ColumnOf(names[i].csv)] = utf8 ? Cp1252ToUtf8(*fields[i]) : *fields[i];
                 }
+            }
+            if (const CurrencyEntry* currency = FindCurrencyByName(record->m_currency)) {
+                row[ColumnOf("currency_code")] = currency->isoCode;
             }
             AppendRow(out, row);
         }
