@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/kelvora_trip_host.h"
-#include "platform/doc/doc_template.h"
+#include "platform/frame/multi_doc_template.h"
 #include "platform/frame/win_app.h"
 
 // The program's application object.

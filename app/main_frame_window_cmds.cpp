@@ -38,12 +38,12 @@ void CMainFrame::ShowTripWindow(const std::function<bool(const CView*)>& isKind,
         if (view == nullptr || !isKind(view)) {
             continue;
         }
-        if (CMDIChildWnd* frame = view->GetParentFrame()) {
+        if (CDocFrame* frame = view->GetParentFrame()) {
             frame->ActivateFrame();
         }
         return;
     }
-    if (CMDIChildWnd* frame = tmpl->CreateNewFrame(doc, nullptr)) {
+    if (CDocFrame* frame = tmpl->CreateDocFrame(doc, nullptr)) {
         tmpl->InitialUpdateFrame(frame, doc, true);
     }
 }

@@ -45,7 +45,7 @@ MakeBenchTrip(int records, const std::function<void(CRecord& record, int i)>& fi
 
 // The view's whole printout into a PDF file of the temporary folder, once an
 // iteration; counts the pages and the time per page, and returns the pages.
-inline unsigned PrintAllToPdf(benchmark::State& state, CView& view, const QString& fileName) {
+inline unsigned PrintAllToPdf(benchmark::State& state, CPrintable& view, const QString& fileName) {
     const std::string path = QDir::temp().filePath(fileName).toStdString();
     unsigned pages = 0;
     for (auto _ : state) {

@@ -1,7 +1,7 @@
 #include "dialogs/active_trip.h"
 
 #include "model/kelvora_doc.h"
-#include "platform/frame/active_document.h"
+#include "platform/doc/active_document.h"
 
 CKelvoraDoc* GetActiveTrip() {
     return dynamic_cast<CKelvoraDoc*>(GetActiveDocument());

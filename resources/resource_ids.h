@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/string_ids.h"
+
 // Numbers of the program's resources besides the command numbers.
 enum : unsigned {
     IDR_MAINFRAME = 2,     // main frame: title string, menu, accelerators, icon, toolbar bitmap
@@ -9,6 +11,4 @@ enum : unsigned {
     IDD_ABOUTBOX = 100,
     IDI_KELVORA = 114, // the icon of the About, title and Names/Rates dialogs
     IDD_SPLASH = 116,
-    IDS_IDLE_MESSAGE = 57345,
-    IDS_APP_NAME = 57344,
 };

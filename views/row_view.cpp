@@ -1,6 +1,7 @@
 #include "views/row_view.h"
 
 #include "model/kelvora_doc.h"
+#include "views/row_view_accessible.h"
 
 #include <QPalette>
 #include <algorithm>
@@ -22,7 +23,14 @@ COLORREF ToColorRef(const QColor& c) {
 
 } // namespace
 
-CRowView::CRowView(QWidget* parent) : CScrollView(parent) {}
+RowTexts TextsOfRow(Category c, const CRecord& record) {
+    return {record.m_date, kLabels[Index(c)], record.m_currency, record.m_amount};
+}
+
+CRowView::CRowView(QWidget* parent) : CScrollView(parent) {
+    InstallRowViewAccessibility();
+    setAccessibleName(QStringLiteral("Rows"));
+}
 
 CRowView::~CRowView() = default;
 
@@ -89,6 +97,24 @@ int CRowView::RowHeight() {
 
 int CRowView::RowNumberAt(int windowY) {
     return windowY / RowHeight();
+}
+
+long long CRowView::RowCount() const {
+    const CKelvoraDoc* doc = GetDocument();
+    long long count = 0;
+    if (doc != nullptr) {
+        for (Category c : kAllCategories) {
+            count += static_cast<long long>(doc->List(c).size());
+        }
+    }
+    return count;
+}
+
+RowTexts CRowView::RowTextsAt(long long row) const {
+    if (const auto at = FindRecord(row + 1)) {
+        return TextsOfRow(at->category, *GetDocument()->List(at->category)[at->index]);
+    }
+    return {};
 }
 
 std::optional<CRowView::RecordAt> CRowView::FindRecord(long long k) const {
@@ -159,12 +185,13 @@ void CRowView::OnDraw(CDC* pDC) {
                 oldText = pDC->SetTextColor(highlightText);
                 pDC->FillRect(CRect{0, y, w, y + m_baseLineHeight}, &brush);
             }
+            const RowTexts texts = TextsOfRow(c, r);
             pDC->SetTextAlign(TA_LEFT | TA_TOP);
-            pDC->TextOut(0, y, r.m_date);
-            pDC->TextOut(xLabel, y, kLabels[Index(c)]);
-            pDC->TextOut(xCurrency, y, r.m_currency);
+            pDC->TextOut(0, y, texts[0]);
+            pDC->TextOut(xLabel, y, texts[1]);
+            pDC->TextOut(xCurrency, y, texts[2]);
             pDC->SetTextAlign(TA_RIGHT | TA_TOP);
-            pDC->TextOut(xAmount, y, r.m_amount);
+            pDC->TextOut(xAmount, y, texts[3]);
             if (highlighted) {
                 pDC->SetBkColor(oldBk);
                 pDC->SetTextColor(oldText);

@@ -3,15 +3,26 @@
 #include "model/category.h"
 #include "platform/doc/view.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 
 class CKelvoraDoc;
+class CRecord;
 class QMouseEvent;
+
+// What a row shows of its record, left to right: the date, the category, the
+// transaction currency and the amount (right-aligned), windows-1252 as the
+// record holds them. The drawing and what screen readers read both take it.
+inline constexpr std::size_t kRowColumns = 4;
+using RowTexts = std::array<std::string, kRowColumns>;
+RowTexts TextsOfRow(Category c, const CRecord& record);
 
 // Every transaction of the trip as one line (date, category, currency, amount),
 // all five categories one after the other. A click highlights a row; a
-// double-click opens the category's editor at that record.
+// double-click opens the category's editor at that record. From the keyboard,
+// Up and Down move the highlight and Enter or Space opens its record.
 class CRowView : public CScrollView {
     Q_OBJECT
 public:
@@ -46,6 +57,18 @@ public:
     int BaseLineHeight() const { return m_baseLineHeight; }
     int RecordCount() const { return m_recordCount; }
 
+    // The records as the rows list them now, counted from 0: all of them, also
+    // those added since the window opened.
+    long long RowCount() const;
+    // The texts of row `row`; blanks for a row the trip no longer has.
+    RowTexts RowTextsAt(long long row) const;
+    // The highlighted row, counted from 0, or -1 when no record is highlighted.
+    long long HighlightedRow();
+    // Highlights a row and scrolls it into view, as Up and Down do.
+    void HighlightRow(long long row);
+    // The row's place in the window, in pixels.
+    QRect RowRect(long long row);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -60,6 +83,13 @@ private:
     };
     // The record drawn k-th from the top of the whole list (k from 1).
     std::optional<RecordAt> FindRecord(long long k) const;
+    // Opens the editor at the k-th record, if there is one, then redraws.
+    void OpenRecord(long long k);
+    // Up (-1) and Down (+1): the highlight moves one row; with none, the first
+    // row in view is highlighted.
+    void MoveHighlight(int step);
+    // Tells screen readers that the highlight has moved.
+    void NotifyHighlight();
     static LOGFONT RowFont();
 
     int m_width = 0;

@@ -1,11 +1,13 @@
 #include "dialogs/run_record_editor.h"
 #include "model/kelvora_doc.h"
-#include "platform/frame/mdi_child.h"
+#include "platform/doc/doc_frame.h"
 #include "views/row_view.h"
 
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QWheelEvent>
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace {
@@ -17,7 +19,8 @@ CPoint WindowPoint(const QMouseEvent* event) {
 
 // The show state of the view's frame as the size message reports it.
 unsigned SizeType(const CView* view) {
-    const QWidget* frame = view->GetParentFrame();
+    CDocFrame* parent = view->GetParentFrame();
+    const QWidget* frame = parent != nullptr ? parent->FrameWidget() : nullptr;
     const Qt::WindowStates state = (frame != nullptr ? frame : view->window())->windowState();
     if (state & Qt::WindowMinimized) {
         return CRowView::SIZE_MINIMIZED;
@@ -41,7 +44,10 @@ void CRowView::OnLButtonDown(unsigned, CPoint point) {
 void CRowView::OnLButtonDblClk(unsigned, CPoint point) {
     const int target = RowNumberAt(point.y);
     // Row number n = k + row offset, so the k-th record of the list is hit.
-    const long long k = static_cast<long long>(target) - m_rowOffset;
+    OpenRecord(static_cast<long long>(target) - m_rowOffset);
+}
+
+void CRowView::OpenRecord(long long k) {
     if (const auto hit = FindRecord(k)) {
         // The row window edits in place: no recalculation, no warning, and
         // the trip's other windows are not redrawn.
@@ -50,7 +56,71 @@ void CRowView::OnLButtonDblClk(unsigned, CPoint point) {
     OnUpdate(nullptr, 0);
 }
 
+long long CRowView::HighlightedRow() {
+    if (m_selected == 0) {
+        return -1;
+    }
+    const long long k = static_cast<long long>(RowNumberAt(m_clickPoint.y)) - m_rowOffset;
+    return k >= 1 && k <= RowCount() ? k - 1 : -1;
+}
+
+QRect CRowView::RowRect(long long row) {
+    const long long h = RowHeight();
+    const long long top = (row + 1) * h - GetScrollPosition().y;
+    return QRect(0, static_cast<int>(std::clamp<long long>(top, INT_MIN / 2, INT_MAX / 2)),
+                 ClientSize().width(), static_cast<int>(h));
+}
+
+void CRowView::HighlightRow(long long row) {
+    const long long count = RowCount();
+    if (count == 0) {
+        return;
+    }
+    row = std::clamp<long long>(row, 0, count - 1);
+    // The view scrolls by its line steps, so the row offset keeps counting
+    // the rows scrolled off; the highlight keeps its record wherever the
+    // scrolling leaves it.
+    const int clientHeight = ClientSize().height();
+    const int maxScroll = std::max(0, GetTotalSize().cy - clientHeight);
+    for (long long guard = count + 5; guard > 0; --guard) {
+        const QRect r = RowRect(row);
+        const int pos = GetScrollPosition().y;
+        if (r.top() < 0 && pos > 0) {
+            OnVScroll(SB_LINEUP);
+        } else if (r.bottom() >= clientHeight && pos < maxScroll) {
+            OnVScroll(SB_LINEDOWN);
+        } else {
+            break;
+        }
+        if (GetScrollPosition().y == pos) {
+            break;
+        }
+    }
+    const int h = RowHeight();
+    m_selected = 1;
+    // The row number that draws the highlight on this record: k + offset.
+    m_clickPoint.y = static_cast<int>((row + 1 + m_rowOffset) * h);
+    OnUpdate(nullptr, 0);
+    NotifyHighlight();
+}
+
+void CRowView::MoveHighlight(int step) {
+    const long long current = HighlightedRow();
+    if (current < 0) {
+        // The first row whose top is in view.
+        const long long h = RowHeight();
+        const long long firstInView = (GetScrollPosition().y + h - 1) / h;
+        HighlightRow(std::max<long long>(firstInView, 1) - 1);
+        return;
+    }
+    if (current + step < 0 || current + step >= RowCount()) {
+        return;
+    }
+    HighlightRow(current + step);
+}
+
 void CRowView::OnVScroll(int code) {
+    const int offsetBefore = m_rowOffset;
     switch (code) {
     case SB_LINEUP:
         if (m_rowOffset < 0) {
@@ -76,10 +146,34 @@ void CRowView::OnVScroll(int code) {
         break;
     }
     CScrollView::OnVScroll(code);
+    // A line step moves the window's pixels with the highlight in them, while
+    // the highlight keeps its row number and so its place in the window: it
+    // is drawn anew there at once, never shown on the record that moved.
+    if (m_selected == 1 && m_rowOffset != offsetBefore) {
+        Invalidate(false);
+    }
 }
 
 void CRowView::OnKeyDown(int qtKey) {
-    ScrollForKey(qtKey);
+    switch (qtKey) {
+    case Qt::Key_Up:
+        MoveHighlight(-1);
+        break;
+    case Qt::Key_Down:
+        MoveHighlight(1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // As a double-click on the highlighted row.
+        if (const long long row = HighlightedRow(); row >= 0) {
+            OpenRecord(row + 1);
+        }
+        break;
+    default:
+        ScrollForKey(qtKey);
+        break;
+    }
 }
 
 void CRowView::OnSize(unsigned type, int, int) {

@@ -1,7 +1,5 @@
 #include "platform/dialog/file_dialogs.h"
 
-#include "platform/doc/doc_template.h"
-
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -13,20 +11,18 @@ namespace {
 const QString kAllFiles = "All Files (*.*) (*)";
 
 // The filter extension without its dot (".kvr" gives "kvr").
-QString DefaultSuffix(const CDocTemplate& tmpl) {
-    QString ext = QString::fromStdString(tmpl.GetDocString(CDocTemplate::filterExt));
+QString DefaultSuffix(const FileFilter& filter) {
+    QString ext = QString::fromStdString(filter.ext);
     if (ext.startsWith('.')) {
         ext.remove(0, 1);
     }
     return ext;
 }
 
-QStringList Filters(const CDocTemplate& tmpl) {
+QStringList Filters(const FileFilter& filter) {
     QStringList filters;
-    const std::string name = tmpl.GetDocString(CDocTemplate::filterName);
-    const std::string ext = tmpl.GetDocString(CDocTemplate::filterExt);
-    if (!name.empty()) {
-        filters << QString::fromStdString(name + " (*" + ext + ")");
+    if (!filter.name.empty()) {
+        filters << QString::fromStdString(filter.name + " (*" + filter.ext + ")");
     }
     filters << kAllFiles;
     return filters;
@@ -44,21 +40,21 @@ std::optional<std::string> Run(QFileDialog& dialog) {
 
 } // namespace
 
-std::optional<std::string> PromptFileOpen(QWidget* parent, const CDocTemplate& tmpl) {
+std::optional<std::string> PromptFileOpen(QWidget* parent, const FileFilter& filter) {
     QFileDialog dialog(parent, "Open");
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(Filters(tmpl));
+    dialog.setNameFilters(Filters(filter));
     return Run(dialog);
 }
 
-std::optional<std::string> PromptFileSaveAs(QWidget* parent, const CDocTemplate& tmpl,
+std::optional<std::string> PromptFileSaveAs(QWidget* parent, const FileFilter& filter,
                                             const std::string& proposed) {
     QFileDialog dialog(parent, "Save As");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(Filters(tmpl));
-    const QString suffix = DefaultSuffix(tmpl);
+    dialog.setNameFilters(Filters(filter));
+    const QString suffix = DefaultSuffix(filter);
     dialog.setDefaultSuffix(suffix);
     const QFileInfo info(QString::fromStdString(proposed));
     if (info.isAbsolute()) {

@@ -1,5 +1,8 @@
 #include "platform/dialog/message_box.h"
 
+#include "platform/base/resource_registry.h"
+#include "platform/base/string_ids.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -19,6 +22,12 @@ QMessageBox::Icon ToQt(MsgIcon icon) {
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+std::string AppName() {
+    std::string name = LoadResourceString(IDS_APP_NAME);
+    // A tool that registered no strings still names itself.
+    return name.empty() ? QGuiApplication::applicationDisplayName().toStdString() : name;
 }
 
 } // namespace
@@ -52,5 +61,5 @@ MsgResult AfxMessageBox(const std::string& text, MsgIcon icon, MsgButtons button
     if (owner == nullptr) {
         owner = QApplication::activeWindow();
     }
-    return MessageBox(owner, text, kAppName, icon, buttons);
+    return MessageBox(owner, text, AppName(), icon, buttons);
 }

@@ -9,11 +9,9 @@ enum class MsgIcon { None, Information, Exclamation, Stop, Question };
 enum class MsgButtons { Ok, YesNoCancel };
 enum class MsgResult { Ok, Yes, No, Cancel };
 
-// The application's name, the caption of the platform's own messages.
-inline const std::string kAppName = "Kelvora Windows Application";
-
 MsgResult MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
                      MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok);
-// A message of the platform's with the application's name as caption.
+// A message of the platform's with the application's name (the string
+// IDS_APP_NAME) as caption.
 MsgResult AfxMessageBox(const std::string& text, MsgIcon icon = MsgIcon::Exclamation,
                         MsgButtons buttons = MsgButtons::Ok);

@@ -5,11 +5,10 @@
 #include "platform/base/command_ids.h"
 #include "platform/dialog/file_dialogs.h"
 #include "platform/dialog/message_box.h"
+#include "platform/doc/doc_frame.h"
+#include "platform/doc/doc_shell.h"
 #include "platform/doc/doc_template.h"
 #include "platform/doc/view.h"
-#include "platform/frame/mdi_child.h"
-#include "platform/frame/mdi_frame.h"
-#include "platform/frame/win_app.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -90,6 +89,7 @@ CDocManager::~CDocManager() {
 }
 
 void CDocManager::AddDocTemplate(std::unique_ptr<CDocTemplate> tmpl) {
+    tmpl->SetDocManager(this);
     m_templates.push_back(std::move(tmpl));
 }
 
@@ -148,11 +148,11 @@ CDocument* CDocManager::FindOpen(const std::string& path) const {
     return nullptr;
 }
 
-std::vector<CMDIChildWnd*> CDocManager::FramesOf(const CDocument& doc) {
-    std::vector<CMDIChildWnd*> frames;
+std::vector<CDocFrame*> CDocManager::FramesOf(const CDocument& doc) {
+    std::vector<CDocFrame*> frames;
     for (CDocObserver* observer : doc.GetViews()) {
         if (auto* view = dynamic_cast<CView*>(observer)) {
-            if (CMDIChildWnd* frame = view->GetParentFrame()) {
+            if (CDocFrame* frame = view->GetParentFrame()) {
                 frames.push_back(frame);
             }
         }
@@ -252,7 +252,9 @@ bool CDocManager::DoSave(CDocument& doc, const std::string& path) {
                 proposed += ext;
             }
         }
-        auto chosen = PromptFileSaveAs(AfxGetMainWnd(), *tmpl, proposed);
+        CDocShell* shell = GetDocShell();
+        auto chosen = PromptFileSaveAs(shell != nullptr ? shell->DialogOwner() : nullptr,
+                                       tmpl->GetFileFilter(), proposed);
         if (!chosen) {
             return false;
         }
@@ -263,8 +265,8 @@ bool CDocManager::DoSave(CDocument& doc, const std::string& path) {
     }
     doc.SetPathName(target);
     doc.SetTitle(FileTitle(target));
-    if (CWinApp* app = AfxGetApp()) {
-        app->AddToRecentFileList(target);
+    if (CDocShell* shell = GetDocShell()) {
+        shell->AddToRecentFileList(target);
     }
     UpdateFrameTitles(doc);
     return true;
@@ -299,7 +301,7 @@ bool CDocManager::SaveAllModified() {
 }
 
 void CDocManager::CloseDocument(CDocument* doc) {
-    for (CMDIChildWnd* frame : FramesOf(*doc)) {
+    for (CDocFrame* frame : FramesOf(*doc)) {
         frame->MDIDestroy();
     }
     DeleteDocument(doc);
@@ -332,9 +334,9 @@ void CDocManager::UpdateFrameTitles(const CDocument& doc) {
     const auto frames = FramesOf(doc);
     const QString title = QString::fromStdString(doc.GetTitle());
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        frames[i]->setWindowTitle(frames.size() > 1 ? title + ':' + QString::number(i + 1) : title);
+        frames[i]->SetFrameTitle(frames.size() > 1 ? title + ':' + QString::number(i + 1) : title);
     }
-    if (CMDIFrameWnd* main = AfxGetMainWnd()) {
-        main->OnUpdateFrameTitle();
+    if (CDocShell* shell = GetDocShell()) {
+        shell->TitlesChanged();
     }
 }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+class CDocFrame;
 class CDocTemplate;
 class CDocument;
-class CMDIChildWnd;
 
 // Owns the templates and the open documents, and runs the document lifecycle:
 // reading and writing files with their messages, the save prompt, closing.
@@ -33,7 +33,7 @@ public:
     // The open document with this file, if any.
     CDocument* FindOpen(const std::string& path) const;
     // The frames showing doc, in the order of its views.
-    static std::vector<CMDIChildWnd*> FramesOf(const CDocument& doc);
+    static std::vector<CDocFrame*> FramesOf(const CDocument& doc);
 
     // Reads the file into doc; false (after its message) when that fails.
     bool OnOpenDocument(CDocument& doc, const std::string& path);

@@ -1,15 +1,12 @@
 #include "platform/doc/doc_template.h"
 
 #include "model/document.h"
-#include "platform/base/resource_registry.h"
+#include "platform/doc/doc_frame.h"
 #include "platform/doc/doc_manager.h"
+#include "platform/doc/doc_shell.h"
 #include "platform/doc/view.h"
-#include "platform/frame/mdi_child.h"
-#include "platform/frame/mdi_frame.h"
-#include "platform/frame/win_app.h"
 
 #include <QFileInfo>
-#include <QMdiArea>
 
 CDocTemplate::CDocTemplate(unsigned resourceId, std::string docString, DocumentFactory makeDocument,
                            ViewFactory makeView)
@@ -29,9 +26,12 @@ std::string CDocTemplate::GetDocString(DocStringIndex index) const {
     return m_docString.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+FileFilter CDocTemplate::GetFileFilter() const {
+    return FileFilter{GetDocString(filterName), GetDocString(filterExt)};
+}
+
 CDocument* CDocTemplate::CreateNewDocument() {
-    CWinApp* app = AfxGetApp();
-    if (app == nullptr || !m_makeDocument) {
+    if (m_manager == nullptr || !m_makeDocument) {
         return nullptr;
     }
     std::unique_ptr<CDocument> doc = m_makeDocument();
@@ -39,34 +39,21 @@ CDocument* CDocTemplate::CreateNewDocument() {
         return nullptr;
     }
     std::unique_ptr<CCmdTarget> commands = m_makeCommands ? m_makeCommands(*doc) : nullptr;
-    return app->GetDocManager().Adopt(std::move(doc), this, std::move(commands));
+    return m_manager->Adopt(std::move(doc), this, std::move(commands));
 }
 
-CMDIChildWnd* CDocTemplate::CreateNewFrame(CDocument* doc, CMDIChildWnd* other) {
-    CMDIFrameWnd* main = AfxGetMainWnd();
-    if (main == nullptr || doc == nullptr || !m_makeView) {
+CView* CDocTemplate::CreateView(CDocument* doc) {
+    if (doc == nullptr || !m_makeView) {
         return nullptr;
     }
     CView* view = m_makeView();
-    if (view == nullptr) {
-        return nullptr;
+    if (view != nullptr) {
+        view->AttachDocument(doc);
     }
-    auto* frame = new CMDIChildWnd(this);
-    view->AttachDocument(doc);
-    frame->setWidget(view);
-    QIcon icon = LoadResourceIcon(m_resourceId);
-    frame->setWindowIcon(icon.isNull() ? main->windowIcon() : icon);
-    frame->setWindowTitle(QString::fromStdString(doc->GetTitle()));
-    // The workspace places a window for the size it has when it is added.
-    const QSize area = main->MdiArea()->viewport()->size();
-    frame->resize(other != nullptr ? other->size()
-                                   : QSize(area.width() * 3 / 4, area.height() * 3 / 4));
-    main->MdiArea()->addSubWindow(frame);
-    frame->hide();
-    return frame;
+    return view;
 }
 
-void CDocTemplate::InitialUpdateFrame(CMDIChildWnd* frame, CDocument* doc, bool makeVisible) {
+void CDocTemplate::InitialUpdateFrame(CDocFrame* frame, CDocument* doc, bool makeVisible) {
     if (frame == nullptr) {
         return;
     }
@@ -79,17 +66,16 @@ void CDocTemplate::InitialUpdateFrame(CMDIChildWnd* frame, CDocument* doc, bool 
     if (doc != nullptr) {
         CDocManager::UpdateFrameTitles(*doc);
     }
-    if (CMDIFrameWnd* main = AfxGetMainWnd()) {
-        main->RecalcActiveState();
+    if (CDocShell* shell = GetDocShell()) {
+        shell->FramesChanged();
     }
 }
 
 CDocument* CDocTemplate::OpenDocumentFile(const std::string& path) {
-    CWinApp* app = AfxGetApp();
-    if (app == nullptr) {
+    if (m_manager == nullptr) {
         return nullptr;
     }
-    CDocManager& docs = app->GetDocManager();
+    CDocManager& docs = *m_manager;
     if (!path.empty()) {
         if (CDocument* open = docs.FindOpen(path)) {
             auto frames = CDocManager::FramesOf(*open);
@@ -105,7 +91,7 @@ CDocument* CDocTemplate::OpenDocumentFile(const std::string& path) {
     }
     if (path.empty()) {
         SetDefaultTitle(doc);
-        CMDIChildWnd* frame = CreateNewFrame(doc, nullptr);
+        CDocFrame* frame = CreateDocFrame(doc, nullptr);
         if (frame == nullptr || !doc->OnNewDocument()) {
             docs.CloseDocument(doc);
             return nullptr;
@@ -121,12 +107,14 @@ CDocument* CDocTemplate::OpenDocumentFile(const std::string& path) {
     const QString absolute = QFileInfo(QString::fromStdString(path)).absoluteFilePath();
     doc->SetPathName(absolute.toStdString());
     doc->SetTitle(QFileInfo(absolute).fileName().toStdString());
-    CMDIChildWnd* frame = CreateNewFrame(doc, nullptr);
+    CDocFrame* frame = CreateDocFrame(doc, nullptr);
     if (frame == nullptr) {
         docs.DeleteDocument(doc);
         return nullptr;
     }
-    app->AddToRecentFileList(absolute.toStdString());
+    if (CDocShell* shell = GetDocShell()) {
+        shell->AddToRecentFileList(absolute.toStdString());
+    }
     InitialUpdateFrame(frame, doc, true);
     return doc;
 }

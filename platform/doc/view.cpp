@@ -1,6 +1,6 @@
 #include "platform/doc/view.h"
 
-#include "platform/frame/mdi_child.h"
+#include "platform/doc/doc_frame.h"
 #include "platform/print/printer.h"
 
 #include <QKeyEvent>
@@ -32,9 +32,9 @@ void CView::AttachDocument(CDocument* doc) {
     }
 }
 
-CMDIChildWnd* CView::GetParentFrame() const {
+CDocFrame* CView::GetParentFrame() const {
     for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget()) {
-        if (auto* frame = qobject_cast<CMDIChildWnd*>(w)) {
+        if (auto* frame = dynamic_cast<CDocFrame*>(w)) {
             return frame;
         }
     }
@@ -62,6 +62,10 @@ void CView::OnPrint(CDC* pDC, CPrintInfo*) {
 }
 
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+std::string CView::PrintTitle() const {
+    return m_document != nullptr ? m_document->GetTitle() : std::string();
+}
 
 bool CView::DoPreparePrinting(CPrintInfo* pInfo) {
     if (pInfo->m_bPreview) {
@@ -198,7 +202,8 @@ void CScrollView::ScrollToPosition(CPoint pt) {
 }
 
 void CScrollView::ResizeParentToFit(bool shrinkOnly) {
-    QWidget* frame = GetParentFrame();
+    CDocFrame* parent = GetParentFrame();
+    QWidget* frame = parent != nullptr ? parent->FrameWidget() : nullptr;
     if (frame == nullptr) {
         return;
     }

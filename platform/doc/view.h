@@ -4,17 +4,18 @@
 #include "platform/base/cmd_target.h"
 #include "platform/gdi/dc.h"
 #include "platform/print/print_info.h"
+#include "platform/print/printable.h"
 
 #include <QWidget>
 
+class CDocFrame;
 class CDocTemplate;
-class CMDIChildWnd;
 class QKeyEvent;
 class QScrollBar;
 
 // A window that shows one document. Drawing goes through OnDraw with a CDC,
 // never straight through a QPainter; printing through the OnPrint family.
-class CView : public QWidget, public CDocObserver, public CCmdTarget {
+class CView : public QWidget, public CDocObserver, public CCmdTarget, public CPrintable {
     Q_OBJECT
 public:
     explicit CView(QWidget* parent = nullptr);
@@ -23,7 +24,8 @@ public:
     CDocument* GetDocument() const { return m_document; }
     // Called by the template when the view is made for a document.
     void AttachDocument(CDocument* doc);
-    CMDIChildWnd* GetParentFrame() const;
+    // The frame the view sits in, or null.
+    CDocFrame* GetParentFrame() const;
 
     // Once, when the window has been created; calls OnUpdate(nullptr, 0).
     virtual void OnInitialUpdate();
@@ -31,13 +33,16 @@ public:
     void OnUpdate(CDocObserver* sender, long hint) override;
     virtual void OnDraw(CDC* pDC) = 0;
     // Before every screen drawing (pInfo null) and every printed page.
-    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
 
     // Printing. A view that prints returns DoPreparePrinting(pInfo) here.
-    virtual bool OnPreparePrinting(CPrintInfo* pInfo);
-    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
-    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
-    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    bool OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // The document's title.
+    std::string PrintTitle() const override;
+    QWidget* PrintWindow() override { return this; }
     // Shows the print dialog (not in preview); false when the user cancels.
     bool DoPreparePrinting(CPrintInfo* pInfo);
     // Whether this kind of view prints at all (File > Print and Print Preview).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/cmd_target.h"
+#include "platform/doc/doc_frame.h"
 
 #include <QMdiSubWindow>
 
@@ -10,19 +11,20 @@ class CView;
 
 // The frame of one view inside the main frame's MDI area. Every trip window
 // is one of these, whatever its template.
-class CMDIChildWnd : public QMdiSubWindow, public CCmdTarget {
+class CMDIChildWnd : public QMdiSubWindow, public CCmdTarget, public CDocFrame {
     Q_OBJECT
 public:
     explicit CMDIChildWnd(CDocTemplate* tmpl, QWidget* parent = nullptr);
     ~CMDIChildWnd() override;
 
-    CDocTemplate* GetDocTemplate() const { return m_template; }
-    CView* GetActiveView() const;
+    CDocTemplate* GetDocTemplate() const override { return m_template; }
+    CView* GetActiveView() const override;
     CDocument* GetActiveDocument() const;
     // Shows the frame and makes it the active MDI child.
-    void ActivateFrame();
-    // Closes the frame without asking anything: its document is closing.
-    void MDIDestroy();
+    void ActivateFrame() override;
+    void MDIDestroy() override;
+    void SetFrameTitle(const QString& title) override { setWindowTitle(title); }
+    QWidget* FrameWidget() override { return this; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -454,7 +454,7 @@ void CMDIFrameWnd::NewWindow() {
         return;
     }
     CDocTemplate* tmpl = child->GetDocTemplate();
-    if (CMDIChildWnd* frame = tmpl->CreateNewFrame(doc, child)) {
+    if (CDocFrame* frame = tmpl->CreateDocFrame(doc, child)) {
         tmpl->InitialUpdateFrame(frame, doc, true);
     }
 }

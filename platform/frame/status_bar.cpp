@@ -1,6 +1,7 @@
 #include "platform/frame/status_bar.h"
 
 #include "platform/base/resource_registry.h"
+#include "platform/base/string_ids.h"
 #include "platform/frame/lock_keys.h"
 
 #include <QLabel>
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr unsigned kIdleMessage = 57345;
 constexpr unsigned kCaps = 59137;
 constexpr unsigned kNum = 59138;
 constexpr unsigned kScroll = 59139;
@@ -87,5 +87,5 @@ void CStatusBar::UpdateIndicators() {
 }
 
 void CStatusBar::ShowIdlePrompt() {
-    showMessage(QString::fromStdString(CommandPrompt(kIdleMessage)));
+    showMessage(QString::fromStdString(CommandPrompt(IDS_IDLE_MESSAGE)));
 }

@@ -4,7 +4,9 @@
 #include "platform/base/settings.h"
 #include "platform/dialog/file_dialogs.h"
 #include "platform/doc/doc_template.h"
+#include "platform/frame/mdi_child.h"
 #include "platform/frame/mdi_frame.h"
+#include "platform/print/print_preview.h"
 #include "platform/print/printer.h"
 
 #include <QApplication>
@@ -27,6 +29,9 @@ const std::string kPreviewPages = "PreviewPages";
 
 CWinApp::CWinApp() {
     g_app = this;
+    SetDocShell(this);
+    SetPreviewPagesStore(
+        {[this] { return m_previewPages; }, [this](int pages) { SetPreviewPages(pages); }});
     OnCommand(ID_APP_EXIT, [this] { OnAppExit(); });
     for (std::size_t i = 0; i < CRecentFileList::kSize; ++i) {
         OnCommand(ID_FILE_MRU_FILE1 + static_cast<unsigned>(i), [this, i] { OnOpenRecentFile(i); });
@@ -37,6 +42,8 @@ CWinApp::~CWinApp() {
     m_mainWnd.reset();
     if (g_app == this) {
         g_app = nullptr;
+        SetDocShell(nullptr);
+        SetPreviewPagesStore({});
     }
 }
 
@@ -72,6 +79,27 @@ void CWinApp::AddToRecentFileList(const std::string& path) {
     m_recentFiles.Add(QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString());
 }
 
+CDocument* CWinApp::ActiveDocument() {
+    CMDIChildWnd* child = m_mainWnd ? m_mainWnd->MDIGetActive() : nullptr;
+    return child != nullptr ? child->GetActiveDocument() : nullptr;
+}
+
+QWidget* CWinApp::DialogOwner() {
+    return m_mainWnd.get();
+}
+
+void CWinApp::FramesChanged() {
+    if (m_mainWnd) {
+        m_mainWnd->RecalcActiveState();
+    }
+}
+
+void CWinApp::TitlesChanged() {
+    if (m_mainWnd) {
+        m_mainWnd->OnUpdateFrameTitle();
+    }
+}
+
 void CWinApp::SetPreviewPages(int pages) {
     m_previewPages = pages;
     CProfile::WriteInt(kSettings, kPreviewPages, pages);
@@ -97,7 +125,7 @@ void CWinApp::OnFileOpen() {
         if (tmpl->GetDocString(CDocTemplate::filterExt).empty()) {
             continue;
         }
-        if (auto path = PromptFileOpen(GetMainWnd(), *tmpl)) {
+        if (auto path = PromptFileOpen(GetMainWnd(), tmpl->GetFileFilter())) {
             OpenDocumentFile(*path);
         }
         return;

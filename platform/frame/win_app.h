@@ -2,6 +2,7 @@
 
 #include "platform/base/cmd_target.h"
 #include "platform/doc/doc_manager.h"
+#include "platform/doc/doc_shell.h"
 #include "platform/doc/recent_files.h"
 #include "platform/gdi/gdi_types.h"
 
@@ -13,8 +14,9 @@ class CDocument;
 class CMDIFrameWnd;
 
 // The application object: one per run, made after the QApplication. The
-// program derives from it and overrides InitInstance.
-class CWinApp : public CCmdTarget {
+// program derives from it and overrides InitInstance. It is the documents'
+// shell: they reach the main window through it.
+class CWinApp : public CCmdTarget, public CDocShell {
 public:
     CWinApp();
     ~CWinApp() override;
@@ -35,7 +37,13 @@ public:
 
     CDocManager& GetDocManager() { return m_docManager; }
     CRecentFileList& GetRecentFiles() { return m_recentFiles; }
-    void AddToRecentFileList(const std::string& path);
+    void AddToRecentFileList(const std::string& path) override;
+
+    CDocManager& DocManager() override { return m_docManager; }
+    CDocument* ActiveDocument() override;
+    QWidget* DialogOwner() override;
+    void FramesChanged() override;
+    void TitlesChanged() override;
 
     // Pages shown side by side in print preview ("Settings"/"PreviewPages").
     int GetPreviewPages() const { return m_previewPages; }

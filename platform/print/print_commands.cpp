@@ -5,13 +5,13 @@
 #include "platform/print/print_preview.h"
 #include "platform/print/printer.h"
 
-void OnFilePrint(CView& view) {
+void OnFilePrint(CPrintable& view) {
     const PrintResult result = PrintView(view, AppPrinter());
     if (result.status == PrintResult::Status::Failed) {
         AfxMessageBox(result.error, MsgIcon::Exclamation);
     }
 }
 
-void OnFilePrintPreview(CView& view) {
+void OnFilePrintPreview(CPrintable& view) {
     ShowPrintPreview(view);
 }

@@ -1,6 +1,5 @@
 #include "platform/print/print_loop.h"
 
-#include "platform/doc/view.h"
 #include "platform/print/print_pages.h"
 
 #include <QFile>
@@ -42,8 +41,8 @@ PaperGeometry PagedPaperGeometry(const QPagedPaintDevice& device) {
     return paper;
 }
 
-PrintResult RunPrintJob(CView& view, CPrintInfo& info, QPainter& painter, QPagedPaintDevice& device,
-                        unsigned fromPage, unsigned toPage) {
+PrintResult RunPrintJob(CPrintable& view, CPrintInfo& info, QPainter& painter,
+                        QPagedPaintDevice& device, unsigned fromPage, unsigned toPage) {
     const PageRun out = RunPages(view, info, PagedDeviceInfo(device), &painter, fromPage, toPage,
                                  [&device] { return device.newPage(); });
     switch (out.end) {
@@ -63,7 +62,7 @@ PrintResult RunPrintJob(CView& view, CPrintInfo& info, QPainter& painter, QPaged
     return result;
 }
 
-PrintResult PrintView(CView& view, QPrinter& printer) {
+PrintResult PrintView(CPrintable& view, QPrinter& printer) {
     CPrintInfo info;
     if (!view.OnPreparePrinting(&info)) {
         PrintResult cancelled;
@@ -90,14 +89,14 @@ PrintResult PrintView(CView& view, QPrinter& printer) {
     return result;
 }
 
-PrintResult PrintViewToPdf(CView& view, const std::string& path, PaperSize paper) {
+PrintResult PrintViewToPdf(CPrintable& view, const std::string& path, PaperSize paper) {
     const QString file = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
     QPdfWriter writer(file);
     // 0.01 inch is six device pixels: the report's positions land exactly.
     writer.setResolution(600);
     writer.setCreator(QStringLiteral("Kelvora"));
-    if (const CDocument* doc = view.GetDocument()) {
-        writer.setTitle(QString::fromUtf8(doc->GetTitle().c_str()));
+    if (const std::string title = view.PrintTitle(); !title.empty()) {
+        writer.setTitle(QString::fromUtf8(title.c_str()));
     }
     writer.setPageLayout(
         QPageLayout(QPageSize(paper == PaperSize::A4 ? QPageSize::A4 : QPageSize::Letter),
@@ -118,7 +117,7 @@ PrintResult PrintViewToPdf(CView& view, const std::string& path, PaperSize paper
     return result;
 }
 
-bool RenderPage(CView& view, unsigned page, QPainter& painter, const DeviceInfo& device,
+bool RenderPage(CPrintable& view, unsigned page, QPainter& painter, const DeviceInfo& device,
                 bool preview) {
     if (page == 0 || page > kPrintPageCap) {
         return false;
@@ -131,7 +130,7 @@ bool RenderPage(CView& view, unsigned page, QPainter& painter, const DeviceInfo&
     return out.drawn == 1;
 }
 
-QImage RenderPageImage(CView& view, unsigned page, const PaperGeometry& paper, QSize size,
+QImage RenderPageImage(CPrintable& view, unsigned page, const PaperGeometry& paper, QSize size,
                        bool preview, bool* exists) {
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     image.fill(Qt::white);

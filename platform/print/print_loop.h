@@ -3,13 +3,13 @@
 #include "platform/gdi/dc.h"
 #include "platform/print/print_info.h"
 #include "platform/print/print_pages.h"
+#include "platform/print/printable.h"
 
 #include <QImage>
 #include <QRect>
 #include <QSize>
 #include <string>
 
-class CView;
 class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
@@ -42,28 +42,28 @@ PaperGeometry PagedPaperGeometry(const QPagedPaintDevice& device);
 // The job without its preparation: OnBeginPrinting, every page while the view
 // goes on (drawn from fromPage to toPage, the ones before counted), and
 // OnEndPrinting, on a painter already begun on device.
-PrintResult RunPrintJob(CView& view, CPrintInfo& info, QPainter& painter, QPagedPaintDevice& device,
-                        unsigned fromPage = 1, unsigned toPage = 0xFFFF);
+PrintResult RunPrintJob(CPrintable& view, CPrintInfo& info, QPainter& painter,
+                        QPagedPaintDevice& device, unsigned fromPage = 1, unsigned toPage = 0xFFFF);
 
 // File > Print: the view's OnPreparePrinting (the print dialog, which sets up
 // printer), then the job on printer with the page range chosen there.
-PrintResult PrintView(CView& view, QPrinter& printer);
+PrintResult PrintView(CPrintable& view, QPrinter& printer);
 
 enum class PaperSize { Letter, A4 };
 
 // The whole printout into a PDF file, with no dialog: the chosen paper and a
 // printable area 0.5 inch inside every edge. path is UTF-8.
-PrintResult PrintViewToPdf(CView& view, const std::string& path,
+PrintResult PrintViewToPdf(CPrintable& view, const std::string& path,
                            PaperSize paper = PaperSize::Letter);
 
 // Draws page (from 1) of the printout through painter, whose transformation
 // maps the device's pixels to the place the page goes. False when the
 // printout ends before that page; then nothing is drawn.
-bool RenderPage(CView& view, unsigned page, QPainter& painter, const DeviceInfo& device,
+bool RenderPage(CPrintable& view, unsigned page, QPainter& painter, const DeviceInfo& device,
                 bool preview = true);
 
 // The whole sheet of a page as an image of size pixels, the page scaled to
 // it. exists tells whether the printout reaches that page; when it does not,
 // the sheet is blank.
-QImage RenderPageImage(CView& view, unsigned page, const PaperGeometry& paper, QSize size,
+QImage RenderPageImage(CPrintable& view, unsigned page, const PaperGeometry& paper, QSize size,
                        bool preview = true, bool* exists = nullptr);

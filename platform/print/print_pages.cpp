@@ -1,6 +1,6 @@
 #include "platform/print/print_pages.h"
 
-#include "platform/doc/view.h"
+#include "platform/print/printable.h"
 
 #include <QPainter>
 
@@ -10,7 +10,7 @@ CRect PrintableRect(const CDC& dc, const DeviceInfo& device) {
     return CRect{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
 
-PageRun RunPages(CView& view, CPrintInfo& info, const DeviceInfo& device, QPainter* painter,
+PageRun RunPages(CPrintable& view, CPrintInfo& info, const DeviceInfo& device, QPainter* painter,
                  unsigned fromPage, unsigned toPage, const std::function<bool()>& newPage,
                  unsigned pageCap) {
     PageRun run;

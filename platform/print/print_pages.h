@@ -2,10 +2,10 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/print/print_info.h"
+#include "platform/print/printable.h"
 
 #include <functional>
 
-class CView;
 class QPainter;
 
 // A view that never clears the continue flag is stopped here and the job fails.
@@ -30,7 +30,7 @@ struct PageRun {
 // context that measures but draws nothing, so that what the view carries
 // from page to page is the same as when they are drawn. newPage starts each
 // drawn page after the first.
-PageRun RunPages(CView& view, CPrintInfo& info, const DeviceInfo& device, QPainter* painter,
+PageRun RunPages(CPrintable& view, CPrintInfo& info, const DeviceInfo& device, QPainter* painter,
                  unsigned fromPage, unsigned toPage, const std::function<bool()>& newPage,
                  unsigned pageCap = kPrintPageCap);
 

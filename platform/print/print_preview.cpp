@@ -1,9 +1,8 @@
 #include "platform/print/print_preview.h"
 
-#include "platform/doc/view.h"
-#include "platform/frame/win_app.h"
 #include "platform/print/print_commands.h"
 #include "platform/print/print_loop.h"
+#include "platform/print/printable.h"
 #include "platform/print/printer.h"
 
 #include <QEvent>
@@ -29,24 +28,31 @@ constexpr int kGap = 12;    // pixels around and between the sheets
 constexpr int kShadow = 3;  // the sheet's shadow
 constexpr int kMaxZoom = 2; // fit, actual size, twice the actual size
 
-int g_previewPages = 1; // when there is no application object (tests, tools)
+int g_previewPages = 1; // when nothing stores the setting (tests, tools)
+
+PreviewPagesStore& Store() {
+    static PreviewPagesStore store;
+    return store;
+}
 
 } // namespace
 
 int PreviewPagesSetting() {
-    if (CWinApp* app = AfxGetApp()) {
-        return app->GetPreviewPages() == 2 ? 2 : 1;
-    }
-    return g_previewPages;
+    const int pages = Store().load ? Store().load() : g_previewPages;
+    return pages == 2 ? 2 : 1;
 }
 
 void SetPreviewPagesSetting(int pages) {
     pages = pages == 2 ? 2 : 1;
-    if (CWinApp* app = AfxGetApp()) {
-        app->SetPreviewPages(pages);
+    if (Store().save) {
+        Store().save(pages);
     } else {
         g_previewPages = pages;
     }
+}
+
+void SetPreviewPagesStore(PreviewPagesStore store) {
+    Store() = std::move(store);
 }
 
 // The grey desk with the sheets on it. Each sheet is drawn by the view when
@@ -164,8 +170,8 @@ private:
     CPrintPreview& m_owner;
 };
 
-CPrintPreview::CPrintPreview(CView& view, const CPrintInfo& info)
-    : QWidget(&view), m_view(view), m_lastPage(info.m_nMaxPage),
+CPrintPreview::CPrintPreview(CPrintable& view, const CPrintInfo& info)
+    : QWidget(view.PrintWindow()), m_view(view), m_lastPage(info.m_nMaxPage),
       m_pagesShown(PreviewPagesSetting()) {
     setObjectName(QStringLiteral("printPreview"));
     setAutoFillBackground(true);
@@ -217,8 +223,8 @@ CPrintPreview::CPrintPreview(CView& view, const CPrintInfo& info)
     connect(m_zoomOut, &QPushButton::clicked, this, &CPrintPreview::ZoomOut);
     connect(m_close, &QPushButton::clicked, this, &CPrintPreview::Close);
 
-    view.installEventFilter(this);
-    setGeometry(view.rect());
+    view.PrintWindow()->installEventFilter(this);
+    setGeometry(view.PrintWindow()->rect());
     UpdateControls();
 }
 
@@ -270,7 +276,7 @@ void CPrintPreview::FitToView() {
 }
 
 void CPrintPreview::Print() {
-    CView& view = m_view;
+    CPrintable& view = m_view;
     Close();
     OnFilePrint(view);
 }
@@ -280,10 +286,11 @@ void CPrintPreview::Close() {
         return;
     }
     m_closing = true;
-    m_view.removeEventFilter(this);
+    QWidget* window = m_view.PrintWindow();
+    window->removeEventFilter(this);
     hide();
-    m_view.setFocus();
-    m_view.Invalidate();
+    window->setFocus();
+    window->update();
     deleteLater();
 }
 
@@ -368,8 +375,8 @@ void CPrintPreview::wheelEvent(QWheelEvent* event) {
 }
 
 bool CPrintPreview::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_view && event->type() == QEvent::Resize) {
-        setGeometry(m_view.rect());
+    if (watched == m_view.PrintWindow() && event->type() == QEvent::Resize) {
+        setGeometry(m_view.PrintWindow()->rect());
         if (m_zoom > 0) {
             UpdateControls();
         }
@@ -377,9 +384,9 @@ bool CPrintPreview::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-CPrintPreview* FindPrintPreview(const CView& view) {
+CPrintPreview* FindPrintPreview(CPrintable& view) {
     for (CPrintPreview* p :
-         view.findChildren<CPrintPreview*>(QString(), Qt::FindDirectChildrenOnly)) {
+         view.PrintWindow()->findChildren<CPrintPreview*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!p->IsClosing()) {
             return p;
         }
@@ -387,7 +394,7 @@ CPrintPreview* FindPrintPreview(const CView& view) {
     return nullptr;
 }
 
-CPrintPreview* ShowPrintPreview(CView& view) {
+CPrintPreview* ShowPrintPreview(CPrintable& view) {
     if (CPrintPreview* shown = FindPrintPreview(view)) {
         shown->raise();
         shown->setFocus();

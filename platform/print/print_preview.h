@@ -3,8 +3,9 @@
 #include "platform/print/print_info.h"
 
 #include <QWidget>
+#include <functional>
 
-class CView;
+class CPrintable;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -18,10 +19,10 @@ class CPrintPreview : public QWidget {
     Q_OBJECT
 public:
     // The view's OnPreparePrinting must have accepted info already.
-    CPrintPreview(CView& view, const CPrintInfo& info);
+    CPrintPreview(CPrintable& view, const CPrintInfo& info);
     ~CPrintPreview() override;
 
-    CView& View() const { return m_view; }
+    CPrintable& View() const { return m_view; }
     unsigned CurrentPage() const { return m_page; }
     int PagesShown() const { return m_pagesShown; }
     // 0 fits the page or pages in the window; 1 and 2 zoom one page in.
@@ -53,7 +54,7 @@ private:
     // The last page the view prints in preview, learnt when a page is missing.
     void PageMissing(unsigned page);
 
-    CView& m_view;
+    CPrintable& m_view;
     unsigned m_page = 1;
     unsigned m_lastPage;
     int m_pagesShown = 1;
@@ -76,11 +77,18 @@ private:
 // without the print dialog) and shows the preview in the view's window.
 // Returns the preview, or null when the view declined. A second call while a
 // preview of the view is shown brings that one forward.
-CPrintPreview* ShowPrintPreview(CView& view);
+CPrintPreview* ShowPrintPreview(CPrintable& view);
 // The preview shown over view, if any.
-CPrintPreview* FindPrintPreview(const CView& view);
+CPrintPreview* FindPrintPreview(CPrintable& view);
 
-// The number of pages a new preview shows side by side: the application's
-// remembered "Settings"/"PreviewPages" when there is an application object.
+// The number of pages a new preview shows side by side (1 or 2).
 int PreviewPagesSetting();
 void SetPreviewPagesSetting(int pages);
+// Where that number is kept: the application remembers it in its profile
+// ("Settings"/"PreviewPages"). Without a store (tests, tools) it lasts for
+// the run; an empty store ends the application's.
+struct PreviewPagesStore {
+    std::function<int()> load;
+    std::function<void(int)> save;
+};
+void SetPreviewPagesStore(PreviewPagesStore store);

@@ -2,9 +2,9 @@
 #include "model/document.h"
 #include "model/kelvora_doc.h"
 #include "platform/base/command_ids.h"
-#include "platform/doc/doc_template.h"
 #include "platform/doc/view.h"
 #include "platform/frame/mdi_child.h"
+#include "platform/frame/multi_doc_template.h"
 #include "platform/frame/toolbar.h"
 #include "tests/gui/support_app.h"
 

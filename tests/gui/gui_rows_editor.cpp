@@ -137,6 +137,50 @@ private slots:
             }));
         QCOMPARE(position, std::size_t{2});
     }
+
+    void enterOrSpaceOpensTheHighlightedRecord() {
+        CRecordingHost host;
+        auto doc = HotelTrip(host);
+        CRowView view;
+        view.AttachDocument(doc.get());
+        view.resize(640, 400);
+        view.OnInitialUpdate();
+        // With nothing highlighted the keys open nothing.
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            QVERIFY(!WithModal([&] { QTest::keyClick(&view, key); }));
+        }
+        struct Opened {
+            Category category;
+            std::size_t position;
+            QString date;
+        };
+        auto open = [&](Qt::Key key) {
+            Opened seen{Category::Other, 99, {}};
+            const bool opened =
+                WithModal([&] { QTest::keyClick(&view, key); },
+                          [&](CRecordEditorDlg& editor) {
+                              seen = {editor.GetCategory(), editor.GetCurrentPosition(), {}};
+                              if (seen.category == Category::Hotel) {
+                                  seen.date = TextOf(editor, CHotelDlg::IDC_DATE);
+                              }
+                          });
+            return opened ? seen : Opened{Category::Other, 99, {}};
+        };
+        QTest::keyClick(&view, Qt::Key_Down);
+        Opened first = open(Qt::Key_Return);
+        QCOMPARE(first.category, Category::Transportation);
+        QCOMPARE(first.position, std::size_t{0});
+        // The highlight stays, and moves on from there.
+        QTest::keyClick(&view, Qt::Key_Down);
+        QTest::keyClick(&view, Qt::Key_Down);
+        QTest::keyClick(&view, Qt::Key_Down);
+        for (Qt::Key key : {Qt::Key_Enter, Qt::Key_Space}) {
+            Opened hotel = open(key);
+            QCOMPARE(hotel.category, Category::Hotel);
+            QCOMPARE(hotel.position, std::size_t{1});
+            QCOMPARE(hotel.date, QString("02/02/95"));
+        }
+    }
 };
 
 QTEST_MAIN(RowEditorTest)

@@ -3,7 +3,9 @@
 #include "tests/gui/support_list_trips.h"
 #include "views/row_view.h"
 
+#include <QAccessible>
 #include <QPalette>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -156,16 +158,14 @@ private slots:
         }
     }
 
-    void keysScrollLikeTheScrollBar() {
+    void pageKeysScrollLikeTheScrollBar() {
         struct Case {
             Qt::Key key;
             int offset;
             bool selected;
         };
-        const Case cases[] = {{Qt::Key_Down, -1, true},
-                              {Qt::Key_PageDown, -5, false},
-                              {Qt::Key_Home, 0, true},
-                              {Qt::Key_End, 0, true}};
+        const Case cases[] = {
+            {Qt::Key_PageDown, -5, false}, {Qt::Key_Home, 0, true}, {Qt::Key_End, 0, true}};
         for (const Case& c : cases) {
             RowWindow w = OpenRows(TwentyRowTrip());
             w.view->OnLButtonDown(0, CPoint{5, 40});
@@ -177,9 +177,130 @@ private slots:
         RowWindow w = OpenRows(TwentyRowTrip(), 1024, QSize(640, 150));
         QTest::keyClick(w.view.get(), Qt::Key_PageDown);
         QCOMPARE(w.view->GetScrollPosition().y, 5 * w.view->BaseLineHeight());
+        QTest::keyClick(w.view.get(), Qt::Key_PageUp);
+        QCOMPARE(w.view->RowOffset(), 0);
+        QCOMPARE(w.view->GetScrollPosition().y, 0);
+    }
+
+    void arrowKeysMoveTheHighlightAndKeepItInView() {
+        RowWindow w = OpenRows(TwentyRowTrip(), 1024, QSize(640, 150));
+        const int h = w.view->RowHeight();
+        const COLORREF hiText = PaletteColor(*w.view, QPalette::HighlightedText);
+        auto highlighted = [&] { return HighlightedDate(PaintWindow(*w.view)->recorder, hiText); };
+        // Nothing is highlighted: Up and Down both start at the first row in view.
+        QTest::keyClick(w.view.get(), Qt::Key_Down);
+        QCOMPARE(highlighted(), std::string("01/11/95"));
         QTest::keyClick(w.view.get(), Qt::Key_Up);
-        QCOMPARE(w.view->RowOffset(), -4);
-        QCOMPARE(w.view->GetScrollPosition().y, 4 * w.view->BaseLineHeight());
+        QCOMPARE(highlighted(), std::string("01/11/95"));
+        QCOMPARE(w.view->GetScrollPosition().y, 0);
+        // Down to the last row wholly in view, then one more: the view steps
+        // one line and the highlight keeps its place in the window.
+        const int rowsInView = w.view->ClientSize().height() / h - 1;
+        for (int i = 1; i < rowsInView; ++i) {
+            QTest::keyClick(w.view.get(), Qt::Key_Down);
+        }
+        QCOMPARE(w.view->GetScrollPosition().y, 0);
+        const QRect before = w.view->RowRect(w.view->HighlightedRow());
+        QTest::keyClick(w.view.get(), Qt::Key_Down);
+        QCOMPARE(w.view->HighlightedRow(), static_cast<long long>(rowsInView));
+        QCOMPARE(w.view->GetScrollPosition().y, h);
+        QCOMPARE(w.view->RowOffset(), -1);
+        QCOMPARE(w.view->RowRect(w.view->HighlightedRow()), before);
+        QCOMPARE(highlighted(), "01/" + std::to_string(11 + rowsInView) + "/95");
+        // Up back to the first record, which now stands at the window's top;
+        // one more Up leaves it there.
+        for (int i = 0; i < rowsInView; ++i) {
+            QTest::keyClick(w.view.get(), Qt::Key_Up);
+        }
+        QCOMPARE(w.view->HighlightedRow(), 0LL);
+        QCOMPARE(w.view->RowRect(0).top(), 0);
+        QTest::keyClick(w.view.get(), Qt::Key_Up);
+        QCOMPARE(w.view->HighlightedRow(), 0LL);
+        // Down stops at the last record.
+        for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(w.view.get(), Qt::Key_Down);
+        }
+        QCOMPARE(w.view->HighlightedRow(), 19LL);
+        const QRect last = w.view->RowRect(19);
+        QVERIFY(last.top() >= 0 && last.bottom() < w.view->ClientSize().height());
+        QCOMPARE(highlighted(), std::string(" "));
+        for (int i = 0; i < 19; ++i) {
+            QTest::keyClick(w.view.get(), Qt::Key_Up);
+        }
+        QCOMPARE(w.view->HighlightedRow(), 0LL);
+        QVERIFY(w.view->RowRect(0).top() >= 0);
+    }
+
+    void screenReadersSeeATableWithTheHighlightSelected() {
+        RowWindow w = OpenRows(TwentyRowTrip());
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w.view.get());
+        QVERIFY(iface != nullptr);
+        QCOMPARE(iface->role(), QAccessible::Table);
+        QAccessibleTableInterface* table = iface->tableInterface();
+        QVERIFY(table != nullptr);
+        QCOMPARE(table->rowCount(), 20);
+        QCOMPARE(table->columnCount(), 4);
+        QCOMPARE(table->columnDescription(3), QString("Amount"));
+        auto cell = [&](int row, int column) {
+            return table->cellAt(row, column)->text(QAccessible::Name);
+        };
+        // The rows as drawn: the blank records show only their category.
+        const QStringList first{cell(0, 0), cell(0, 1), cell(0, 2), cell(0, 3)};
+        QCOMPARE(first, (QStringList{"01/11/95", "Trans", "USD", "1.00"}));
+        QCOMPARE(cell(15, 3), QString("16.00"));
+        QCOMPARE(cell(19, 1), QString("Business Ent"));
+        QCOMPARE(cell(19, 0), QString());
+        QCOMPARE(iface->childCount(), 80);
+        QCOMPARE(iface->child(4 * 2 + 1), table->cellAt(2, 1));
+        QCOMPARE(iface->indexOfChild(table->cellAt(2, 1)), 9);
+
+        // The highlight is the selection, whichever way it moves.
+        QVERIFY(table->selectedRows().isEmpty());
+        QTest::keyClick(w.view.get(), Qt::Key_Down);
+        QTest::keyClick(w.view.get(), Qt::Key_Down);
+        QCOMPARE(table->selectedRows(), QList<int>{1});
+        QVERIFY(table->cellAt(1, 0)->state().selected);
+        QVERIFY(!table->cellAt(2, 0)->state().selected);
+        QVERIFY(table->selectRow(5));
+        QCOMPARE(w.view->HighlightedRow(), 5LL);
+        QCOMPARE(table->selectedCellCount(), 4);
+        w.view->OnLButtonDown(0, CPoint{30, w.view->RowHeight() / 2});
+        QVERIFY(table->selectedRows().isEmpty());
+
+        // Records added since the window opened are rows too.
+        AddRecord(*w.doc, Category::Meals, "03/01/95", "USD", "9.00");
+        AddRecord(*w.doc, Category::Meals, "03/02/95", "USD", "8.00");
+        QCOMPARE(table->rowCount(), 21);
+        QCOMPARE(cell(18, 0), QString("03/02/95"));
+    }
+
+    void aLineScrollRedrawsTheHighlightAtItsRow() {
+        // What the screen shows, not what a fresh drawing would: the window's
+        // pixels move with a line step, and the highlight must not move with them.
+        RowWindow w = OpenRows(TwentyRowTrip(), 1024, QSize(640, 150));
+        w.view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.view.get()));
+        const int h = w.view->RowHeight();
+        const QColor hi = w.view->palette().color(QPalette::Highlight);
+        auto highlightedRows = [&] {
+            QTest::qWait(20);
+            const QImage shot = w.view->screen()->grabWindow(w.view->winId()).toImage();
+            QList<int> rows;
+            for (int y = h / 2; y < w.view->ClientSize().height(); y += h) {
+                if (shot.pixelColor(w.view->ClientSize().width() - 30, y) == hi) {
+                    rows << y / h;
+                }
+            }
+            return rows;
+        };
+        w.view->OnLButtonDown(0, CPoint{30, 3 * h + 2});
+        QCOMPARE(highlightedRows(), QList<int>{3});
+        w.view->OnVScroll(CScrollView::SB_LINEDOWN);
+        QCOMPARE(highlightedRows(), QList<int>{3});
+        QTest::keyClick(w.view.get(), Qt::Key_Down);
+        QCOMPARE(highlightedRows(), QList<int>{4});
+        w.view->OnVScroll(CScrollView::SB_LINEUP);
+        QCOMPARE(highlightedRows(), QList<int>{4});
     }
 
     void scrollBarAndWheelStepThroughTheRowOffset() {
@@ -240,9 +361,9 @@ private slots:
         QCOMPARE(w.view->BaseLineHeight(), h);
         const COLORREF hiText = PaletteColor(*w.view, QPalette::HighlightedText);
         QTest::keyClick(w.view.get(), Qt::Key_PageDown);
-        QTest::keyClick(w.view.get(), Qt::Key_Down);
-        QTest::keyClick(w.view.get(), Qt::Key_Down);
-        QTest::keyClick(w.view.get(), Qt::Key_Up);
+        w.view->OnVScroll(CScrollView::SB_LINEDOWN);
+        w.view->OnVScroll(CScrollView::SB_LINEDOWN);
+        w.view->OnVScroll(CScrollView::SB_LINEUP);
         QCOMPARE(w.view->RowOffset(), -6);
         w.view->OnLButtonDown(0, CPoint{30, 2 * h + 3});
         auto t = PaintWindow(*w.view);

@@ -7,6 +7,7 @@
 #include "model/trip_host.h"
 #include "platform/dialog/dialog.h"
 #include "platform/gdi/cp1252_qt.h"
+#include "resources/install_resources.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -103,6 +104,8 @@ struct ShownMessage {
 // Does `action`, answers with OK the message box it brings up, and tells what
 // the box showed.
 inline ShownMessage ExpectMessage(const std::function<void()>& action) {
+    // The platform's captions are strings of the program's, as when it runs.
+    InstallStrings();
     ShownMessage seen;
     QWidget* before = QApplication::activeModalWidget();
     QTimer poll;

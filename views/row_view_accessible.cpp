@@ -1,0 +1,260 @@
+#include "views/row_view_accessible.h"
+
+#include "platform/gdi/cp1252_qt.h"
+#include "views/row_view.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QPointer>
+#include <array>
+
+namespace {
+
+const std::array<const char*, kRowColumns> kColumnNames = {"Date", "Category", "Currency",
+                                                           "Amount"};
+
+// The column edges as the drawing places them, in fractions of the display
+// width; the amount column ends at its right-aligned edge.
+constexpr std::array<double, kRowColumns + 1> kColumnEdges = {0.0, 0.2, 0.4, 0.55, 0.75};
+
+class CRowTableAccessible;
+
+class CRowCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    CRowCellAccessible(CRowView* view, int row, int column)
+        : m_view(view), m_row(row), m_column(column) {}
+
+    bool isValid() const override { return m_view && m_row < m_view->RowCount(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        s.selectable = true;
+        s.focusable = true;
+        s.selected = isSelected();
+        s.focused = s.selected && m_view->hasFocus();
+        const QRect inWindow = Rect();
+        s.invisible = !m_view->isVisible();
+        s.offscreen = !QRect(QPoint(0, 0), m_view->ClientSize()).intersects(inWindow);
+        return s;
+    }
+
+    QRect rect() const override {
+        if (!isValid()) {
+            return {};
+        }
+        const QRect r = Rect();
+        return QRect(m_view->mapToGlobal(r.topLeft()), r.size());
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !isValid()) {
+            return {};
+        }
+        const RowTexts texts = m_view->RowTextsAt(m_row);
+        return QStringFromCp1252(texts[static_cast<std::size_t>(m_column)]).trimmed();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QAccessibleInterface* parent() const override {
+        return m_view ? QAccessible::queryAccessibleInterface(m_view.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
+    }
+
+    bool isSelected() const override { return m_view && m_view->HighlightedRow() == m_row; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return m_column; }
+    int rowIndex() const override { return m_row; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    QRect Rect() const {
+        const QRect row = m_view->RowRect(m_row);
+        const int w = m_view->ScreenDevice().horzRes;
+        const int x = -m_view->GetScrollPosition().x;
+        const int left = x + static_cast<int>(kColumnEdges[static_cast<std::size_t>(m_column)] * w);
+        const int right =
+            x + static_cast<int>(kColumnEdges[static_cast<std::size_t>(m_column) + 1] * w);
+        return QRect(left, row.top(), right - left, row.height());
+    }
+
+    QPointer<CRowView> m_view;
+    int m_row;
+    int m_column;
+};
+
+class CRowTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit CRowTableAccessible(CRowView* view) : QAccessibleWidget(view, QAccessible::Table) {}
+
+    ~CRowTableAccessible() override { ForgetCells(); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableInterface) {
+            return static_cast<QAccessibleTableInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The cells row by row; the scroll bars are not part of the table.
+    int childCount() const override { return static_cast<int>(Rows() * kRowColumns); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) {
+            return nullptr;
+        }
+        return cellAt(index / static_cast<int>(kRowColumns), index % static_cast<int>(kRowColumns));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr || child->role() != QAccessible::Cell) {
+            return -1;
+        }
+        auto* cell = static_cast<const CRowCellAccessible*>(child);
+        return cell->rowIndex() * static_cast<int>(kRowColumns) + cell->columnIndex();
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint p = View()->mapFromGlobal(QPoint(x, y));
+        const long long h = View()->RowHeight();
+        const long long row = (p.y() + View()->GetScrollPosition().y) / h - 1;
+        if (p.y() < 0 || row < 0 || row >= Rows()) {
+            return nullptr;
+        }
+        const double fraction = static_cast<double>(p.x() + View()->GetScrollPosition().x) /
+                                std::max(1, View()->ScreenDevice().horzRes);
+        int column = 0;
+        while (column + 1 < static_cast<int>(kRowColumns) &&
+               fraction >= kColumnEdges[static_cast<std::size_t>(column) + 1]) {
+            ++column;
+        }
+        return cellAt(static_cast<int>(row), column);
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        if (row < 0 || row >= Rows() || column < 0 || column >= static_cast<int>(kRowColumns)) {
+            return nullptr;
+        }
+        const int index = row * static_cast<int>(kRowColumns) + column;
+        if (const QAccessible::Id id = m_cells.value(index)) {
+            return QAccessible::accessibleInterface(id);
+        }
+        auto* cell = new CRowCellAccessible(View(), row, column);
+        m_cells.insert(index, QAccessible::registerAccessibleInterface(cell));
+        return cell;
+    }
+
+    int selectedCellCount() const override {
+        return View()->HighlightedRow() >= 0 ? static_cast<int>(kRowColumns) : 0;
+    }
+    QList<QAccessibleInterface*> selectedCells() const override {
+        QList<QAccessibleInterface*> cells;
+        if (const long long row = View()->HighlightedRow(); row >= 0) {
+            for (int c = 0; c < static_cast<int>(kRowColumns); ++c) {
+                cells << cellAt(static_cast<int>(row), c);
+            }
+        }
+        return cells;
+    }
+
+    QString columnDescription(int column) const override {
+        return column >= 0 && column < static_cast<int>(kRowColumns)
+                   ? QString::fromLatin1(kColumnNames[static_cast<std::size_t>(column)])
+                   : QString();
+    }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return View()->HighlightedRow() >= 0 ? 1 : 0; }
+    int columnCount() const override { return static_cast<int>(kRowColumns); }
+    int rowCount() const override { return Rows(); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override {
+        const long long row = View()->HighlightedRow();
+        return row >= 0 ? QList<int>{static_cast<int>(row)} : QList<int>{};
+    }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int row) const override { return View()->HighlightedRow() == row; }
+    bool selectRow(int row) override {
+        if (row < 0 || row >= Rows()) {
+            return false;
+        }
+        View()->HighlightRow(row);
+        return true;
+    }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override { ForgetCells(); }
+
+private:
+    CRowView* View() const { return static_cast<CRowView*>(object()); }
+    // Rows beyond what an int counts cannot be told apart by a screen reader.
+    int Rows() const {
+        return static_cast<int>(std::min<long long>(View()->RowCount(), 0x7fffffff / 8));
+    }
+    void ForgetCells() {
+        for (const QAccessible::Id id : std::as_const(m_cells)) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+        m_cells.clear();
+    }
+
+    mutable QHash<int, QAccessible::Id> m_cells;
+};
+
+QAccessibleInterface* RowViewFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("CRowView")) {
+        if (auto* view = qobject_cast<CRowView*>(object)) {
+            return new CRowTableAccessible(view);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void InstallRowViewAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&RowViewFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void CRowView::NotifyHighlight() {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    const long long row = HighlightedRow();
+    if (row < 0) {
+        return;
+    }
+    const int first = static_cast<int>(row) * static_cast<int>(kRowColumns);
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(first);
+    QAccessible::updateAccessibility(&selection);
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(first);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
