@@ -20,6 +20,8 @@ std::size_t Col(ListingColumn c) {
 } // namespace
 
 CProjectView::CProjectView(QWidget* parent) : CScrollView(parent) {
+    ExposeDrawnText();
+    setAccessibleName(QStringLiteral("Project/client listing"));
     OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(*this); });
     OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(*this); });
 }

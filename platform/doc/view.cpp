@@ -79,6 +79,7 @@ void CView::OnKeyDown(int) {}
 
 void CView::Invalidate(bool) {
     update();
+    DrawingChanged();
 }
 
 std::unique_ptr<CDC> CView::GetDC() {
@@ -100,6 +101,7 @@ DeviceInfo CView::ScreenDevice() const {
 }
 
 void CView::paintEvent(QPaintEvent* event) {
+    ++m_drawingGeneration;
     QPainter painter(this);
     const QRect area = event->rect();
     painter.fillRect(area, Qt::white);
