@@ -12,7 +12,10 @@ namespace {
 
 // To add a subcommand, declare its function in commands.h and add one line here.
 constexpr Command kCommands[] = {
-    {"check", "FILE", "print \"ok\" when FILE reads as a trip, or where reading failed", RunCheck},
+    {"check", "FILE",
+     "print \"ok\" when FILE reads as a trip, or where reading failed; warn of receipt "
+     "files that belong to no record",
+     RunCheck},
     {"dump", "FILE", "print the whole trip as JSON", RunDump},
     {"build", "JSON OUT",
      "write the trip that JSON describes (a missing key takes a new trip's "
@@ -22,8 +25,9 @@ constexpr Command kCommands[] = {
     {"rates", "IN OUT", "restate the rates against the base currency, then recalculate", RunRates},
     {"sort", "IN OUT", "sort each category by date", RunSort},
     {"csv", "IN", "print the trip's transactions as CSV", RunCsv},
-    {"report", "FILE --pdf OUT [--page letter|a4] [--project N]",
-     "print the trip's report (or the listing of project/client N, 1 to 5) into a PDF file",
+    {"report", "FILE --pdf OUT [--page letter|a4] [--project N] [--no-receipts]",
+     "print the trip's report (or the listing of project/client N, 1 to 5) into a PDF file, "
+     "followed by its receipts unless --no-receipts",
      RunReport},
 };
 

@@ -19,6 +19,7 @@ struct ReportOptions {
     PaperSize paper = PaperSize::Letter;
     // "1" to "5": the listing of that project/client instead of the report.
     std::string project;
+    bool receipts = true;
 };
 
 ReportOptions ParseOptions(std::span<const std::string> args) {
@@ -27,6 +28,11 @@ ReportOptions ParseOptions(std::span<const std::string> args) {
     bool pdfGiven = false;
     for (std::size_t i = 1; i < args.size(); i += 2) {
         const std::string& name = args[i];
+        if (name == "--no-receipts") {
+            options.receipts = false;
+            --i;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             throw CliError(name + " needs a value");
         }
@@ -89,14 +95,20 @@ int RunReport(std::span<const std::string> args, std::ostream&, std::ostream&) {
     CKelvoraDoc doc;
     LoadTrip(options.trip, doc);
     doc.SetTitle(std::filesystem::path(options.trip).filename().string());
+    // The receipts are found beside the trip file.
+    doc.SetPathName(std::filesystem::absolute(options.trip).string());
 
     const std::unique_ptr<QApplication> app = MakeApplication();
     std::unique_ptr<CView> view;
     if (options.project.empty()) {
-        view = std::make_unique<CKelvoraView>();
+        auto report = std::make_unique<CKelvoraView>();
+        report->SetPrintReceipts(options.receipts);
+        view = std::move(report);
     } else {
         doc.m_selectedProject = options.project;
-        view = std::make_unique<CProjectView>();
+        auto listing = std::make_unique<CProjectView>();
+        listing->SetPrintReceipts(options.receipts);
+        view = std::move(listing);
     }
     view->AttachDocument(&doc);
     view->OnInitialUpdate();

@@ -5,13 +5,15 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config git
-    qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev qt6-pdf-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     clang libclang-rt-14-dev clang-format-16
     fonts-liberation2
     xvfb xauth poppler-utils desktop-file-utils dpkg-dev file groff-base
     imagemagick x11-utils libx11-dev
     iso-codes
+    # the installed tree and the Debian package: checks and the desktop's type database
+    lintian appstream shared-mime-info xdg-utils libglib2.0-bin
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "platform/doc/view.h"
 #include "platform/gdi/dc.h"
+#include "views/receipt_pages.h"
 
 class CKelvoraDoc;
 class CUseFont;
@@ -31,6 +32,10 @@ public:
     // The header band of every page after the first; moves the page's top down.
     virtual void PrintPageHeader(CDC* pDC, CPrintInfo* pInfo);
 
+    // Whether the next printout carries the trip's receipts after the report;
+    // the print dialog sets it again for every print.
+    void SetPrintReceipts(bool on) { m_printReceipts = on; }
+
     // The Fonts menu.
     void OnFontsScreen();
     void OnFontsPrinter();
@@ -57,6 +62,8 @@ private:
     int m_firstLine = 0;      // the line after which the page being printed starts
     int m_reportFinished = 0; // 1 once a printed page has held the report's end
     int m_printLineHeight = 0;
+    bool m_printReceipts = true;
+    CReceiptPages m_receipts;
 };
 
 // The shell makes report windows through this.

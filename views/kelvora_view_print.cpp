@@ -50,7 +50,9 @@ void CKelvoraView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
     if (pDC->IsPrinting()) {
         pDC->SetMapMode(MM_LOENGLISH);
         if (pInfo != nullptr) {
-            pInfo->m_bContinuePrinting = !(m_reportFinished == 1 && !pInfo->m_bPreview);
+            const bool ended =
+                m_reportFinished == 1 && m_receipts.IsLastPage(pInfo->m_nCurPage - 1);
+            pInfo->m_bContinuePrinting = !(ended && !pInfo->m_bPreview);
         }
     } else {
         pDC->SetMapMode(MM_TEXT);
@@ -58,12 +60,18 @@ void CKelvoraView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
 }
 
 bool CKelvoraView::OnPreparePrinting(CPrintInfo* pInfo) {
-    return DoPreparePrinting(pInfo);
+    const std::size_t receipts = CReceiptPages::AddPrintOption(*pInfo, *GetDocument());
+    if (!DoPreparePrinting(pInfo)) {
+        return false;
+    }
+    m_printReceipts = pInfo->m_options[receipts].checked;
+    return true;
 }
 
 void CKelvoraView::OnBeginPrinting(CDC*, CPrintInfo*) {
     m_firstLine = 0;
     m_reportFinished = 0;
+    m_receipts.Prepare(*GetDocument(), m_printReceipts);
 }
 
 void CKelvoraView::OnEndPrinting(CDC*, CPrintInfo*) {}
@@ -86,6 +94,11 @@ void CKelvoraView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     CFont* oldFont = pDC->SelectObject(&m_printerFont);
 
     const CRect& rect = pInfo->m_rectDraw;
+    if (const auto receipt = m_receipts.ReceiptOn(pInfo->m_nCurPage)) {
+        m_receipts.Print(*pDC, *receipt, rect, LH);
+        pDC->SelectObject(oldFont);
+        return;
+    }
     const int L = std::abs((rect.bottom - rect.top) / LH);
     const int N = std::abs(rect.bottom / LH);
     int first = 0;
@@ -112,8 +125,9 @@ void CKelvoraView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
                                             DrawText(pDC, columns.X(text.column), y, text);
                                         }
                                     });
-    if (last >= end) {
+    if (last >= end && m_reportFinished == 0) {
         m_reportFinished = 1;
+        m_receipts.SetListingEndPage(pInfo->m_nCurPage);
     }
 
     pDC->SelectObject(oldFont);

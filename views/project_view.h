@@ -4,6 +4,7 @@
 #include "platform/doc/view.h"
 #include "platform/gdi/dc.h"
 #include "views/project_lines.h"
+#include "views/receipt_pages.h"
 
 #include <string>
 
@@ -40,6 +41,9 @@ public:
     const LOGFONT& ScreenLogFont() const { return m_screenLogFont; }
     const LOGFONT& PrinterLogFont() const { return m_printerLogFont; }
     bool ListingFinished() const { return m_listingFinished != 0; }
+    // Whether the next printout carries the receipts of the listed records;
+    // the print dialog sets it again for every print.
+    void SetPrintReceipts(bool on) { m_printReceipts = on; }
 
 private:
     // The selection changed since the view last looked: take the new one and
@@ -56,6 +60,8 @@ private:
     int m_firstLine = 0;
     int m_listingFinished = 0;
     int m_printLineHeight = 0;
+    bool m_printReceipts = true;
+    CReceiptPages m_receipts;
 };
 
 CView* CreateProjectView();

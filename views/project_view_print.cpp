@@ -13,15 +13,37 @@ void CProjectView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
     if (pDC->IsPrinting()) {
         pDC->SetMapMode(MM_LOENGLISH);
         if (pInfo != nullptr) {
-            pInfo->m_bContinuePrinting = !(m_listingFinished == 1 && !pInfo->m_bPreview);
+            const bool ended =
+                m_listingFinished == 1 && m_receipts.IsLastPage(pInfo->m_nCurPage - 1);
+            pInfo->m_bContinuePrinting = !(ended && !pInfo->m_bPreview);
         }
     } else {
         pDC->SetMapMode(MM_TEXT);
     }
 }
 
+namespace {
+
+// The receipts that print after the listing are those of its records.
+std::function<bool(const CRecord&)> ListedRecords(const CKelvoraDoc& doc) {
+    return [selection = doc.m_selectedProject](const CRecord& r) {
+        return MatchesSelection(r, selection);
+    };
+}
+
+} // namespace
+
 bool CProjectView::OnPreparePrinting(CPrintInfo* pInfo) {
-    return DoPreparePrinting(pInfo);
+    const CKelvoraDoc* doc = GetDocument();
+    if (doc == nullptr) {
+        return DoPreparePrinting(pInfo);
+    }
+    const std::size_t receipts = CReceiptPages::AddPrintOption(*pInfo, *doc, ListedRecords(*doc));
+    if (!DoPreparePrinting(pInfo)) {
+        return false;
+    }
+    m_printReceipts = pInfo->m_options[receipts].checked;
+    return true;
 }
 
 void CProjectView::OnBeginPrinting(CDC*, CPrintInfo*) {
@@ -30,6 +52,7 @@ void CProjectView::OnBeginPrinting(CDC*, CPrintInfo*) {
     // Every job follows the trip's printer font as it stands now.
     if (const CKelvoraDoc* doc = GetDocument()) {
         m_printerLogFont = LogFontFromSetting(doc->PrinterFont());
+        m_receipts.Prepare(*doc, m_printReceipts, ListedRecords(*doc));
     }
     m_printerFont.DeleteObject();
     m_printerFont.CreateFontIndirect(m_printerLogFont);
@@ -55,6 +78,11 @@ void CProjectView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     CFont* oldFont = pDC->SelectObject(&m_printerFont);
 
     const CRect& rect = pInfo->m_rectDraw;
+    if (const auto receipt = m_receipts.ReceiptOn(pInfo->m_nCurPage)) {
+        m_receipts.Print(*pDC, *receipt, rect, lh);
+        pDC->SelectObject(oldFont);
+        return;
+    }
     const long long pageLines = std::llabs((rect.bottom - rect.top) / lh);
     const long long firstPageLines = std::llabs(rect.bottom / lh);
     long long first = 0;
@@ -95,8 +123,9 @@ void CProjectView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
                                            DrawBlock(pDC, block, y, x);
                                            y -= block.advance * lh;
                                        });
-    if (lastLine >= end) {
+    if (lastLine >= end && m_listingFinished == 0) {
         m_listingFinished = 1;
+        m_receipts.SetListingEndPage(pInfo->m_nCurPage);
     }
     pDC->SetTextAlign(oldAlign);
     pDC->SelectObject(oldFont);

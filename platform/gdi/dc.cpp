@@ -2,6 +2,7 @@
 
 #include "platform/gdi/cp1252_qt.h"
 #include "platform/gdi/dc_font_cache.h"
+#include "platform/gdi/image_source.h"
 
 #include <QColor>
 #include <QPainter>
@@ -237,6 +238,59 @@ void CDC::FillRect(const CRect& rect, CBrush* brush) {
     const QPointF a = ToDevice(norm.left, norm.top, m_mapMode, m_device, m_viewportOrg);
     const QPointF b = ToDevice(norm.right, norm.bottom, m_mapMode, m_device, m_viewportOrg);
     m_painter->fillRect(QRectF(a, b).normalized(), ToQColor(color));
+}
+
+namespace {
+
+// Printers and PDF files gain nothing from a picture finer than this.
+constexpr double kMaxImageDpi = 300.0;
+
+// The pixels a picture of natural size needs to fill target (device pixels)
+// on a painter that scales them by scale.
+CSize ImageRenderSize(const QRectF& target, double scale, double deviceDpi, CSize natural) {
+    double w = target.width() * scale;
+    double h = target.height() * scale;
+    const double dpi = deviceDpi * scale;
+    if (dpi > kMaxImageDpi) {
+        w *= kMaxImageDpi / dpi;
+        h *= kMaxImageDpi / dpi;
+    }
+    if (natural.cx > 0 && natural.cy > 0 && (w > natural.cx || h > natural.cy)) {
+        const double fit = std::min(natural.cx / w, natural.cy / h);
+        w *= fit;
+        h *= fit;
+    }
+    return CSize{std::max(1, RoundToInt(w)), std::max(1, RoundToInt(h))};
+}
+
+} // namespace
+
+bool CDC::StretchImage(const CRect& rect, CImageSource& image) {
+    if (m_painter == nullptr) {
+        if (m_recorder != nullptr) {
+            m_recorder->OnImage(CDCRecorder::Image{rect, {}});
+        }
+        return true;
+    }
+    const QPointF a = ToDevice(rect.left, rect.top, m_mapMode, m_device, m_viewportOrg);
+    const QPointF b = ToDevice(rect.right, rect.bottom, m_mapMode, m_device, m_viewportOrg);
+    const QRectF target = QRectF(a, b).normalized();
+    const QTransform& t = m_painter->worldTransform();
+    const double scale = std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+    const CSize size = ImageRenderSize(target, scale, m_device.logPixelsY, image.GetSize());
+    const QImage picture = image.Render(size);
+    if (m_recorder != nullptr) {
+        m_recorder->OnImage(CDCRecorder::Image{
+            rect, picture.isNull() ? CSize{} : CSize{picture.width(), picture.height()}});
+    }
+    if (picture.isNull()) {
+        return false;
+    }
+    m_painter->save();
+    m_painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    m_painter->drawImage(target, picture);
+    m_painter->restore();
+    return true;
 }
 
 CPoint CDC::MoveTo(int x, int y) {

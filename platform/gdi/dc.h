@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+class CImageSource;
 class QPainter;
 class QFont;
 
@@ -69,10 +70,15 @@ public:
     struct Line {
         CPoint from, to;
     };
+    struct Image {
+        CRect rect;
+        CSize rendered; // the pixels the picture was decoded at; empty when not drawn
+    };
     virtual ~CDCRecorder() = default;
     virtual void OnText(const Text&) {}
     virtual void OnFill(const Fill&) {}
     virtual void OnLine(const Line&) {}
+    virtual void OnImage(const Image&) {}
 };
 
 // A device context: the one drawing path for the screen, printers, PDF files,
@@ -106,6 +112,11 @@ public:
     void FillRect(const CRect& rect, CBrush* brush);
     CPoint MoveTo(int x, int y);
     bool LineTo(int x, int y);
+    // Draws the picture scaled to fill rect (logical units), decoded at the
+    // pixels the output gives that rectangle, but never above the picture's
+    // own size or 300 dots per inch. False when the picture cannot be read;
+    // a device context that only measures draws and decodes nothing.
+    bool StretchImage(const CRect& rect, CImageSource& image);
 
     bool GetTextMetrics(TEXTMETRIC* tm) const;
     CSize GetTextExtent(const std::string& text) const;

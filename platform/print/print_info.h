@@ -2,6 +2,17 @@
 
 #include "platform/gdi/gdi_types.h"
 
+#include <string>
+#include <vector>
+
+// A check box a view adds to the print dialog; the dialog writes the user's
+// choice back into checked.
+struct CPrintOption {
+    std::string label; // UTF-8, with "&" before the letter that reaches it
+    bool checked = true;
+    bool enabled = true;
+};
+
 // The state of one print or preview run, handed to the view's printing
 // operations.
 struct CPrintInfo {
@@ -11,4 +22,5 @@ struct CPrintInfo {
     CRect m_rectDraw;                // printable area in the current mapping, set per page
     unsigned m_nMinPage = 1;
     unsigned m_nMaxPage = 0xFFFF; // no page count: the end is decided page by page
+    std::vector<CPrintOption> m_options;
 };

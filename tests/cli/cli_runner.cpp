@@ -55,6 +55,7 @@ CliRun CliSandbox::Run(const std::vector<std::string>& args) const {
 }
 
 void CliSandbox::Write(const std::string& name, const std::string& bytes) const {
+    fs::create_directories((m_dir / name).parent_path());
     std::ofstream(m_dir / name, std::ios::binary) << bytes;
 }
 

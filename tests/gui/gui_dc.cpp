@@ -3,6 +3,7 @@
 #include "platform/gdi/cp1252_qt.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/font_mapping.h"
+#include "platform/gdi/image_source.h"
 #include "tests/gui/support_recording_dc.h"
 
 #include <QApplication>
@@ -35,6 +36,27 @@ QRect BoxOf(const QImage& image, QRgb color) {
     return box;
 }
 
+// A picture of a given size and colour that keeps the sizes it was asked for.
+class FakePicture : public CImageSource {
+public:
+    FakePicture(CSize size, QColor color) : m_size(size), m_color(color) {}
+    CSize GetSize() override { return m_size; }
+    QImage Render(CSize size) override {
+        asked.push_back(size);
+        if (m_size.cx == 0) {
+            return {};
+        }
+        QImage image(size.cx, size.cy, QImage::Format_RGB32);
+        image.fill(m_color);
+        return image;
+    }
+    std::vector<CSize> asked;
+
+private:
+    CSize m_size;
+    QColor m_color;
+};
+
 } // namespace
 
 class DcTest : public QObject {
@@ -58,6 +80,9 @@ private slots:
     void resolvesClassicFaces_data();
     void resolvesClassicFaces();
     void fillsAndLinesReachThePixels();
+    void picturesAreDecodedAtTheSizeTheOutputNeeds_data();
+    void picturesAreDecodedAtTheSizeTheOutputNeeds();
+    void picturesFillTheirRectangle();
     void logFontFromDialogFont();
     void convertsWindows1252();
 };
@@ -360,6 +385,51 @@ void DcTest::fillsAndLinesReachThePixels() {
     QVERIFY(line.right() >= 148 && line.right() <= 150);
     QVERIFY(line.height() <= 2);
     QVERIFY(qAbs(line.top() - 40) <= 1);
+}
+
+void DcTest::picturesAreDecodedAtTheSizeTheOutputNeeds_data() {
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<double>("painterScale");
+    QTest::addColumn<int>("natural");
+    QTest::addColumn<int>("expected");
+    // The rectangle is two inches square.
+    QTest::newRow("printer at 300 dpi") << 300 << 1.0 << 3000 << 600;
+    QTest::newRow("PDF at 600 dpi stops at 300 dpi") << 600 << 1.0 << 3000 << 600;
+    QTest::newRow("small preview page") << 600 << 0.1 << 3000 << 120;
+    QTest::newRow("never above its own size") << 300 << 1.0 << 400 << 400;
+}
+
+void DcTest::picturesAreDecodedAtTheSizeTheOutputNeeds() {
+    QFETCH(int, dpi);
+    QFETCH(double, painterScale);
+    QFETCH(int, natural);
+    QFETCH(int, expected);
+    QImage sheet(10, 10, QImage::Format_RGB32);
+    QPainter painter(&sheet);
+    painter.scale(painterScale, painterScale);
+    CDC dc(&painter, PrintDevice(dpi));
+    dc.SetMapMode(MM_LOENGLISH);
+    FakePicture picture(CSize{natural, natural}, Qt::red);
+    QVERIFY(dc.StretchImage(CRect{0, 0, 200, -200}, picture));
+    QCOMPARE(picture.asked.size(), std::size_t{1});
+    QCOMPARE(picture.asked[0].cx, expected);
+    QCOMPARE(picture.asked[0].cy, expected);
+}
+
+void DcTest::picturesFillTheirRectangle() {
+    auto t = MakePrintDC(100, 2.0, 2.0, true);
+    FakePicture red(CSize{50, 50}, Qt::red);
+    QVERIFY(t->dc->StretchImage(CRect{50, -50, 150, -100}, red));
+    QCOMPARE(BoxOf(t->Finish(), qRgb(255, 0, 0)), QRect(50, 50, 100, 50));
+
+    // A picture that cannot be read draws nothing and says so; counting
+    // pages on a context without a painter decodes nothing at all.
+    FakePicture broken(CSize{0, 0}, Qt::red);
+    auto u = MakePrintDC(100, 2.0, 2.0, true);
+    QVERIFY(!u->dc->StretchImage(CRect{0, 0, 100, -100}, broken));
+    auto counting = MakePrintDC(100, 2.0, 2.0, false);
+    QVERIFY(counting->dc->StretchImage(CRect{0, 0, 100, -100}, red));
+    QCOMPARE(red.asked.size(), std::size_t{1});
 }
 
 void DcTest::logFontFromDialogFont() {

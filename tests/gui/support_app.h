@@ -40,11 +40,14 @@ private:
 };
 
 // The program as InitInstance leaves it: main frame shown, the new trip Kvr1
-// in a report window. Destroying it closes everything without asking.
+// in a report window, or the command line's files opened instead. Destroying
+// it closes everything without asking.
 class CAppFixture {
 public:
-    // A profile folder holding the given INI text (none when empty).
-    explicit CAppFixture(const std::string& iniText = {});
+    // A profile folder holding the given INI text (none when empty), and the
+    // files named on the program's command line.
+    explicit CAppFixture(const std::string& iniText = {},
+                         std::vector<std::string> commandLineFiles = {});
     ~CAppFixture();
     CAppFixture(const CAppFixture&) = delete;
     CAppFixture& operator=(const CAppFixture&) = delete;

@@ -1,0 +1,215 @@
+#include "model/receipt_folder.h"
+
+#include "model/cp1252.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <set>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Longest file name the usual Linux file systems take, in bytes.
+constexpr std::size_t kMaxNameBytes = 255;
+// Room left for "-NNN" and the longest extension.
+constexpr std::size_t kSuffixRoom = 16;
+
+struct ParsedName {
+    std::string number;
+    int page = 1;
+};
+
+// "114-2" is page 2 of receipt 114 when no record has the number "114-2"
+// itself: a whole name that is a receipt number always wins.
+std::optional<ParsedName> ParseStem(const std::string& stem, const std::set<std::string>& numbers) {
+    if (numbers.contains(stem)) {
+        return ParsedName{stem, 1};
+    }
+    const std::size_t dash = stem.rfind('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 == stem.size()) {
+        return std::nullopt;
+    }
+    int page = 0;
+    const char* first = stem.data() + dash + 1;
+    const char* last = stem.data() + stem.size();
+    const auto [end, error] = std::from_chars(first, last, page);
+    if (error != std::errc() || end != last || page < 1) {
+        return std::nullopt;
+    }
+    std::string number = stem.substr(0, dash);
+    if (!numbers.contains(number)) {
+        return std::nullopt;
+    }
+    return ParsedName{std::move(number), page};
+}
+
+bool IsBlank(const std::string& number) {
+    return number.find_first_not_of(' ') == std::string::npos;
+}
+
+bool PrintsInReport(const CKelvoraDoc& doc, Category c) {
+    return !CountsAsEmpty(doc.List(c));
+}
+
+} // namespace
+
+fs::path ReceiptFolderOf(const fs::path& tripPath) {
+    fs::path folder = tripPath;
+    folder.replace_extension(".receipts");
+    return folder;
+}
+
+bool UsableAsReceiptName(const std::string& number) {
+    if (IsBlank(number) || number == "." || number == "..") {
+        return false;
+    }
+    if (Cp1252ToUtf8(number).size() + kSuffixRoom > kMaxNameBytes) {
+        return false;
+    }
+    return std::none_of(number.begin(), number.end(), [](char ch) {
+        const auto byte = static_cast<unsigned char>(ch);
+        return ch == '/' || byte < 0x20 || byte == 0x7F;
+    });
+}
+
+std::vector<const ReceiptFile*> ReceiptListing::FilesOf(const std::string& number) const {
+    std::vector<const ReceiptFile*> files;
+    for (const ReceiptFile& file : matched) {
+        if (file.number == number) {
+            files.push_back(&file);
+        }
+    }
+    return files;
+}
+
+std::vector<std::string> ReceiptNumbers(const CKelvoraDoc& doc) {
+    std::set<std::string> numbers;
+    for (const CRecordList& list : doc.m_lists) {
+        for (const auto& record : list) {
+            if (UsableAsReceiptName(record->m_receipt)) {
+                numbers.insert(record->m_receipt);
+            }
+        }
+    }
+    return {numbers.begin(), numbers.end()};
+}
+
+ReceiptListing ListReceiptFolder(const fs::path& folder, const std::vector<std::string>& numbers) {
+    ReceiptListing listing;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        return listing;
+    }
+    fs::directory_iterator it(folder, ec);
+    if (ec) {
+        listing.error = ec.message();
+        return listing;
+    }
+    const std::set<std::string> known(numbers.begin(), numbers.end());
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::path& path = it->path();
+        const std::string name = path.filename().string();
+        if (name.starts_with('.') || !it->is_regular_file(ec)) {
+            continue;
+        }
+        // A name windows-1252 cannot spell is no record's receipt number.
+        const std::optional<std::string> stem = Utf8ToCp1252(path.stem().string());
+        std::optional<ParsedName> parsed;
+        if (stem) {
+            parsed = ParseStem(*stem, known);
+        }
+        if (parsed) {
+            listing.matched.push_back({path, std::move(parsed->number), parsed->page});
+        } else {
+            listing.unmatched.push_back(path);
+        }
+    }
+    if (ec) {
+        listing.error = ec.message();
+    }
+    std::sort(listing.matched.begin(), listing.matched.end(),
+              [](const ReceiptFile& a, const ReceiptFile& b) {
+                  if (a.number != b.number) {
+                      return a.number < b.number;
+                  }
+                  if (a.page != b.page) {
+                      return a.page < b.page;
+                  }
+                  return a.path.filename() < b.path.filename();
+              });
+    std::sort(listing.unmatched.begin(), listing.unmatched.end());
+    return listing;
+}
+
+ReceiptListing ListTripReceipts(const CKelvoraDoc& doc) {
+    if (doc.GetPathName().empty()) {
+        return {};
+    }
+    return ListReceiptFolder(ReceiptFolderOf(doc.GetPathName()), ReceiptNumbers(doc));
+}
+
+std::string NextReceiptFileName(const ReceiptListing& listing, const std::string& number,
+                                const std::string& extension) {
+    const std::string base = Cp1252ToUtf8(number);
+    int highest = 0;
+    for (const ReceiptFile* file : listing.FilesOf(number)) {
+        highest = std::max(highest, file->page);
+    }
+    if (highest == 0) {
+        return base + extension;
+    }
+    return base + "-" + std::to_string(highest + 1) + extension;
+}
+
+std::vector<ReceiptPageSource>
+ReceiptPrintOrder(const CKelvoraDoc& doc, const ReceiptListing& listing,
+                  const std::function<bool(const CRecord&)>& include) {
+    std::vector<ReceiptPageSource> pages;
+    std::set<fs::path> printed;
+    for (Category c : kAllCategories) {
+        if (!PrintsInReport(doc, c)) {
+            continue;
+        }
+        for (const auto& record : doc.List(c)) {
+            if (include && !include(*record)) {
+                continue;
+            }
+            for (const ReceiptFile* file : listing.FilesOf(record->m_receipt)) {
+                if (printed.insert(file->path).second) {
+                    pages.push_back({record.get(), file->path});
+                }
+            }
+        }
+    }
+    return pages;
+}
+
+FolderResult CopyReceiptFolder(const fs::path& fromTrip, const fs::path& toTrip) {
+    const fs::path from = ReceiptFolderOf(fromTrip);
+    const fs::path to = ReceiptFolderOf(toTrip);
+    std::error_code ec;
+    if (!fs::is_directory(from, ec) || fs::is_empty(from, ec)) {
+        return {};
+    }
+    if (fs::exists(to, ec) && fs::equivalent(from, to, ec)) {
+        return {};
+    }
+    fs::create_directories(to, ec);
+    if (!ec) {
+        fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    }
+    if (ec) {
+        return {false, ec.message()};
+    }
+    return {};
+}
+
+void RemoveFolderIfEmpty(const fs::path& folder) {
+    std::error_code ec;
+    if (fs::is_directory(folder, ec) && fs::is_empty(folder, ec)) {
+        fs::remove(folder, ec);
+    }
+}

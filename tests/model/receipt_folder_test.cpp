@@ -1,0 +1,245 @@
+#include "model/receipt_folder.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder of its own under the system's temporary folder, removed afterwards.
+class ReceiptFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_root = fs::temp_directory_path() /
+                 ("kelvora-receipts-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_root);
+        fs::create_directories(m_root);
+    }
+    void TearDown() override { fs::remove_all(m_root); }
+
+    static void Touch(const fs::path& path, const std::string& content = "x") {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << content;
+    }
+
+    static std::vector<std::string> Names(const std::vector<const ReceiptFile*>& files) {
+        std::vector<std::string> names;
+        for (const ReceiptFile* f : files) {
+            names.push_back(f->path.filename().string() + "@" + std::to_string(f->page));
+        }
+        return names;
+    }
+
+    fs::path m_root;
+};
+
+// A trip with one record per given category and receipt number.
+void AddRecord(CKelvoraDoc& doc, Category c, const std::string& receipt,
+               const std::string& project = "1") {
+    CRecordList& list = doc.List(c);
+    if (CountsAsEmpty(list)) {
+        list.clear();
+    }
+    auto record = NewRecord(c);
+    record->m_receipt = receipt;
+    record->m_amount = "10";
+    record->m_project = project;
+    list.push_back(std::move(record));
+}
+
+TEST(ReceiptFolder, FolderSitsBesideTheTripUnderItsName) {
+    const struct {
+        const char* trip;
+        const char* folder;
+    } cases[] = {
+        {"/home/ann/tokyo.kvr", "/home/ann/tokyo.receipts"},
+        {"/home/ann/tokyo", "/home/ann/tokyo.receipts"},
+        {"/home/ann/spring.2024.kvr", "/home/ann/spring.2024.receipts"},
+        {"/home/ann.trips/tokyo", "/home/ann.trips/tokyo.receipts"},
+        {"tokyo.KVR", "tokyo.receipts"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReceiptFolderOf(c.trip), fs::path(c.folder)) << c.trip;
+    }
+}
+
+TEST(ReceiptFolder, OnlyNumbersThatCanNameAFileAreUsable) {
+    const struct {
+        std::string number;
+        bool usable;
+    } cases[] = {
+        {"114", true},
+        {"A-7", true},
+        {"R\xE9", true}, // windows-1252 e acute
+        {"a b", true},
+        {" ", false}, // the blank value
+        {"", false},
+        {"   ", false},
+        {".", false},
+        {"..", false},
+        {"../114", false},
+        {"a/b", false},
+        {"12\r\n3", false},
+        {std::string(200, '9'), true},
+        {std::string(240, '9'), false}, // no room left for a page number and extension
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UsableAsReceiptName(c.number), c.usable) << c.number;
+    }
+}
+
+TEST_F(ReceiptFolderTest, FilesBelongToTheNumberOfTheirNameInPageOrder) {
+    const fs::path folder = m_root / "tokyo.receipts";
+    for (const char* name : {"114.jpg", "114-2.jpg", "114-10.jpg", "114.pdf", "114-0.jpg",
+                             "114-x.jpg", "114-.jpg", "A-7.png", "A-7-2.png", "A-7-3.png",
+                             "99-1.png", "R\xC3\xA9.jpg", "999.jpg", "notes.txt", ".hidden.jpg"}) {
+        Touch(folder / name);
+    }
+    fs::create_directories(folder / "114");
+
+    // "A-7-3" is a number of its own, so that file is not page 3 of "A-7".
+    const ReceiptListing listing =
+        ListReceiptFolder(folder, {"114", "A-7", "A-7-3", "R\xE9", "99", "unused"});
+    EXPECT_TRUE(listing.error.empty());
+    EXPECT_EQ(Names(listing.FilesOf("114")),
+              (std::vector<std::string>{"114.jpg@1", "114.pdf@1", "114-2.jpg@2", "114-10.jpg@10"}));
+    EXPECT_EQ(Names(listing.FilesOf("A-7")),
+              (std::vector<std::string>{"A-7.png@1", "A-7-2.png@2"}));
+    EXPECT_EQ(Names(listing.FilesOf("A-7-3")), (std::vector<std::string>{"A-7-3.png@1"}));
+    EXPECT_EQ(Names(listing.FilesOf("99")), (std::vector<std::string>{"99-1.png@1"}));
+    EXPECT_EQ(Names(listing.FilesOf("R\xE9")), (std::vector<std::string>{"R\xC3\xA9.jpg@1"}));
+    EXPECT_TRUE(listing.FilesOf("unused").empty());
+
+    std::vector<std::string> unmatched;
+    for (const fs::path& p : listing.unmatched) {
+        unmatched.push_back(p.filename().string());
+    }
+    EXPECT_EQ(unmatched, (std::vector<std::string>{"114-.jpg", "114-0.jpg", "114-x.jpg", "999.jpg",
+                                                   "notes.txt"}));
+}
+
+TEST_F(ReceiptFolderTest, AMissingFolderListsNothing) {
+    const ReceiptListing listing = ListReceiptFolder(m_root / "none.receipts", {"114"});
+    EXPECT_TRUE(listing.matched.empty());
+    EXPECT_TRUE(listing.unmatched.empty());
+    EXPECT_TRUE(listing.error.empty());
+}
+
+TEST_F(ReceiptFolderTest, TheTripsOwnFolderIsListedOnlyOnceSaved) {
+    CKelvoraDoc doc;
+    doc.OnNewDocument();
+    AddRecord(doc, Category::Hotel, "114");
+    Touch(m_root / "trip.receipts" / "114.jpg");
+    EXPECT_TRUE(ListTripReceipts(doc).matched.empty());
+    doc.SetPathName((m_root / "trip.kvr").string());
+    EXPECT_EQ(ListTripReceipts(doc).matched.size(), 1u);
+}
+
+TEST_F(ReceiptFolderTest, NewFilesFollowTheHighestPage) {
+    const fs::path folder = m_root / "t.receipts";
+    Touch(folder / "114.jpg");
+    Touch(folder / "114-3.pdf");
+    Touch(folder / "7.png");
+    const ReceiptListing listing = ListReceiptFolder(folder, {"114", "7", "8", "R\xE9"});
+    EXPECT_EQ(NextReceiptFileName(listing, "114", ".png"), "114-4.png");
+    EXPECT_EQ(NextReceiptFileName(listing, "7", ".pdf"), "7-2.pdf");
+    EXPECT_EQ(NextReceiptFileName(listing, "8", ".jpg"), "8.jpg");
+    EXPECT_EQ(NextReceiptFileName(listing, "R\xE9", ".jpg"), "R\xC3\xA9.jpg");
+}
+
+TEST_F(ReceiptFolderTest, ReceiptsPrintInReportOrderEachFileOnce) {
+    CKelvoraDoc doc;
+    doc.OnNewDocument();
+    AddRecord(doc, Category::Meals, "M1", "2");
+    AddRecord(doc, Category::Transportation, "T1", "1");
+    AddRecord(doc, Category::Transportation, "T2", "2");
+    AddRecord(doc, Category::Hotel, "T1", "2"); // shares the taxi's receipt
+    AddRecord(doc, Category::Other, " ", "2");
+    const fs::path folder = m_root / "t.receipts";
+    for (const char* name : {"M1.jpg", "T1.png", "T1-2.pdf", "T2.jpg", "zz.jpg"}) {
+        Touch(folder / name);
+    }
+    const ReceiptListing listing = ListReceiptFolder(folder, ReceiptNumbers(doc));
+
+    auto names = [](const std::vector<ReceiptPageSource>& pages) {
+        std::vector<std::string> out;
+        for (const ReceiptPageSource& p : pages) {
+            out.push_back(p.path.filename().string() + "/" + p.record->ClassName());
+        }
+        return out;
+    };
+    EXPECT_EQ(names(ReceiptPrintOrder(doc, listing)),
+              (std::vector<std::string>{"T1.png/CTaxi", "T1-2.pdf/CTaxi", "T2.jpg/CTaxi",
+                                        "M1.jpg/CMeals"}));
+    const auto project2 = [](const CRecord& r) { return r.m_project == "2"; };
+    EXPECT_EQ(names(ReceiptPrintOrder(doc, listing, project2)),
+              (std::vector<std::string>{"T2.jpg/CTaxi", "T1.png/CHotel", "T1-2.pdf/CHotel",
+                                        "M1.jpg/CMeals"}));
+}
+
+TEST_F(ReceiptFolderTest, AnEmptyCategoryPrintsNoReceipts) {
+    // The blank first record of an untouched list has a receipt number only
+    // if the user typed one; the report leaves such a list out, and so do its
+    // receipts.
+    CKelvoraDoc doc;
+    doc.OnNewDocument();
+    doc.List(Category::Meals).front()->m_receipt = "M1";
+    Touch(m_root / "t.receipts" / "M1.jpg");
+    const ReceiptListing listing = ListReceiptFolder(m_root / "t.receipts", ReceiptNumbers(doc));
+    EXPECT_EQ(listing.matched.size(), 1u);
+    EXPECT_TRUE(ReceiptPrintOrder(doc, listing).empty());
+}
+
+TEST_F(ReceiptFolderTest, SaveAsCopiesTheFolderAndKeepsWhatIsThere) {
+    Touch(m_root / "a.receipts" / "114.jpg", "new");
+    Touch(m_root / "a.receipts" / "stray.txt", "keep");
+    Touch(m_root / "b.receipts" / "114.jpg", "old");
+    Touch(m_root / "b.receipts" / "7.png", "other");
+
+    EXPECT_TRUE(CopyReceiptFolder(m_root / "a.kvr", m_root / "b.kvr").ok);
+    auto read = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(read(m_root / "b.receipts" / "114.jpg"), "new");
+    EXPECT_EQ(read(m_root / "b.receipts" / "stray.txt"), "keep");
+    EXPECT_EQ(read(m_root / "b.receipts" / "7.png"), "other");
+    EXPECT_EQ(read(m_root / "a.receipts" / "114.jpg"), "new");
+}
+
+TEST_F(ReceiptFolderTest, ATripWithoutReceiptsGetsNoFolder) {
+    EXPECT_TRUE(CopyReceiptFolder(m_root / "a.kvr", m_root / "b.kvr").ok);
+    EXPECT_FALSE(fs::exists(m_root / "b.receipts"));
+    fs::create_directories(m_root / "a.receipts");
+    EXPECT_TRUE(CopyReceiptFolder(m_root / "a.kvr", m_root / "b.kvr").ok);
+    EXPECT_FALSE(fs::exists(m_root / "b.receipts"));
+}
+
+TEST_F(ReceiptFolderTest, SavingUnderTheSameNameCopiesNothing) {
+    Touch(m_root / "a.receipts" / "114.jpg");
+    EXPECT_TRUE(CopyReceiptFolder(m_root / "a.kvr", m_root / "a.kvr").ok);
+    EXPECT_TRUE(CopyReceiptFolder(m_root / "a.kvr", m_root / "./a.kvr").ok);
+    EXPECT_EQ(ListReceiptFolder(m_root / "a.receipts", {"114"}).matched.size(), 1u);
+}
+
+TEST_F(ReceiptFolderTest, AFolderThatCannotBeMadeIsReported) {
+    Touch(m_root / "a.receipts" / "114.jpg");
+    Touch(m_root / "b.receipts", "a file where the folder would go");
+    const FolderResult result = CopyReceiptFolder(m_root / "a.kvr", m_root / "b.kvr");
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.detail.empty());
+}
+
+TEST_F(ReceiptFolderTest, OnlyAnEmptyFolderIsRemoved) {
+    fs::create_directories(m_root / "empty.receipts");
+    Touch(m_root / "full.receipts" / "stray.txt");
+    RemoveFolderIfEmpty(m_root / "empty.receipts");
+    RemoveFolderIfEmpty(m_root / "full.receipts");
+    EXPECT_FALSE(fs::exists(m_root / "empty.receipts"));
+    EXPECT_TRUE(fs::exists(m_root / "full.receipts" / "stray.txt"));
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+#include "views/receipt_pages.h"
+
+#include "platform/gdi/cp1252_qt.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/image_files.h"
+#include "platform/print/print_info.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+bool IsPdf(const std::filesystem::path& path) {
+    std::string ext = path.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext == ".pdf";
+}
+
+// A file name as the page shows it: the trip's texts are windows-1252.
+std::string DisplayName(const std::filesystem::path& path) {
+    return Cp1252FromQString(QString::fromStdString(path.filename().string()));
+}
+
+// The caption's columns, at the report's own fractions of the page width.
+int ColumnX(ReportColumn column, const CRect& body) {
+    const auto at = [&](double fraction) { return static_cast<int>(fraction * body.right); };
+    switch (column) {
+    case ReportColumn::Receipt:
+        return at(0.2);
+    case ReportColumn::Currency:
+        return at(0.4);
+    case ReportColumn::Amount:
+        return at(0.75);
+    case ReportColumn::Base:
+        return at(0.9);
+    default:
+        return body.left;
+    }
+}
+
+void DrawTexts(CDC& dc, const std::vector<ReportText>& texts, int y, const CRect& body) {
+    for (const ReportText& text : texts) {
+        dc.SetTextAlign((text.rightAligned ? TA_RIGHT : TA_LEFT) | TA_TOP);
+        dc.TextOut(ColumnX(text.column, body), y, text.text);
+    }
+}
+
+// The largest rectangle with the picture's proportions that fits area, centred
+// across it and at its top (MM_LOENGLISH: y grows upward).
+CRect FitInto(CSize picture, const CRect& area) {
+    const double width = area.right - area.left;
+    const double height = area.top - area.bottom;
+    const double scale = std::min(width / picture.cx, height / picture.cy);
+    const int w = static_cast<int>(picture.cx * scale);
+    const int h = static_cast<int>(picture.cy * scale);
+    const int left = area.left + (static_cast<int>(width) - w) / 2;
+    return CRect{left, area.top, left + w, area.top - h};
+}
+
+} // namespace
+
+CReceiptPages::CReceiptPages() = default;
+CReceiptPages::~CReceiptPages() = default;
+
+void CReceiptPages::Prepare(const CKelvoraDoc& doc, bool printReceipts,
+                            const std::function<bool(const CRecord&)>& include) {
+    m_pages.clear();
+    m_listingEnd = 0;
+    m_pdf.reset();
+    m_pdfPath.clear();
+    if (!printReceipts) {
+        return;
+    }
+    const ReceiptListing listing = ListTripReceipts(doc);
+    for (const ReceiptPageSource& source : ReceiptPrintOrder(doc, listing, include)) {
+        Page page;
+        page.category = source.record->GetCategory();
+        page.recordLine = FirstLineTexts(*source.record);
+        page.path = source.path;
+        if (!IsPdf(source.path)) {
+            m_pages.push_back(std::move(page));
+            continue;
+        }
+        // A PDF that cannot be read still takes one page, which says so.
+        const int count = std::max(CPdfFile(source.path.string()).PageCount(), 1);
+        page.pdfPages = count;
+        for (int i = 0; i < count; ++i) {
+            page.pdfPage = i;
+            m_pages.push_back(page);
+        }
+    }
+}
+
+std::size_t CReceiptPages::AddPrintOption(CPrintInfo& info, const CKelvoraDoc& doc,
+                                          const std::function<bool(const CRecord&)>& include) {
+    const bool any = !ReceiptPrintOrder(doc, ListTripReceipts(doc), include).empty();
+    info.m_options.push_back(CPrintOption{"Print &receipts", any, any});
+    return info.m_options.size() - 1;
+}
+
+std::optional<std::size_t> CReceiptPages::ReceiptOn(unsigned page) const {
+    if (m_listingEnd == 0 || page <= m_listingEnd) {
+        return std::nullopt;
+    }
+    const std::size_t index = page - m_listingEnd - 1;
+    if (index >= m_pages.size()) {
+        return std::nullopt;
+    }
+    return index;
+}
+
+bool CReceiptPages::IsLastPage(unsigned page) const {
+    return m_listingEnd != 0 && page >= m_listingEnd + m_pages.size();
+}
+
+CPdfFile& CReceiptPages::OpenPdf(const std::filesystem::path& path) {
+    if (!m_pdf || m_pdfPath != path) {
+        m_pdf.reset();
+        m_pdf = std::make_unique<CPdfFile>(path.string());
+        m_pdfPath = path;
+    }
+    return *m_pdf;
+}
+
+void CReceiptPages::Print(CDC& dc, std::size_t index, const CRect& body, int lineHeight) {
+    const Page& page = m_pages.at(index);
+    const unsigned oldAlign = dc.GetTextAlign();
+
+    std::string source = DisplayName(page.path);
+    if (page.pdfPages > 1) {
+        source +=
+            ", page " + std::to_string(page.pdfPage + 1) + " of " + std::to_string(page.pdfPages);
+    }
+    DrawTexts(dc, SectionTitleTexts(page.category), body.top, body);
+    DrawTexts(dc, {{ReportColumn::Base, true, source}}, body.top, body);
+    DrawTexts(dc, page.recordLine, body.top - lineHeight, body);
+
+    const CRect area{body.left, body.top - 3 * lineHeight, body.right, body.bottom};
+    std::unique_ptr<CImageSource> picture;
+    if (page.pdfPage < 0) {
+        picture = std::make_unique<CImageFile>(page.path.string());
+    } else if (CPdfFile& pdf = OpenPdf(page.path); page.pdfPage < pdf.PageCount()) {
+        picture = pdf.Page(page.pdfPage);
+    }
+    // Counting pages draws nothing, so it reads no picture either.
+    bool drawn = dc.GetPainter() == nullptr;
+    if (!drawn && picture && area.top > area.bottom) {
+        const CSize size = picture->GetSize();
+        if (size.cx > 0 && size.cy > 0) {
+            const CRect at = FitInto(size, area);
+            drawn = dc.StretchImage(at, *picture);
+            if (drawn) {
+                // A white page of a PDF receipt still shows where it ends.
+                dc.MoveTo(at.left, at.top);
+                dc.LineTo(at.right, at.top);
+                dc.LineTo(at.right, at.bottom);
+                dc.LineTo(at.left, at.bottom);
+                dc.LineTo(at.left, at.top);
+            }
+        }
+    }
+    if (!drawn) {
+        DrawTexts(dc,
+                  {{ReportColumn::Left, false,
+                    "The receipt file " + DisplayName(page.path) + " cannot be read."}},
+                  area.top, body);
+    }
+    dc.SetTextAlign(oldAlign);
+}

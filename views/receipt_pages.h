@@ -1,0 +1,72 @@
+#pragma once
+
+#include "model/receipt_folder.h"
+#include "views/report_sections.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CDC;
+class CPdfFile;
+class CRecord;
+struct CPrintInfo;
+struct CRect;
+
+// The receipts a printout carries after its last page: one page per receipt
+// file, and one per page of a PDF receipt, in report order. The views keep one
+// for each print run and ask it, page by page, what a page past their own end
+// shows.
+class CReceiptPages {
+public:
+    CReceiptPages();
+    ~CReceiptPages();
+    CReceiptPages(const CReceiptPages&) = delete;
+    CReceiptPages& operator=(const CReceiptPages&) = delete;
+
+    // Lists the trip's receipts for a new print run (nothing when printing
+    // them is off); include picks the records whose receipts print.
+    void Prepare(const CKelvoraDoc& doc, bool printReceipts,
+                 const std::function<bool(const CRecord&)>& include = nullptr);
+    std::size_t Count() const { return m_pages.size(); }
+
+    // The page that held the end of the report or listing; receipts follow it.
+    void SetListingEndPage(unsigned page) { m_listingEnd = page; }
+    // The receipt printed on page, if that page is one of the receipt pages.
+    std::optional<std::size_t> ReceiptOn(unsigned page) const;
+    // Whether page holds the last receipt, or the listing's end when there
+    // are none: real printing stops after it.
+    bool IsLastPage(unsigned page) const;
+
+    // Prints receipt index into body, the page's rectangle below its header
+    // band (MM_LOENGLISH): a caption of two lines with the record's category,
+    // date, receipt number, currency and amounts, and the picture below it,
+    // as large as fits with its proportions kept. A file that cannot be read
+    // prints a line that says so instead. lineHeight is the page's line step.
+    void Print(CDC& dc, std::size_t index, const CRect& body, int lineHeight);
+
+    // Adds the print dialog's "Print receipts" check box to info, checked
+    // when the trip has receipts that would print and unavailable when it has
+    // none. Returns where the dialog's answer will be.
+    static std::size_t AddPrintOption(CPrintInfo& info, const CKelvoraDoc& doc,
+                                      const std::function<bool(const CRecord&)>& include = nullptr);
+
+private:
+    struct Page {
+        // The caption, taken when the run starts: the trip may change while
+        // a preview stays open.
+        Category category = Category::Transportation;
+        std::vector<ReportText> recordLine;
+        std::filesystem::path path;
+        int pdfPage = -1; // the page of a PDF receipt, from 0; -1 for a picture
+        int pdfPages = 0;
+    };
+    // The PDF file last drawn from, kept open for its next pages.
+    CPdfFile& OpenPdf(const std::filesystem::path& path);
+
+    std::vector<Page> m_pages;
+    unsigned m_listingEnd = 0;
+    std::filesystem::path m_pdfPath;
+    std::unique_ptr<CPdfFile> m_pdf;
+};
