@@ -199,8 +199,9 @@ public:
     QString text(int startOffset, int endOffset) const override {
         const QString& all = m_text.Text();
         startOffset = std::clamp(startOffset, 0, static_cast<int>(all.size()));
-        endOffset = endOffset < 0 ? static_cast<int>(all.size())
-                                  : std::clamp(endOffset, startOffset, static_cast<int>(all.size()));
+        endOffset = endOffset < 0
+                        ? static_cast<int>(all.size())
+                        : std::clamp(endOffset, startOffset, static_cast<int>(all.size()));
         return all.mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return static_cast<int>(m_text.Text().size()); }

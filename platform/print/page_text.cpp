@@ -2,7 +2,6 @@
 
 #include "platform/print/print_pages.h"
 
-
 std::vector<DrawnLine> PageLines(CPrintable& view, unsigned page, const DeviceInfo& device,
                                  bool preview) {
     if (page == 0 || page > kPrintPageCap) {
@@ -11,9 +10,8 @@ std::vector<DrawnLine> PageLines(CPrintable& view, unsigned page, const DeviceIn
     CPrintInfo info;
     info.m_bPreview = preview;
     CTextRecorder recorder;
-    const PageRun run =
-        RunPages(view, info, device, nullptr, page, page, [] { return true; }, kPrintPageCap,
-                 &recorder);
+    const PageRun run = RunPages(
+        view, info, device, nullptr, page, page, [] { return true; }, kPrintPageCap, &recorder);
     if (run.end != PageRun::End::RangeDone) {
         return {};
     }

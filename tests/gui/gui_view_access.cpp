@@ -133,7 +133,8 @@ private slots:
         w.view->update();
         QCoreApplication::processEvents();
         QStringList lines = LinesOf(w.view.get());
-        QVERIFY2(LineWith(lines, {"Acme Sales", "Baxter audit"}) == 0, qPrintable(lines.join('\n')));
+        QVERIFY2(LineWith(lines, {"Acme Sales", "Baxter audit"}) == 0,
+                 qPrintable(lines.join('\n')));
         QVERIFY(LineWith(lines, {"03/01/94", "#17", "45.00"}) >= 0);
         QVERIFY(LineWith(lines, {"03/02/94", "EUR"}) < 0);
         QVERIFY(LineWith(lines, {"Meals Subtotal: USD 12.50"}) >= 0);
