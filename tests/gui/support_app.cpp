@@ -190,8 +190,11 @@ QStringList MenuTexts(const QMenu* menu) {
         }
         if (action->isSeparator()) {
             texts << "-";
-        } else {
+        } else if (action->shortcut().isEmpty()) {
             texts << action->text();
+        } else {
+            // The menu shows the key after the text, as the item's tab did.
+            texts << action->text() + '\t' + action->shortcut().toString();
         }
     }
     return texts;

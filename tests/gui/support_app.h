@@ -96,7 +96,8 @@ std::shared_ptr<bool> AcceptNextFileDialog(const QString& path);
 // Cancels the next file dialog.
 std::shared_ptr<bool> CancelNextFileDialog();
 
-// The texts of a menu's entries ("-" for a separator, popups by their title).
+// The texts of a menu's entries as shown, an item's key after a tab ("-" for a
+// separator, popups by their title).
 QStringList MenuTexts(const QMenu* menu);
 // The popup of the menu bar with this title, or null.
 QMenu* FindMenu(const QMenuBar* bar, const QString& title);
