@@ -18,6 +18,8 @@ constexpr int kMarginChars = 4;
 } // namespace
 
 CProjectView::CProjectView(QWidget* parent) : CPagedView(parent) {
+    ExposeDrawnText();
+    setAccessibleName(QStringLiteral("Project/client listing"));
     OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(*this); });
     OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(*this); });
 }
