@@ -1,5 +1,7 @@
 #include "platform/access/drawn_document_accessible.h"
 
+#include "platform/access/part_accessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
@@ -67,16 +69,14 @@ private:
 };
 
 // One drawn line, as static text at its place in the window.
-class CDrawnLineAccessible : public QAccessibleInterface {
+class CDrawnLineAccessible : public CPartAccessible {
 public:
     CDrawnLineAccessible(QWidget* view, const CDrawnText& text, int index)
-        : m_view(view), m_text(text), m_index(index) {}
+        : CPartAccessible(view), m_text(text), m_index(index) {}
 
     bool isValid() const override {
-        return m_view && static_cast<std::size_t>(m_index) < m_text.Lines().size();
+        return Owner() != nullptr && static_cast<std::size_t>(m_index) < m_text.Lines().size();
     }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override {
         QAccessible::State s;
@@ -85,15 +85,8 @@ public:
             return s;
         }
         s.readOnly = true;
-        s.offscreen = !m_view->rect().intersects(Rect());
+        s.offscreen = OutsideOwner();
         return s;
-    }
-    QRect rect() const override {
-        if (!isValid()) {
-            return {};
-        }
-        const QRect r = Rect();
-        return QRect(m_view->mapToGlobal(r.topLeft()), r.size());
     }
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !isValid()) {
@@ -101,24 +94,16 @@ public:
         }
         return m_text.Lines()[static_cast<std::size_t>(m_index)].text;
     }
-    void setText(QAccessible::Text, const QString&) override {}
-    QAccessibleInterface* parent() const override {
-        return m_view ? QAccessible::queryAccessibleInterface(m_view.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     int Index() const { return m_index; }
 
-private:
-    QRect Rect() const {
+protected:
+    QRect LocalRect() const override {
         const DrawnLine& line = m_text.Lines()[static_cast<std::size_t>(m_index)];
-        return QRect(0, line.top, m_view->width(), std::max(line.height, 1));
+        return QRect(0, line.top, Owner()->width(), std::max(line.height, 1));
     }
 
-    QPointer<QWidget> m_view;
+private:
     const CDrawnText& m_text;
     int m_index;
 };
