@@ -47,7 +47,7 @@ public:
             return {};
         }
         const RowTexts texts = View()->RowTextsAt(m_row);
-        return QStringFromCp1252(texts[static_cast<std::size_t>(m_column)]).trimmed();
+        return LineTextFromCp1252(texts[static_cast<std::size_t>(m_column)]).trimmed();
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {

@@ -133,11 +133,15 @@ public:
         return s;
     }
 
-    // The lines; the scroll bars are left out, the view's keys do their work.
-    int childCount() const override { return static_cast<int>(m_text.Lines().size()); }
+    // The lines, then the widgets on the widget (its scroll bars, a preview
+    // shown over it).
+    int childCount() const override { return Lines() + QAccessibleWidget::childCount(); }
     QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= childCount()) {
+        if (index < 0) {
             return nullptr;
+        }
+        if (index >= Lines()) {
+            return QAccessibleWidget::child(index - Lines());
         }
         if (const QAccessible::Id id = m_children.value(index)) {
             return QAccessible::accessibleInterface(id);
@@ -147,13 +151,22 @@ public:
         return line;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (child == nullptr || child->role() != QAccessible::StaticText ||
-            child->parent() != this) {
+        if (child == nullptr) {
+            return -1;
+        }
+        if (child->object() != nullptr) {
+            const int widget = QAccessibleWidget::indexOfChild(child);
+            return widget < 0 ? -1 : Lines() + widget;
+        }
+        if (child->role() != QAccessible::StaticText || child->parent() != this) {
             return -1;
         }
         return static_cast<const CDrawnLineAccessible*>(child)->Index();
     }
     QAccessibleInterface* childAt(int x, int y) const override {
+        if (QAccessibleInterface* widget = QAccessibleWidget::childAt(x, y)) {
+            return widget;
+        }
         const int line = LineAtWindowY(View()->mapFromGlobal(QPoint(x, y)).y());
         return line >= 0 ? child(line) : nullptr;
     }
@@ -241,6 +254,7 @@ public:
 
 private:
     QWidget* View() const { return static_cast<QWidget*>(object()); }
+    int Lines() const { return static_cast<int>(m_text.Lines().size()); }
 
     QString Line(long long line, int* startOffset, int* endOffset) const {
         const std::vector<DrawnLine>& lines = m_text.Lines();
