@@ -27,6 +27,11 @@ public:
     virtual void DeleteContents() {}
     // Reads (ar.IsLoading()) or writes the document; throws CArchiveException.
     virtual void Serialize(CArchive& ar) = 0;
+    // After the document was written under a new path name, given the one it
+    // had before (empty for a document never saved), so that what belongs
+    // with the file can follow it. Returns the user's message (UTF-8) when
+    // that failed; the save itself stands.
+    virtual std::string OnSavedAs(const std::string& /*previousPath*/) { return {}; }
 
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
     bool IsModified() const { return m_modified; }

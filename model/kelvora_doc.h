@@ -29,6 +29,8 @@ public:
     bool OnNewDocument() override;
     void DeleteContents() override;
     void Serialize(CArchive& ar) override;
+    // Save As takes the receipt folder along to the new file.
+    std::string OnSavedAs(const std::string& previousPath) override;
 
     // Converts every record, rebuilds the subtotals and the grand total, warns
     // once per category about unlisted currencies, and redraws the views.
