@@ -58,7 +58,7 @@ bool CKelvoraApp::InitInstance() {
     SetMainWnd(frame);
     frame->show();
 
-    OnFileNew();
+    ProcessShellCommand();
     return true;
 }
 

@@ -25,6 +25,19 @@ constexpr Command kCommands[] = {
     {"rates", "IN OUT", "restate the rates against the base currency, then recalculate", RunRates},
     {"sort", "IN OUT", "sort each category by date", RunSort},
     {"csv", "IN", "print the trip's transactions as CSV", RunCsv},
+    {"import",
+     "TRIP CSV OUT [--map LIST] [--category NAME] [--separator S] [--decimal point|comma] "
+     "[--date-format F] [--encoding E] [--header yes|no] [--first-line N] "
+     "[--costs positive|negative] [--project N] [--duplicates skip|add] [--rules FILE]",
+     "add the transactions of a bank or card statement in CSV to the trip, as the Import "
+     "Transactions dialog does; prints how it read the file (options that read it so again), "
+     "lists the rows it skipped on standard error",
+     RunImport},
+    {"summary", "FILE... [--by project]",
+     "print one CSV line per trip and the totals of each base currency, or with --by project "
+     "one line per project/client name and base currency; names the files that do not read "
+     "on standard error and exits with 1 after them",
+     RunSummary},
     {"report", "FILE --pdf OUT [--page letter|a4] [--project N] [--no-receipts]",
      "print the trip's report (or the listing of project/client N, 1 to 5) into a PDF file, "
      "followed by its receipts unless --no-receipts",
@@ -83,8 +96,10 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     const std::span<const std::string> rest = args.subspan(1);
     const std::string_view arguments = command->arguments;
     const std::size_t required = WordCount(arguments.substr(0, arguments.find('[')));
-    // Optional groups may be given in any number; the command checks them.
-    if (rest.size() < required || rest.size() > WordCount(arguments)) {
+    // Optional groups may be given in any number; the command checks them. A
+    // word ending in "..." may be repeated.
+    const bool repeats = arguments.find("...") != std::string_view::npos;
+    if (rest.size() < required || (!repeats && rest.size() > WordCount(arguments))) {
         err << "kelvora-cli: usage: kelvora-cli " << command->name << ' ' << command->arguments
             << "\n";
         return 2;

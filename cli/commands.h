@@ -28,6 +28,8 @@ int RunRecalc(std::span<const std::string> args, std::ostream& out, std::ostream
 int RunRates(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunSort(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunCsv(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+int RunImport(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+int RunSummary(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 int RunReport(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
 // Every subcommand, in the order --help lists them.

@@ -1,6 +1,8 @@
 #include "model/trip_csv.h"
 
 #include "model/cp1252.h"
+#include "model/csv_writer.h"
+#include "model/currency_table.h"
 #include "model/record_fields.h"
 #include "model/text_encoding.h"
 
@@ -9,50 +11,11 @@
 
 namespace {
 
-constexpr std::string_view kColumns[] = {"category",
-                                         "date",
-                                         "receipt",
-                                         "currency",
-                                         "amount",
-                                         "base_amount",
-                                         "project",
-                                         "from",
-                                         "to",
-                                         "mode",
-                                         "hotel_name",
-                                         "location",
-                                         "nights",
-                                         "price_per_night",
-                                         "establishment",
-                                         "meal_type",
-                                         "description"};
-
-// A field as RFC 4180 writes it: quoted when it holds a comma, a quote or a
-// line break, with quotes doubled.
-void AppendField(std::string& out, std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out += text;
-        return;
-    }
-    out += '"';
-    for (char c : text) {
-        if (c == '"') {
-            out += '"';
-        }
-        out += c;
-    }
-    out += '"';
-}
-
-void AppendRow(std::string& out, const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) {
-            out += ',';
-        }
-        AppendField(out, fields[i]);
-    }
-    out += "\r\n";
-}
+constexpr std::string_view kColumns[] = {
+    "category",      "date",        "receipt",    "currency", "currency_code",
+    "amount",        "base_amount", "project",    "from",     "to",
+    "mode",          "hotel_name",  "location",   "nights",   "price_per_night",
+    "establishment", "meal_type",   "description"};
 
 std::size_t ColumnOf(std::string_view name) {
     return static_cast<std::size_t>(std::find(std::begin(kColumns), std::end(kColumns), name) -
@@ -65,7 +28,7 @@ std::string TripToCsv(const CKelvoraDoc& doc, TextEncoding encoding) {
     const bool utf8 = encoding != TextEncoding::Windows1252;
     constexpr std::size_t kCount = std::size(kColumns);
     std::string out;
-    AppendRow(out, std::vector<std::string>(std::begin(kColumns), std::end(kColumns)));
+    AppendCsvRow(out, std::vector<std::string>(std::begin(kColumns), std::end(kColumns)));
     for (Category c : kAllCategories) {
         const CRecordList& list = doc.List(c);
         if (CountsAsEmpty(list)) {
@@ -81,7 +44,10 @@ std::string TripToCsv(const CKelvoraDoc& doc, TextEncoding encoding) {
                     row[ColumnOf(names[i].csv)] = utf8 ? Cp1252ToUtf8(*fields[i]) : *fields[i];
                 }
             }
-            AppendRow(out, row);
+            if (const CurrencyEntry* currency = FindCurrencyByName(record->m_currency)) {
+                row[ColumnOf("currency_code")] = currency->isoCode;
+            }
+            AppendCsvRow(out, row);
         }
     }
     return out;

@@ -3,13 +3,13 @@
 #include "resources/install_resources.h"
 #include "resources/resource_ids.h"
 
+// The keys a menu item names after its tab (Ctrl+N for New, Ctrl+O, Ctrl+S,
+// Ctrl+P) are the commands' keys in every window; these are the others. The
+// main frame's table works in every window, a window kind's only while a
+// window of that kind is active.
 void InstallAccelerators() {
     RegisterAccelerators(IDR_MAINFRAME,
                          {
-                             {QKeySequence(Qt::CTRL | Qt::Key_N), ID_FILE_NEW},
-                             {QKeySequence(Qt::CTRL | Qt::Key_O), ID_FILE_OPEN},
-                             {QKeySequence(Qt::CTRL | Qt::Key_S), ID_FILE_SAVE},
-                             {QKeySequence(Qt::CTRL | Qt::Key_P), ID_FILE_PRINT},
                              {QKeySequence(Qt::CTRL | Qt::Key_C), ID_EDIT_COPY},
                              {QKeySequence(Qt::CTRL | Qt::Key_Insert), ID_EDIT_COPY},
                              {QKeySequence(Qt::CTRL | Qt::Key_X), ID_EDIT_CUT},

@@ -12,6 +12,8 @@ packages=(
     xvfb xauth poppler-utils desktop-file-utils dpkg-dev file groff-base
     imagemagick x11-utils libx11-dev
     iso-codes
+    # the installed tree and the Debian package: checks and the desktop's type database
+    lintian appstream shared-mime-info xdg-utils libglib2.0-bin
 )
 
 missing=()

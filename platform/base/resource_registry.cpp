@@ -48,6 +48,14 @@ const MenuResource* FindMenu(unsigned id) {
     return it == Get().menus.end() ? nullptr : &it->second;
 }
 
+std::vector<unsigned> MenuIds() {
+    std::vector<unsigned> ids;
+    for (const auto& [id, menu] : Get().menus) {
+        ids.push_back(id);
+    }
+    return ids;
+}
+
 void RegisterAccelerators(unsigned id, AcceleratorTable table) {
     Get().accelerators[id] = std::move(table);
 }

@@ -14,7 +14,9 @@
 struct MenuItem {
     enum class Kind { Command, Separator, Popup };
     Kind kind = Kind::Command;
-    std::string text; // with "&" mnemonics and "\t" shortcut text
+    // With "&" mnemonics; a command's text may end in a tab and the key that
+    // runs it ("&New\tCtrl+N"): that key is the command's in every window.
+    std::string text;
     unsigned id = 0;
     bool grayed = false;
     std::vector<MenuItem> items; // a popup's entries
@@ -45,6 +47,8 @@ std::string CommandTip(unsigned id);
 
 void RegisterMenu(unsigned id, MenuResource menu);
 const MenuResource* FindMenu(unsigned id);
+// The numbers of every registered menu, in increasing order.
+std::vector<unsigned> MenuIds();
 
 void RegisterAccelerators(unsigned id, AcceleratorTable table);
 const AcceleratorTable* FindAccelerators(unsigned id);

@@ -5,6 +5,7 @@
 #include "platform/doc/doc_manager.h"
 #include "platform/doc/doc_template.h"
 #include "platform/doc/view.h"
+#include "platform/frame/command_actions.h"
 #include "platform/frame/mdi_child.h"
 #include "platform/frame/win_app.h"
 #include "platform/help/help.h"
@@ -16,10 +17,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -29,25 +28,20 @@ namespace {
 
 // Dynamic entries of a menu (recent files, window list) carry this property.
 constexpr const char* kDynamic = "kelvoraDynamic";
-constexpr const char* kGrayed = "kelvoraGrayed";
 
 unsigned CommandOf(const QAction* action) {
-    bool ok = false;
-    const unsigned id = action->data().toUInt(&ok);
-    return ok ? id : 0;
+    return CCommandActions::CommandOf(action);
 }
-
-// The update of the toolbar's buttons while the program is idle.
-constexpr int kIdleUpdateMs = 200;
 
 } // namespace
 
-CMDIFrameWnd::CMDIFrameWnd() : m_mdiArea(new QMdiArea(this)), m_idleTimer(new QTimer(this)) {
+CMDIFrameWnd::CMDIFrameWnd()
+    : m_mdiArea(new QMdiArea(this)), m_commands(new CCommandActions(this)) {
     setCentralWidget(m_mdiArea);
     m_mdiArea->setBackground(QBrush(QColor(128, 128, 128)));
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { RecalcActiveState(); });
-    connect(m_idleTimer, &QTimer::timeout, this, [this] { UpdateCommandStates(); });
-    m_idleTimer->start(kIdleUpdateMs);
+    connect(m_commands, &CCommandActions::commandTriggered, this,
+            [this](unsigned id) { ExecuteCommand(id); });
 
     OnCommand(ID_WINDOW_NEW, [this] { NewWindow(); });
     OnCommand(ID_WINDOW_CASCADE, [this] { Cascade(); });
@@ -81,19 +75,21 @@ CMDIFrameWnd::CMDIFrameWnd() : m_mdiArea(new QMdiArea(this)), m_idleTimer(new QT
 
 CMDIFrameWnd::~CMDIFrameWnd() {
     if (m_helpMode) {
-        SetContextHelpMode(false);
+        QApplication::restoreOverrideCursor();
+        qApp->removeEventFilter(this);
     }
 }
 
 bool CMDIFrameWnd::LoadFrame(unsigned id) {
     m_resourceId = id;
     setWindowIcon(LoadResourceIcon(id));
-    BuildMenuBar(id);
-    SetAccelerators(id, m_frameAccels);
+    m_commands->Build(id);
+    ShowMenuBar(id);
     if (OnCreate() == -1) {
         return false;
     }
     OnUpdateFrameTitle();
+    UpdateCommandStates();
     return true;
 }
 
@@ -165,13 +161,28 @@ void CMDIFrameWnd::ExecuteCommand(unsigned id) {
     UpdateCommandStates();
 }
 
+QAction* CMDIFrameWnd::CommandAction(unsigned id) const {
+    return m_commands->Action(id);
+}
+
 void CMDIFrameWnd::UpdateCommandStates() {
-    for (QToolBar* bar : findChildren<QToolBar*>()) {
-        for (QAction* action : bar->actions()) {
-            if (const unsigned id = CommandOf(action); id != 0) {
-                action->setEnabled(IsCommandEnabled(id));
-            }
+    std::map<unsigned, CCmdUI> states;
+    for (QAction* action : m_commands->Actions()) {
+        const unsigned id = CommandOf(action);
+        if (CCommandActions::IsGrayed(action)) {
+            action->setEnabled(false);
+            continue;
         }
+        auto [state, fresh] = states.try_emplace(id);
+        CCmdUI& ui = state->second;
+        if (fresh) {
+            ui.m_nID = id;
+            ui.m_handled = RouteCommand(id, &ui) && ui.m_handled;
+        }
+        // In context help mode every command can be picked, for its help.
+        action->setEnabled(m_helpMode || (ui.m_handled && ui.m_enabled));
+        action->setCheckable(ui.m_checked);
+        action->setChecked(ui.m_checked);
     }
 }
 
@@ -199,25 +210,28 @@ void CMDIFrameWnd::RecalcActiveState() {
         }
     }
     if (menuId != m_menuId) {
-        BuildMenuBar(menuId);
+        ShowMenuBar(menuId);
     }
-    if (accelId != m_childAccelTable) {
-        SetAccelerators(accelId, m_childAccels);
-        m_childAccelTable = accelId;
-    }
+    m_commands->SetWindowAccelerators(accelId);
     OnUpdateFrameTitle();
     UpdateCommandStates();
 }
 
-void CMDIFrameWnd::BuildMenuBar(unsigned id) {
+void CMDIFrameWnd::ShowMenuBar(unsigned id) {
     m_menuId = id;
-    auto* bar = new QMenuBar(this);
-    if (const MenuResource* menu = FindMenu(id)) {
-        for (const MenuItem& popup : *menu) {
-            bar->addMenu(BuildMenu(QString::fromStdString(popup.text), popup, bar));
+    auto [menus, fresh] = m_menus.try_emplace(id);
+    if (fresh) {
+        if (const MenuResource* menu = FindMenu(id)) {
+            for (const MenuItem& popup : *menu) {
+                menus->second.append(BuildMenu(QString::fromStdString(popup.text), popup, this));
+            }
         }
     }
-    setMenuBar(bar);
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    for (QMenu* menu : menus->second) {
+        bar->addMenu(menu);
+    }
 }
 
 QMenu* CMDIFrameWnd::BuildMenu(const QString& title, const MenuItem& popup, QWidget* parent) {
@@ -230,15 +244,9 @@ QMenu* CMDIFrameWnd::BuildMenu(const QString& title, const MenuItem& popup, QWid
         case MenuItem::Kind::Popup:
             menu->addMenu(BuildMenu(QString::fromStdString(item.text), item, menu));
             break;
-        case MenuItem::Kind::Command: {
-            QAction* action = menu->addAction(QString::fromStdString(item.text));
-            action->setData(item.id);
-            action->setStatusTip(QString::fromStdString(CommandPrompt(item.id)));
-            action->setProperty(kGrayed, item.grayed);
-            const unsigned id = item.id;
-            connect(action, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
+        case MenuItem::Kind::Command:
+            menu->addAction(m_commands->ForMenuItem(item));
             break;
-        }
         }
     }
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
@@ -249,22 +257,7 @@ QMenu* CMDIFrameWnd::BuildMenu(const QString& title, const MenuItem& popup, QWid
 void CMDIFrameWnd::UpdateMenu(QMenu* menu) {
     UpdateRecentFiles(menu);
     UpdateWindowList(menu);
-    for (QAction* action : menu->actions()) {
-        const unsigned id = CommandOf(action);
-        if (id == 0 || action->menu() != nullptr) {
-            continue;
-        }
-        if (action->property(kGrayed).toBool()) {
-            action->setEnabled(false);
-            continue;
-        }
-        CCmdUI ui;
-        ui.m_nID = id;
-        const bool handled = RouteCommand(id, &ui) && ui.m_handled;
-        action->setEnabled(handled && ui.m_enabled);
-        action->setCheckable(ui.m_checked);
-        action->setChecked(ui.m_checked);
-    }
+    UpdateCommandStates();
 }
 
 void CMDIFrameWnd::UpdateRecentFiles(QMenu* menu) {
@@ -331,24 +324,6 @@ void CMDIFrameWnd::UpdateWindowList(QMenu* menu) {
                 target->ActivateFrame();
             }
         });
-    }
-}
-
-void CMDIFrameWnd::SetAccelerators(unsigned tableId, std::vector<QShortcut*>& into) {
-    for (QShortcut* shortcut : into) {
-        delete shortcut;
-    }
-    into.clear();
-    const AcceleratorTable* table = tableId != 0 ? FindAccelerators(tableId) : nullptr;
-    if (table == nullptr) {
-        return;
-    }
-    for (const Accelerator& accel : *table) {
-        auto* shortcut = new QShortcut(accel.key, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        const unsigned id = accel.id;
-        connect(shortcut, &QShortcut::activated, this, [this, id] { ExecuteCommand(id); });
-        into.push_back(shortcut);
     }
 }
 
@@ -471,6 +446,7 @@ void CMDIFrameWnd::SetContextHelpMode(bool on) {
         QApplication::restoreOverrideCursor();
         qApp->removeEventFilter(this);
     }
+    UpdateCommandStates();
 }
 
 bool CMDIFrameWnd::eventFilter(QObject* watched, QEvent* event) {

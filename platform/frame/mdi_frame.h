@@ -3,26 +3,32 @@
 #include "platform/base/cmd_target.h"
 #include "platform/base/resource_registry.h"
 
+#include <QList>
 #include <QMainWindow>
+#include <map>
 #include <vector>
 
+class CCommandActions;
 class CMDIChildWnd;
 class CView;
+class QAction;
 class QMdiArea;
 class QMenu;
-class QShortcut;
-class QTimer;
 
 // The main window: an MDI area holding the trip windows, the menu bar of the
-// active window's template, the accelerators and the routing of commands.
+// active window's template, the commands' actions and the routing of commands.
+// The actions' enabled and checked states follow the active window: they are
+// brought up to date when it changes, after every command, and when a menu
+// opens.
 class CMDIFrameWnd : public QMainWindow, public CCmdTarget {
     Q_OBJECT
 public:
     CMDIFrameWnd();
     ~CMDIFrameWnd() override;
 
-    // Takes the title, menu, accelerators and icon of resource id; calls
-    // OnCreate. False when creation fails.
+    // Takes the title, menu, accelerators and icon of resource id, makes the
+    // commands' actions from every menu; calls OnCreate. False when creation
+    // fails.
     bool LoadFrame(unsigned id);
     // After the frame's own parts exist: the toolbar and status bar. Returns
     // -1 to fail the creation.
@@ -41,7 +47,9 @@ public:
     // Runs id when something handles it and it is enabled.
     void ExecuteCommand(unsigned id);
     bool IsCommandEnabled(unsigned id);
-    // Enables and checks the toolbar's buttons by their commands' states.
+    // The action of command id that menus, toolbar and keys share, or null.
+    QAction* CommandAction(unsigned id) const;
+    // Enables and checks every command's actions by the commands' states.
     void UpdateCommandStates();
     // Title, menu bar and accelerators after the active window changed.
     void OnUpdateFrameTitle();
@@ -60,12 +68,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildMenuBar(unsigned id);
+    // Shows the menus of resource id in the menu bar, made the first time.
+    void ShowMenuBar(unsigned id);
     QMenu* BuildMenu(const QString& title, const MenuItem& popup, QWidget* parent);
     void UpdateMenu(QMenu* menu);
     void UpdateRecentFiles(QMenu* menu);
     void UpdateWindowList(QMenu* menu);
-    void SetAccelerators(unsigned tableId, std::vector<QShortcut*>& into);
     void ArrangeIcons();
     void TileHorizontally();
     void Cascade();
@@ -74,9 +82,7 @@ private:
     unsigned m_resourceId = 0;
     unsigned m_menuId = 0;
     QMdiArea* m_mdiArea;
-    QTimer* m_idleTimer;
-    std::vector<QShortcut*> m_frameAccels;
-    std::vector<QShortcut*> m_childAccels;
-    unsigned m_childAccelTable = 0;
+    CCommandActions* m_commands;
+    std::map<unsigned, QList<QMenu*>> m_menus;
     bool m_helpMode = false;
 };

@@ -36,23 +36,25 @@ bool CToolBar::LoadBitmap(const QPixmap& strip, QSize imageSize) {
 
 bool CToolBar::SetButtons(const std::vector<unsigned>& ids) {
     clear();
+    auto* frame = qobject_cast<CMDIFrameWnd*>(parentWidget());
+    if (frame == nullptr) {
+        return false;
+    }
     std::size_t image = 0;
     for (unsigned id : ids) {
         if (id == 0) {
             addSeparator();
             continue;
         }
-        QIcon icon = image < m_images.size() ? QIcon(m_images[image]) : QIcon();
+        QAction* action = frame->CommandAction(id);
+        if (action == nullptr) {
+            return false;
+        }
+        if (image < m_images.size()) {
+            action->setIcon(QIcon(m_images[image]));
+        }
         ++image;
-        QAction* action = addAction(icon, QString::fromStdString(CommandTip(id)));
-        action->setData(id);
-        action->setToolTip(QString::fromStdString(CommandTip(id)));
-        action->setStatusTip(QString::fromStdString(CommandPrompt(id)));
-        connect(action, &QAction::triggered, this, [this, id] {
-            if (auto* frame = qobject_cast<CMDIFrameWnd*>(parentWidget())) {
-                frame->ExecuteCommand(id);
-            }
-        });
+        addAction(action);
     }
     return image <= m_images.size();
 }

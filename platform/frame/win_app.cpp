@@ -152,6 +152,17 @@ CDocument* CWinApp::OpenDocumentFile(const std::string& path) {
     return nullptr;
 }
 
+void CWinApp::ProcessShellCommand() {
+    if (m_commandLineFiles.empty()) {
+        OnFileNew();
+        return;
+    }
+    // A file that cannot be opened has had its message; the others still open.
+    for (const std::string& path : m_commandLineFiles) {
+        OpenDocumentFile(path);
+    }
+}
+
 void CWinApp::OnOpenRecentFile(std::size_t index) {
     const auto& files = m_recentFiles.Files();
     if (index >= files.size()) {

@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CDocTemplate;
 class CDocument;
@@ -61,12 +63,21 @@ public:
     // File > Open of path (also the recent-file list): the document or null.
     CDocument* OpenDocumentFile(const std::string& path);
 
+    // The files named on the program's command line.
+    void SetCommandLineFiles(std::vector<std::string> files) {
+        m_commandLineFiles = std::move(files);
+    }
+    // What start-up does once the main window shows: each command-line file
+    // opened in turn as File > Open opens it, or File > New when none was named.
+    void ProcessShellCommand();
+
 private:
     void OnOpenRecentFile(std::size_t index);
 
     CDocManager m_docManager;
     CRecentFileList m_recentFiles;
     int m_previewPages = 1;
+    std::vector<std::string> m_commandLineFiles;
     std::unique_ptr<CMDIFrameWnd> m_mainWnd;
 };
 

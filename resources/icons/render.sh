@@ -4,17 +4,19 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# The program's icon and the trip file's icon (which report windows show too),
+# at the sizes of the desktop's icon theme.
 for size in 16 22 24 32 48 64 128 256; do
-    mkdir -p "hicolor/${size}x${size}/apps"
-    rsvg-convert -w "$size" -h "$size" hicolor/scalable/apps/kelvora.svg \
-        -o "hicolor/${size}x${size}/apps/kelvora.png"
+    for icon in apps/kelvora mimetypes/application-x-kelvora-trip; do
+        mkdir -p "hicolor/${size}x${size}/$(dirname "$icon")"
+        rsvg-convert -w "$size" -h "$size" "hicolor/scalable/$icon.svg" \
+            -o "hicolor/${size}x${size}/$icon.png"
+    done
 done
 
-# The window icons of the report and row windows, at the sizes a title bar,
-# a task bar and the window list ask for.
+# The row windows' icon, at the sizes a title bar, a task bar and the window
+# list ask for.
 mkdir -p windows
-for name in kelvora-report kelvora-rows; do
-    for size in 16 24 32 48; do
-        rsvg-convert -w "$size" -h "$size" "$name.svg" -o "windows/$name-$size.png"
-    done
+for size in 16 24 32 48; do
+    rsvg-convert -w "$size" -h "$size" kelvora-rows.svg -o "windows/kelvora-rows-$size.png"
 done

@@ -101,6 +101,7 @@ TEST(CliCsv, ListsTheTransactionsOfTheReport) {
     // Two hotel records, the first blank: both are listed.
     doc.List(Category::Hotel).push_back(NewRecord(Category::Hotel));
     doc.List(Category::Hotel).back()->m_amount = "80";
+    doc.List(Category::Hotel).back()->m_currency = "Company scrip";
     doc.List(Category::Hotel).back()->Fields()[6]->assign("2");
     CRecord& other = *doc.List(Category::Other).front();
     other.m_amount = "";
@@ -110,13 +111,14 @@ TEST(CliCsv, ListsTheTransactionsOfTheReport) {
     const CliRun run = box.Run({"csv", "in.kvr"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
-              "category,date,receipt,currency,amount,base_amount,project,from,to,mode,hotel_name,"
-              "location,nights,price_per_night,establishment,meal_type,description\r\n"
-              "transportation,05/01/95,,Japan \xC2\xA5,12.50,,1,\"Gare du Nord, Paris\","
+              "category,date,receipt,currency,currency_code,amount,base_amount,project,from,to,"
+              "mode,hotel_name,location,nights,price_per_night,establishment,meal_type,"
+              "description\r\n"
+              "transportation,05/01/95,,Japan \xC2\xA5,JPY,12.50,,1,\"Gare du Nord, Paris\","
               "\"the \"\"old\"\" town\",,,,,,,,\r\n"
-              "hotel,,,,,,,,,,,,,,,,\r\n"
-              "hotel,,,,80,,,,,,,,2,,,,\r\n"
-              "other,,,,,,,,,,,,,,,,\"line one\r\nline two\"\r\n");
+              "hotel,,,,,,,,,,,,,,,,,\r\n"
+              "hotel,,,Company scrip,,80,,,,,,,,2,,,,\r\n"
+              "other,,,,,,,,,,,,,,,,,\"line one\r\nline two\"\r\n");
 }
 
 TEST(CliCommands, AFailedWriteLeavesTheOldFileAndNoPartialFile) {

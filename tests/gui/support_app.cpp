@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <utility>
 
 TimeOfDay CFakeClock::Now() {
     ++m_readings;
@@ -29,7 +30,7 @@ TimeOfDay CFakeClock::Now() {
     return m_now;
 }
 
-CAppFixture::CAppFixture(const std::string& iniText) {
+CAppFixture::CAppFixture(const std::string& iniText, std::vector<std::string> commandLineFiles) {
     if (!iniText.empty()) {
         QFile ini(m_dir.filePath("kelvora.ini"));
         if (ini.open(QIODevice::WriteOnly)) {
@@ -39,6 +40,7 @@ CAppFixture::CAppFixture(const std::string& iniText) {
     CProfile::SetDirectory(m_dir.path());
     CSplashDlg::SetClock(&m_clock);
     m_app = std::make_unique<CKelvoraApp>();
+    m_app->SetCommandLineFiles(std::move(commandLineFiles));
     m_started = m_app->InitInstance();
 }
 
@@ -188,8 +190,11 @@ QStringList MenuTexts(const QMenu* menu) {
         }
         if (action->isSeparator()) {
             texts << "-";
-        } else {
+        } else if (action->shortcut().isEmpty()) {
             texts << action->text();
+        } else {
+            // The menu shows the key after the text, as the item's tab did.
+            texts << action->text() + '\t' + action->shortcut().toString();
         }
     }
     return texts;

@@ -40,11 +40,14 @@ private:
 };
 
 // The program as InitInstance leaves it: main frame shown, the new trip Kvr1
-// in a report window. Destroying it closes everything without asking.
+// in a report window, or the command line's files opened instead. Destroying
+// it closes everything without asking.
 class CAppFixture {
 public:
-    // A profile folder holding the given INI text (none when empty).
-    explicit CAppFixture(const std::string& iniText = {});
+    // A profile folder holding the given INI text (none when empty), and the
+    // files named on the program's command line.
+    explicit CAppFixture(const std::string& iniText = {},
+                         std::vector<std::string> commandLineFiles = {});
     ~CAppFixture();
     CAppFixture(const CAppFixture&) = delete;
     CAppFixture& operator=(const CAppFixture&) = delete;
@@ -93,7 +96,8 @@ std::shared_ptr<bool> AcceptNextFileDialog(const QString& path);
 // Cancels the next file dialog.
 std::shared_ptr<bool> CancelNextFileDialog();
 
-// The texts of a menu's entries ("-" for a separator, popups by their title).
+// The texts of a menu's entries as shown, an item's key after a tab ("-" for a
+// separator, popups by their title).
 QStringList MenuTexts(const QMenu* menu);
 // The popup of the menu bar with this title, or null.
 QMenu* FindMenu(const QMenuBar* bar, const QString& title);

@@ -1,12 +1,15 @@
 #!/bin/sh
-# Starts the program on a real X server (Xvfb) with a file named on its command
-# line, waits for the main window of the new trip Kvr1 and for the title dialog
-# to close, takes a screenshot and closes the program.
-# Usage: xvfb_smoke.sh <kelvora executable> <screenshot file>
+# Starts the program on a real X server (Xvfb), waits for the main window of
+# the new trip Kvr1 and for the title dialog to close, takes a screenshot and
+# closes the program; then starts it with two trips on its command line, as
+# the file manager does, and waits for the second to be the active window.
+# Usage: xvfb_smoke.sh <kelvora executable> <screenshot file> <kelvora-cli> <trip JSON>
 set -eu
 
 exe=$1
 shot=$2
+cli=$3
+json=$4
 
 if ! command -v xvfb-run >/dev/null 2>&1; then
     echo "skipped: no xvfb-run"
@@ -21,34 +24,37 @@ done
 
 if [ "${KELVORA_SMOKE_INSIDE:-}" != 1 ]; then
     export KELVORA_SMOKE_INSIDE=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$exe" "$shot"
+    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$exe" "$shot" "$cli" "$json"
 fi
 
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 unset QT_QPA_PLATFORM
-# A file named on the command line is not opened: the program starts with Kvr1.
-printf 'not a trip' >"$config/named.kvr"
-KELVORA_CONFIG_DIR=$config "$exe" "$config/named.kvr" &
+KELVORA_CONFIG_DIR=$config "$exe" &
 pid=$!
 
 windows() { xwininfo -root -tree 2>/dev/null || true; }
 
+# Waits up to 20 s for the main window with this title while the program runs.
+wait_for_main_window() {
+    waited=0
+    until windows | grep -q "\"$1\""; do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            echo "the program ended before its main window \"$1\" appeared" >&2
+            exit 1
+        fi
+        waited=$((waited + 1))
+        if [ "$waited" -gt 200 ]; then
+            echo "no main window \"$1\" after 20 s" >&2
+            kill "$pid"
+            exit 1
+        fi
+        sleep 0.1
+    done
+}
+
 # The title dialog shows for three to four seconds over the main window.
-waited=0
-until windows | grep -q '"Kelvora - Kvr1"'; do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        echo "the program ended before its main window appeared" >&2
-        exit 1
-    fi
-    waited=$((waited + 1))
-    if [ "$waited" -gt 200 ]; then
-        echo "no main window \"Kelvora - Kvr1\" after 20 s" >&2
-        kill "$pid"
-        exit 1
-    fi
-    sleep 0.1
-done
+wait_for_main_window "Kelvora - Kvr1"
 waited=0
 while windows | grep -q '"Kelvora Accounting"'; do
     waited=$((waited + 1))
@@ -77,3 +83,14 @@ if [ "$colours" -lt 8 ]; then
     exit 1
 fi
 echo "screenshot: $shot ($colours colours)"
+
+# Two trips named on the command line open without a new trip; the last one
+# named is the active window.
+"$cli" build "$json" "$config/first trip.kvr" >/dev/null
+cp "$config/first trip.kvr" "$config/second.kvr"
+KELVORA_CONFIG_DIR=$config "$exe" "$config/first trip.kvr" "$config/second.kvr" &
+pid=$!
+wait_for_main_window "Kelvora - second.kvr"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+echo "opened the trips named on the command line"

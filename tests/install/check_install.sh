@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the installed tree:
-# the files a desktop user and the package need, the launcher, the icons at
-# their sizes, the help file as the installed program finds it, the man pages
-# and the installed kelvora-cli.
-# Usage: check_install.sh BUILD_DIR FIND_HELP_EXE VERSION
+# the files a desktop user and the package need, the launcher, the trip file's
+# type as the desktop sees it, the software centre's description, the icons at
+# their sizes, the help file as the installed program finds it, the man pages,
+# the licence and the changelog, and the installed kelvora-cli.
+# Usage: check_install.sh BUILD_DIR FIND_HELP_EXE VERSION SOURCE_DIR
 set -uo pipefail
 
 build=$1
 find_help=$2
 version=$3
+source=$4
 
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/kelvora-install.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
@@ -30,9 +32,13 @@ for program in bin/kelvora bin/kelvora-cli; do
     [ -x "$prefix/$program" ] || fail "$program is missing or not executable"
 done
 guide=$prefix/share/doc/kelvora/kelvora.html
+metainfo=$prefix/share/metainfo/io.github.kelvora.kelvora.metainfo.xml
 for file in share/doc/kelvora/kelvora.html share/applications/kelvora.desktop \
-    share/man/man1/kelvora.1 share/man/man1/kelvora-cli.1 \
-    share/icons/hicolor/scalable/apps/kelvora.svg; do
+    share/man/man1/kelvora.1.gz share/man/man1/kelvora-cli.1.gz \
+    share/doc/kelvora/copyright share/doc/kelvora/changelog.gz \
+    share/mime/packages/kelvora.xml "${metainfo#"$prefix/"}" \
+    share/icons/hicolor/scalable/apps/kelvora.svg \
+    share/icons/hicolor/scalable/mimetypes/application-x-kelvora-trip.svg; do
     [ -f "$prefix/$file" ] || fail "$file is missing"
 done
 
@@ -44,26 +50,89 @@ if [ -f "$guide" ]; then
 fi
 
 for size in 16 22 24 32 48 64 128 256; do
-    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/kelvora.png
-    if [ ! -f "$icon" ]; then
-        fail "the ${size}x${size} icon is missing"
-    elif ! file "$icon" | grep -q "PNG image data, $size x $size,"; then
-        fail "the ${size}x${size} icon is $(file -b "$icon")"
-    fi
+    for icon in apps/kelvora mimetypes/application-x-kelvora-trip; do
+        png=$prefix/share/icons/hicolor/${size}x${size}/$icon.png
+        if [ ! -f "$png" ]; then
+            fail "the ${size}x${size} icon $icon is missing"
+        elif ! file "$png" | grep -q "PNG image data, $size x $size,"; then
+            fail "the ${size}x${size} icon $icon is $(file -b "$png")"
+        fi
+    done
 done
 
 launcher=$prefix/share/applications/kelvora.desktop
 if ! messages=$(desktop-file-validate "$launcher" 2>&1) || [ -n "$messages" ]; then
     fail "desktop-file-validate: $messages"
 fi
-grep -qx 'Exec=kelvora' "$launcher" || fail "the launcher does not start plain kelvora"
+grep -qx 'Exec=kelvora %F' "$launcher" || fail "the launcher does not hand kelvora the files to open"
 grep -qx 'Icon=kelvora' "$launcher" || fail "the launcher does not name the kelvora icon"
+
+# The desktop as the package's triggers leave it: the type database and the
+# launchers' type cache rebuilt, the installed tree first in the data folders.
+# xdg-mime asks the type database (through gio) on this desktop.
+update-mime-database "$prefix/share/mime" >/dev/null 2>&1 || fail "update-mime-database failed"
+update-desktop-database "$prefix/share/applications" || fail "update-desktop-database failed"
+desktop() {
+    XDG_DATA_DIRS=$prefix/share:/usr/share XDG_DATA_HOME=$prefix/data \
+        XDG_CONFIG_HOME=$prefix/config XDG_CURRENT_DESKTOP=GNOME "$@"
+}
+trips=$prefix/trips
+mkdir -p "$trips"
+if "$prefix/bin/kelvora-cli" build "$source/resources/help/sample-trip.json" "$trips/sample.kvr" \
+    >/dev/null 2>&1; then
+    # A trip by its name, a trip without its extension by its content, and a
+    # file that only looks like a trip by its name.
+    cp "$trips/sample.kvr" "$trips/sample"
+    printf 'not a trip\n' >"$trips/notes.txt"
+    for case in "sample.kvr application/x-kelvora-trip" "sample application/x-kelvora-trip" \
+        "notes.txt text/plain"; do
+        read -r name expected <<<"$case"
+        type=$(desktop xdg-mime query filetype "$trips/$name" 2>&1)
+        [ "$type" = "$expected" ] || fail "xdg-mime takes $name for '$type', not $expected"
+    done
+else
+    fail "the installed kelvora-cli cannot build the sample trip"
+fi
+opener=$(desktop xdg-mime query default application/x-kelvora-trip 2>&1)
+[ "$opener" = "kelvora.desktop" ] || fail "trip files open with '$opener', not kelvora.desktop"
+
+# The software centre's description, with its launcher and icon in the tree;
+# the pictures' addresses cannot be fetched here.
+if ! messages=$(appstreamcli validate-tree --no-net "$prefix" 2>&1); then
+    fail "appstreamcli validate-tree: $messages"
+fi
+newest=$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | sed 's/.*version="//; s/"$//')
+[ "$newest" = "$version" ] || fail "the metainfo's newest release is '$newest', not $version"
+
+# The licence: the copyright file in Debian's machine-readable form holds the
+# text of LICENSE, and the guide and the man pages name it.
+copyright=$prefix/share/doc/kelvora/copyright
+if [ -f "$copyright" ]; then
+    head -n1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        fail "the copyright file is not in the machine-readable format"
+    grep -qx 'License: MIT' "$copyright" || fail "the copyright file does not name the MIT licence"
+    # The licence paragraph is the last one that begins "License: MIT".
+    licence=$(awk '/^License: MIT$/ { text = ""; next } { text = text $0 "\n" } END { printf "%s", text }' \
+        "$copyright" | sed 's/^ //; s/^\.$//')
+    expected=$(sed -n '/^Permission is hereby granted/,$p' "$source/LICENSE")
+    [ "$licence" = "$expected" ] || fail "the copyright file's licence text is not that of LICENSE"
+fi
+grep -q 'MIT' "$source/LICENSE" || fail "LICENSE is not the MIT licence"
+grep -q 'MIT License' "$guide" || fail "the guide does not name the licence"
+for page in kelvora.1.gz kelvora-cli.1.gz; do
+    zcat "$prefix/share/man/man1/$page" | grep -q 'MIT' || fail "$page does not name the licence"
+done
+
+# The changelog, as Debian reads it, begins with this version.
+changes=$(zcat "$prefix/share/doc/kelvora/changelog.gz" | head -n1)
+[ "$changes" = "kelvora ($version) unstable; urgency=medium" ] ||
+    fail "the changelog begins with '$changes', not this version"
 
 found=$("$find_help" "$prefix/bin/kelvora")
 [ "$found" = "$guide" ] || fail "the installed program looks for its help in $found, not $guide"
 
-for page in kelvora.1 kelvora-cli.1; do
-    if ! messages=$(groff -man -ww -z -Tutf8 "$prefix/share/man/man1/$page" 2>&1) ||
+for page in kelvora.1.gz kelvora-cli.1.gz; do
+    if ! messages=$(zcat "$prefix/share/man/man1/$page" | groff -man -ww -z -Tutf8 2>&1) ||
         [ -n "$messages" ]; then
         fail "$page: $messages"
     fi
@@ -85,7 +154,7 @@ case "$printed" in
 *) fail "kelvora-cli --version prints '$printed', not version $version" ;;
 esac
 help=$("$cli" --help 2>&1) || fail "kelvora-cli --help failed: $help"
-manual=$(groff -man -Tutf8 -P-cbou "$prefix/share/man/man1/kelvora-cli.1" 2>/dev/null)
+manual=$(zcat "$prefix/share/man/man1/kelvora-cli.1.gz" | groff -man -Tutf8 -P-cbou 2>/dev/null)
 for command in check dump build recalc rates sort csv report; do
     grep -qw -- "$command" <<<"$help" || fail "kelvora-cli --help does not list $command"
     grep -q -- "kelvora-cli $command" <<<"$manual" || fail "the man page does not describe $command"

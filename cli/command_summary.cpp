@@ -1,0 +1,120 @@
+#include "cli/cli_error.h"
+#include "cli/commands.h"
+#include "cli/trip_summaries.h"
+#include "model/cp1252.h"
+#include "model/csv_writer.h"
+#include "model/record_fields.h"
+
+#include <ostream>
+#include <thread>
+
+namespace {
+
+// A stored text for the CSV: UTF-8, with the blank of a text never set empty.
+std::string Cell(const std::string& text) {
+    return text == kBlank ? std::string() : Cp1252ToUtf8(text);
+}
+
+void AppendFigures(std::vector<std::string>& row,
+                   const std::array<std::string, kCategoryCount>& subtotals,
+                   const std::string& total) {
+    for (const std::string& s : subtotals) {
+        row.push_back(Cell(s));
+    }
+    row.push_back(Cell(total));
+}
+
+std::vector<std::string> CategoryColumns() {
+    std::vector<std::string> names;
+    for (Category c : kAllCategories) {
+        names.emplace_back(CategoryName(c));
+    }
+    return names;
+}
+
+std::string TripLines(std::span<const std::string> paths, const std::vector<FileSummary>& files) {
+    std::vector<std::string> header = {"kind",         "file",  "traveler",
+                                       "organization", "dates", "base_currency"};
+    for (std::string& name : CategoryColumns()) {
+        header.push_back(std::move(name));
+    }
+    header.insert(header.end(), {"grand_total", "records", "trips"});
+    std::string out;
+    AppendCsvRow(out, header);
+    std::vector<CurrencyTotal> totals;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!files[i].error.empty()) {
+            continue;
+        }
+        const TripSummary& t = files[i].trip;
+        std::vector<std::string> row = {"trip",           paths[i],
+                                        Cell(t.traveler), Cell(t.organization),
+                                        Cell(t.dates),    Cell(t.baseCurrency)};
+        AppendFigures(row, t.subtotals, t.grandTotal);
+        row.insert(row.end(), {std::to_string(t.records), "1"});
+        AppendCsvRow(out, row);
+        AddTrip(totals, t);
+    }
+    for (const CurrencyTotal& total : totals) {
+        std::vector<std::string> row = {"total", "", "", "", "", Cell(total.sums.baseCurrency)};
+        AppendFigures(row, total.sums.subtotals, total.sums.grandTotal);
+        row.insert(row.end(), {std::to_string(total.sums.records), std::to_string(total.trips)});
+        AppendCsvRow(out, row);
+    }
+    return out;
+}
+
+std::string ProjectLines(const std::vector<FileSummary>& files) {
+    std::vector<std::string> header = {"project", "base_currency"};
+    for (std::string& name : CategoryColumns()) {
+        header.push_back(std::move(name));
+    }
+    header.insert(header.end(), {"total", "records", "trips"});
+    std::string out;
+    AppendCsvRow(out, header);
+    std::vector<ProjectSummary> totals;
+    for (const FileSummary& file : files) {
+        AddProjects(totals, file.projects);
+    }
+    for (const ProjectSummary& p : totals) {
+        std::vector<std::string> row = {Cp1252ToUtf8(p.project), Cell(p.baseCurrency)};
+        AppendFigures(row, p.subtotals, p.total);
+        row.insert(row.end(), {std::to_string(p.records), std::to_string(p.trips)});
+        AppendCsvRow(out, row);
+    }
+    return out;
+}
+
+} // namespace
+
+int RunSummary(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> paths;
+    bool byProject = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--by") {
+            if (i + 1 >= args.size() || args[i + 1] != "project") {
+                throw CliError("--by: use --by project");
+            }
+            byProject = true;
+            ++i;
+        } else if (args[i].starts_with("--")) {
+            throw CliError("unknown option \"" + args[i] + "\"");
+        } else {
+            paths.push_back(args[i]);
+        }
+    }
+    if (paths.empty()) {
+        throw CliError("no trip files given");
+    }
+    const std::vector<FileSummary> files =
+        SummarizeFiles(paths, byProject, std::thread::hardware_concurrency());
+    out << (byProject ? ProjectLines(files) : TripLines(paths, files));
+    int status = 0;
+    for (const FileSummary& file : files) {
+        if (!file.error.empty()) {
+            err << "kelvora-cli: " << file.error << "\n";
+            status = 1;
+        }
+    }
+    return status;
+}

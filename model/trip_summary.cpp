@@ -1,0 +1,115 @@
+#include "model/trip_summary.h"
+
+#include "model/convert.h"
+
+#include <algorithm>
+
+namespace {
+
+std::size_t ListedRecords(const CKelvoraDoc& doc) {
+    std::size_t count = 0;
+    for (Category c : kAllCategories) {
+        if (!CountsAsEmpty(doc.List(c))) {
+            count += doc.List(c).size();
+        }
+    }
+    return count;
+}
+
+std::string ProjectName(const CKelvoraDoc& doc, const std::string& number) {
+    if (number.size() == 1 && number[0] >= '1' && number[0] <= '5') {
+        return doc.m_projectNames[static_cast<std::size_t>(number[0] - '1')];
+    }
+    return {};
+}
+
+std::string Total(const std::array<std::string, kCategoryCount>& subtotals) {
+    const CConvert convert;
+    std::string total = convert.Add(subtotals[0], subtotals[1]);
+    for (std::size_t i = 2; i < kCategoryCount; ++i) {
+        total = convert.Add(total, subtotals[i]);
+    }
+    return total;
+}
+
+} // namespace
+
+TripSummary SummarizeTrip(const CKelvoraDoc& doc) {
+    TripSummary s;
+    s.traveler = doc.m_travelerName;
+    s.organization = doc.m_organization;
+    s.dates = doc.m_travelDates;
+    s.baseCurrency = doc.m_baseCurrency;
+    s.subtotals = doc.m_subtotals;
+    s.grandTotal = doc.m_grandTotal;
+    s.records = ListedRecords(doc);
+    return s;
+}
+
+std::vector<ProjectSummary> SummarizeProjects(const CKelvoraDoc& doc) {
+    const CConvert convert;
+    std::vector<ProjectSummary> parts;
+    for (Category c : kAllCategories) {
+        const CRecordList& list = doc.List(c);
+        if (CountsAsEmpty(list)) {
+            continue;
+        }
+        for (const auto& record : list) {
+            const std::string name = ProjectName(doc, record->m_project);
+            auto part = std::find_if(parts.begin(), parts.end(),
+                                     [&](const ProjectSummary& p) { return p.project == name; });
+            if (part == parts.end()) {
+                parts.push_back({name, doc.m_baseCurrency});
+                part = parts.end() - 1;
+                part->trips = 1;
+            }
+            std::string& subtotal = part->subtotals[Index(c)];
+            subtotal = convert.Add(subtotal, record->m_baseAmount);
+            ++part->records;
+        }
+    }
+    for (ProjectSummary& part : parts) {
+        part.total = Total(part.subtotals);
+    }
+    return parts;
+}
+
+void AddProjects(std::vector<ProjectSummary>& totals, const std::vector<ProjectSummary>& trip) {
+    const CConvert convert;
+    for (const ProjectSummary& part : trip) {
+        const auto found = std::find_if(totals.begin(), totals.end(), [&](const auto& t) {
+            return t.project == part.project && t.baseCurrency == part.baseCurrency;
+        });
+        if (found == totals.end()) {
+            totals.push_back(part);
+            continue;
+        }
+        for (std::size_t i = 0; i < kCategoryCount; ++i) {
+            found->subtotals[i] = convert.Add(found->subtotals[i], part.subtotals[i]);
+        }
+        found->total = convert.Add(found->total, part.total);
+        found->records += part.records;
+        found->trips += part.trips;
+    }
+}
+
+void AddTrip(std::vector<CurrencyTotal>& totals, const TripSummary& trip) {
+    const CConvert convert;
+    auto found = std::find_if(totals.begin(), totals.end(), [&](const CurrencyTotal& t) {
+        return t.sums.baseCurrency == trip.baseCurrency;
+    });
+    if (found == totals.end()) {
+        CurrencyTotal first;
+        first.sums.baseCurrency = trip.baseCurrency;
+        first.sums.subtotals.fill("0.0");
+        first.sums.grandTotal = "0.0";
+        totals.push_back(std::move(first));
+        found = totals.end() - 1;
+    }
+    for (std::size_t i = 0; i < kCategoryCount; ++i) {
+        found->sums.subtotals[i] = convert.Add(found->sums.subtotals[i], trip.subtotals[i]);
+    }
+    found->sums.grandTotal = convert.Add(found->sums.grandTotal, trip.grandTotal);
+    found->sums.records += trip.records;
+    ++found->trips;
+}
