@@ -7,6 +7,7 @@
 #include "views/kelvora_view.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
