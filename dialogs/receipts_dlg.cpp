@@ -10,10 +10,10 @@
 #include "platform/doc/doc_shell.h"
 #include "platform/gdi/cp1252_qt.h"
 
-#include <QAction>
 #include <QDesktopServices>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -103,14 +103,18 @@ bool CReceiptsDlg::OnInitDialog() {
     list->header()->setStretchLastSection(true);
     connect(list, &QTreeWidget::currentItemChanged, this, [this] { UpdateButtons(); });
     connect(list, &QTreeWidget::itemActivated, this, [this] { OnOK(); });
-    auto* remove = new QAction(list);
-    remove->setShortcut(QKeySequence::Delete);
-    remove->setShortcutContext(Qt::WidgetShortcut);
-    connect(remove, &QAction::triggered, this, [this] { OnRemove(); });
-    list->addAction(remove);
     Fill();
     list->setFocus();
     return false;
+}
+
+bool CReceiptsDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == List() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        OnRemove();
+        return true;
+    }
+    return CDialog::eventFilter(watched, event);
 }
 
 void CReceiptsDlg::Fill(const fs::path& select) {

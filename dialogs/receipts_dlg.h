@@ -49,6 +49,8 @@ protected:
     bool OnInitDialog() override;
     // Enter in the list: Open for a file, Attach... for a transaction.
     void OnOK() override;
+    // Delete in the list removes the chosen file.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Fill(const std::filesystem::path& select = {});
