@@ -47,6 +47,8 @@ private slots:
     void tileCascadeAndArrangeIcons();
     void newWindowsOpenInsideTheWorkspace();
     void cascadeKeepsWindowsUsable();
+    void minimizedWindowsStayInView();
+    void maximizedWindowNamesItselfInTheMainTitle();
     void routeAsksViewThenDocumentThenFrameThenApplication();
     void editCommandsAreDisabled();
     void acceleratorsRunEnabledCommandsOnly();
@@ -156,6 +158,53 @@ void WindowsTest::cascadeKeepsWindowsUsable() {
         lefts << g.left();
     }
     QCOMPARE(lefts.size(), 3);
+}
+
+void WindowsTest::minimizedWindowsStayInView() {
+    // Cascade and Tile leave the row of minimized windows free, and Arrange
+    // Icons brings them above any window that covers them.
+    CAppFixture app;
+    app.Frame().resize(900, 700);
+    app.Command(ID_WINDOW_NEW);
+    app.Command(ID_FILE_NEW);
+    const auto frames = app.Frame().ChildFrames();
+    QCOMPARE(frames.size(), std::size_t(3));
+    CMDIChildWnd* icon = frames[1];
+    icon->showMinimized();
+    const QRect area = app.Frame().MdiArea()->viewport()->rect();
+    for (unsigned arrange : {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ}) {
+        app.Command(arrange);
+        QCOMPARE(icon->geometry().bottom() + 1, area.height());
+        for (CMDIChildWnd* f : {frames[0], frames[2]}) {
+            QVERIFY2(!f->geometry().intersects(icon->geometry()),
+                     qPrintable(QString::number(arrange)));
+        }
+    }
+
+    frames[0]->setGeometry(area);
+    frames[0]->raise();
+    app.Command(ID_WINDOW_ARRANGE);
+    const QList<QMdiSubWindow*> stacking =
+        app.Frame().MdiArea()->subWindowList(QMdiArea::StackingOrder);
+    QVERIFY(stacking.indexOf(icon) > stacking.indexOf(frames[0]));
+    QCOMPARE(icon->geometry().bottom() + 1, area.height());
+}
+
+void WindowsTest::maximizedWindowNamesItselfInTheMainTitle() {
+    CAppFixture app;
+    CDocument* trip = GetActiveTrip();
+    QVERIFY(app.App().GetDocManager().DoSave(*trip, app.PathIn("small.kvr").toStdString()));
+    app.Command(ID_WINDOW_NEW);
+    app.Frame().MDIGetActive()->showMaximized();
+    QCOMPARE(app.Frame().windowTitle(), QString("Kelvora - [small.kvr:2]"));
+    app.Frame().MdiArea()->activatePreviousSubWindow();
+    QCOMPARE(app.Frame().windowTitle(), QString("Kelvora - [small.kvr:1]"));
+
+    app.Frame().MDIGetActive()->close();
+    QTRY_COMPARE(app.Frame().ChildFrames().size(), std::size_t(1));
+    QTRY_COMPARE(app.Frame().windowTitle(), QString("Kelvora - [small.kvr]"));
+    app.Frame().MDIGetActive()->showNormal();
+    QCOMPARE(app.Frame().windowTitle(), QString("Kelvora - small.kvr"));
 }
 
 void WindowsTest::routeAsksViewThenDocumentThenFrameThenApplication() {
