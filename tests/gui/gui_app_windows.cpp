@@ -38,6 +38,14 @@ QStringList FrameTitles(CAppFixture& app) {
     return titles;
 }
 
+// Two windows on Kvr1 and one on Kvr2 in a 900 by 700 main window.
+std::vector<CMDIChildWnd*> OpenThreeWindows(CAppFixture& app) {
+    app.Frame().resize(900, 700);
+    app.Command(ID_WINDOW_NEW);
+    app.Command(ID_FILE_NEW);
+    return app.Frame().ChildFrames();
+}
+
 } // namespace
 
 class WindowsTest : public QObject {
@@ -78,10 +86,7 @@ void WindowsTest::newWindowShowsTheSameTrip() {
 
 void WindowsTest::tileCascadeAndArrangeIcons() {
     CAppFixture app;
-    app.Frame().resize(900, 700);
-    app.Command(ID_WINDOW_NEW);
-    app.Command(ID_FILE_NEW);
-    const auto frames = app.Frame().ChildFrames();
+    const auto frames = OpenThreeWindows(app);
     QCOMPARE(frames.size(), std::size_t(3));
 
     frames[0]->showMaximized();
@@ -164,10 +169,7 @@ void WindowsTest::minimizedWindowsStayInView() {
     // Cascade and Tile leave the row of minimized windows free, and Arrange
     // Icons brings them above any window that covers them.
     CAppFixture app;
-    app.Frame().resize(900, 700);
-    app.Command(ID_WINDOW_NEW);
-    app.Command(ID_FILE_NEW);
-    const auto frames = app.Frame().ChildFrames();
+    const auto frames = OpenThreeWindows(app);
     QCOMPARE(frames.size(), std::size_t(3));
     CMDIChildWnd* icon = frames[1];
     icon->showMinimized();
