@@ -31,5 +31,6 @@ public:
     TripHeader m_header;
 
 protected:
+    bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 };

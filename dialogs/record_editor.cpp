@@ -5,6 +5,7 @@
 #include "platform/dialog/ddx.h"
 #include "platform/dialog/message_box.h"
 
+#include <QComboBox>
 #include <stdexcept>
 
 CRecordEditorDlg::CRecordEditorDlg(CKelvoraDoc& doc, Category category, DlgTemplate tpl,
@@ -16,6 +17,15 @@ CRecordEditorDlg::CRecordEditorDlg(CKelvoraDoc& doc, Category category, DlgTempl
     OnCommand(IDC_EDITOR_NEW, [this] { OnNew(); });
     OnCommand(IDC_EDITOR_INSERT, [this] { OnInsert(); });
     OnCommand(IDC_EDITOR_DELETE, [this] { OnDelete(); });
+}
+
+bool CRecordEditorDlg::OnInitDialog() {
+    // Currencies of the trip's own table that the list does not offer can
+    // be chosen too.
+    if (auto* list = GetDlgItemAs<QComboBox>(IDC_EDITOR_CURRENCY)) {
+        OfferFirst(list, NamesOutsideTable(m_doc.m_currencyNames));
+    }
+    return CDialog::OnInitDialog();
 }
 
 void CRecordEditorDlg::OpenAt(std::size_t index) {
@@ -45,10 +55,20 @@ void CRecordEditorDlg::ExchangeBox(CDataExchange* pDX, const BoxSpec& box, std::
     if (!value) {
         throw std::logic_error("an editor box without a record field");
     }
-    if (box.kind == BoxKind::Text) {
+    switch (box.kind) {
+    case BoxKind::Text:
         DDX_Text(pDX, box.id, *value);
-    } else {
+        break;
+    case BoxKind::List:
+        // A blank list of a record just added keeps showing the choice of
+        // the record before, which Save then stores.
+        DDX_CBStringExact(pDX, box.id, *value,
+                          m_showingAdded ? BlankShown::KeepsChoice : BlankShown::ChoosesNone);
+        break;
+    case BoxKind::Combo:
+    case BoxKind::Counter:
         DDX_CBString(pDX, box.id, *value);
+        break;
     }
     if (box.maxChars != kAnyLength) {
         DDV_MaxChars(pDX, box.maxChars);
@@ -87,7 +107,9 @@ void CRecordEditorDlg::AddRecordAt(std::size_t index) {
     m_current = index;
     LoadValues(*list[index]);
     ++m_counter;
+    m_showingAdded = true;
     UpdateData(false);
+    m_showingAdded = false;
     m_doc.SetModifiedFlag();
     GotoDlgCtrl(GetDlgItem(m_dateBoxId));
 }

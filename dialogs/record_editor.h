@@ -68,6 +68,8 @@ protected:
     CRecordEditorDlg(CKelvoraDoc& doc, Category category, DlgTemplate tpl, int dateBoxId,
                      QWidget* parent);
 
+    bool OnInitDialog() override;
+
     // Exchanges one control with its value (the counter for the counter box)
     // and checks its length.
     void ExchangeBox(CDataExchange* pDX, const BoxSpec& box, std::string* value);
@@ -91,6 +93,7 @@ private:
     Category m_category;
     int m_dateBoxId;
     std::size_t m_current = 0;
+    bool m_showingAdded = false;
 };
 
 // Controls every record editor has, for the editors' templates.

@@ -169,16 +169,17 @@ bool CDC::TextOut(int x, int y, const std::string& text) {
         return true;
     }
     const RealizedFont& rf = m_impl->Current(m_font, m_mapMode, m_device);
+    const QPointF at = ToDevice(x, y, m_mapMode, m_device, m_viewportOrg);
+    const double cellHeight = rf.ascentDev + rf.descentDev;
     if (m_recorder != nullptr) {
-        m_recorder->OnText(
-            CDCRecorder::Text{x, y, m_align, text, rf.logFont, m_textColor, m_bkColor, m_bkMode});
+        m_recorder->OnText(CDCRecorder::Text{x, y, m_align, text, rf.logFont, m_textColor,
+                                             m_bkColor, m_bkMode, static_cast<int>(at.y()),
+                                             static_cast<int>(cellHeight + 0.5)});
     }
     if (m_painter == nullptr || text.empty()) {
         return true;
     }
 
-    const QPointF at = ToDevice(x, y, m_mapMode, m_device, m_viewportOrg);
-    const double cellHeight = rf.ascentDev + rf.descentDev;
     double top = at.y();
     switch (m_align & TA_BASELINE) {
     case TA_BASELINE:

@@ -236,6 +236,11 @@ void DialogAccessTest::projectsReachedAndChosenByKeyboard() {
         if (w != &dlg) {
             return false;
         }
+        // Only an active window takes the focus, and a busy machine may be
+        // slow to activate it.
+        if (!QTest::qWaitForWindowActive(&dlg)) {
+            qWarning("the Projects/Clients dialog did not become active");
+        }
         dlg.GetDlgItem(CProjectsDlg::kNameIds[4])->setFocus();
         key(Qt::Key_Tab);                    // into the group: the first button
         key(Qt::Key_Down);                   // the second, not yet chosen
