@@ -41,22 +41,13 @@ QByteArray PhotoJpeg() {
     return bytes;
 }
 
-// The peak resident memory since the last reset, in MiB.
-double PeakMiB() {
+// A memory figure of this process in MiB: "VmHWM" is the peak resident
+// memory since the last reset, "VmRSS" what it holds now.
+double StatusMiB(const std::string& key) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stod(line.substr(6)) / 1024.0;
-        }
-    }
-    return 0;
-}
-
-double ResidentMiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind(key + ":", 0) == 0) {
+            return std::stod(line.substr(key.size() + 1)) / 1024.0;
         }
     }
     return 0;
@@ -85,10 +76,10 @@ void BM_PhotoReceiptsToPdf(benchmark::State& state) {
     view.AttachDocument(doc.get());
     view.OnInitialUpdate();
 
-    const double before = ResidentMiB();
+    const double before = StatusMiB("VmRSS");
     ResetPeak();
     const unsigned pages = PrintAllToPdf(state, view, "kelvora-bench-receipts.pdf");
-    const double peak = PeakMiB();
+    const double peak = StatusMiB("VmHWM");
     view.AttachDocument(nullptr);
 
     state.counters["receipt_pages"] = receipts;
