@@ -131,7 +131,7 @@ void EditorChecksTest::firstFailureInExchangeOrderWins() {
         ShownMessage seen = ExpectMessage([&] { Click(d, IDC_EDITOR_SAVE); });
         QCOMPARE(seen.text, std::string("Please enter no more than 20 characters."));
         QCOMPARE(d.focusWidget(), Item(d, CHotelDlg::IDC_AMOUNT));
-        Click(d, IDC_EDITOR_DONE);
+        AnswerMessage([&] { Click(d, IDC_EDITOR_DONE); }, QMessageBox::No);
     });
     QVERIFY(!doc->IsModified());
 }
@@ -162,7 +162,7 @@ void EditorChecksTest::counterMustBeAnInteger() {
                 QCOMPARE(seen.icon, QMessageBox::NoIcon);
                 QCOMPARE(d.focusWidget(), Item(d, IDC_EDITOR_COUNTER));
             }
-            Click(d, IDC_EDITOR_DONE);
+            AnswerMessage([&] { Click(d, IDC_EDITOR_DONE); }, QMessageBox::No);
         });
         QCOMPARE(dlg.GetRecordCounter(), c.counter);
         // The counter is the editor's own: the list keeps its one record.
@@ -197,8 +197,8 @@ void EditorChecksTest::onlyWindows1252CanBeTyped() {
     COtherDlg dlg(*doc);
     dlg.OpenAt(0);
     RunModal(dlg, [&](CDialog& d) {
-        TypeInto(d, COtherDlg::IDC_AMOUNT, QString::fromUtf8("1€2→3"));
-        QCOMPARE(TextOf(d, COtherDlg::IDC_AMOUNT), QString::fromUtf8("1€23"));
+        TypeInto(d, COtherDlg::IDC_RECEIPT, QString::fromUtf8("1€2→3"));
+        QCOMPARE(TextOf(d, COtherDlg::IDC_RECEIPT), QString::fromUtf8("1€23"));
         TypeInto(d, COtherDlg::IDC_DESCRIPTION, QString::fromUtf8("Café 日本 ü"));
         QCOMPARE(TextOf(d, COtherDlg::IDC_DESCRIPTION), QString::fromUtf8("Café  ü"));
         TypeInto(d, IDC_EDITOR_PROJECT, QString::fromUtf8("Ω5"));
@@ -206,8 +206,8 @@ void EditorChecksTest::onlyWindows1252CanBeTyped() {
         Click(d, IDC_EDITOR_DONE);
     });
     const auto& r = static_cast<const COther&>(*doc->List(Category::Other).front());
-    QCOMPARE(r.m_amount, std::string("1\x80"
-                                     "23"));
+    QCOMPARE(r.m_receipt, std::string("1\x80"
+                                      "23"));
     QCOMPARE(r.m_description, std::string("Caf\xE9  \xFC"));
     QCOMPARE(r.m_project, std::string("5"));
 }
