@@ -31,8 +31,7 @@ void SelectOnEntry(QObject* watched, const QEvent* event) {
     if (!focusIn && event->type() != QEvent::MouseButtonRelease) {
         return;
     }
-    const bool byKeyboard =
-        focusIn && ByKeyboard(static_cast<const QFocusEvent*>(event)->reason());
+    const bool byKeyboard = focusIn && ByKeyboard(static_cast<const QFocusEvent*>(event)->reason());
     QObject* box = watched;
     if (auto* combo = qobject_cast<QComboBox*>(box)) {
         box = combo->lineEdit();
@@ -43,15 +42,10 @@ void SelectOnEntry(QObject* watched, const QEvent* event) {
         }
         return;
     }
+    // A box of several lines selects its blank after a click itself
+    // (CMultiLineEdit), since its clicks go to its viewport.
     auto* multi = qobject_cast<QPlainTextEdit*>(box);
-    if (!multi && box) {
-        // Clicks go to the viewport of a box of several lines.
-        multi = qobject_cast<QPlainTextEdit*>(box->parent());
-        if (multi && multi->viewport() != box) {
-            multi = nullptr;
-        }
-    }
-    if (multi && (byKeyboard || multi->toPlainText() == kBlankText)) {
+    if (multi && focusIn && (byKeyboard || multi->toPlainText() == kBlankText)) {
         multi->selectAll();
     }
 }

@@ -12,7 +12,7 @@ class QObject;
 bool IsStrayAltKey(const QKeyEvent* event);
 
 // Selects a box's whole text as it is entered, when the dialog's filter sees
-// the box (or its viewport) gain the focus or take a click: a box holding the
+// the box gain the focus or take a click: a box holding the
 // blank that stands for "empty" is selected however it was entered, so that
 // typing replaces the blank; a box of several lines is selected whole on Tab,
 // as a box of one line selects itself.

@@ -270,9 +270,7 @@ void CDialog::CreateControls() {
         if (auto* combo = dynamic_cast<QComboBox*>(w); combo && combo->lineEdit()) {
             combo->lineEdit()->installEventFilter(this);
         }
-        if (auto* multi = dynamic_cast<QPlainTextEdit*>(w)) {
-            multi->viewport()->installEventFilter(this);
-        }
+
         if (c.kind == DlgKind::RadioButton && groupIsStop) {
             // The buttons of the group follow each other in the focus chain;
             // which of them Tab stops at is decided by MakeGroupOneStop.

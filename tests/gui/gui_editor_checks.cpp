@@ -77,6 +77,7 @@ private slots:
     void tooLongTextStopsSave();
     void firstFailureInExchangeOrderWins();
     void counterMustBeAnInteger();
+    void amountMustReadAsANumber();
     void unlimitedBoxesTakeLongTexts();
     void onlyWindows1252CanBeTyped();
 };
@@ -170,6 +171,49 @@ void EditorChecksTest::counterMustBeAnInteger() {
         QCOMPARE(doc->List(Category::Entertainment).front()->m_date,
                  std::string(c.ok ? "06/06/93" : " "));
         QCOMPARE(doc->IsModified(), c.ok);
+    }
+}
+
+// The amounts "18,90" and "12 EUR" would be counted as 18 and 12.
+void EditorChecksTest::amountMustReadAsANumber() {
+    struct Case {
+        QString typed;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"18,90", false}, {"12 EUR", false}, {"1e3", true}, {"-5", true}, {" 7 ", true},
+    };
+    for (Category category : kAllCategories) {
+        // The Transport editor's Amount box is 1005, the others' 1023.
+        const int amountId = category == Category::Transportation ? int(CTaxiDlg::IDC_AMOUNT)
+                                                                  : int(CHotelDlg::IDC_AMOUNT);
+        for (const Case& c : cases) {
+            const QByteArray where =
+                c.typed.toUtf8() + " in editor of category " + QByteArray::number(Index(category));
+            CRecordingHost host;
+            auto doc = NewDialogTrip(host);
+            auto dlg = MakeRecordEditor(*doc, category);
+            dlg->OpenAt(0);
+            RunModal(*dlg, [&](CDialog& d) {
+                TypeInto(d, amountId, c.typed);
+                ShownMessage seen = ExpectMessage([&] { Click(d, IDC_EDITOR_SAVE); });
+                QCOMPARE(seen.seen, !c.kept);
+                if (!c.kept) {
+                    QCOMPARE(seen.text, "The Amount box holds \"" + c.typed.toStdString() +
+                                            "\", which is not a number. Use a point for "
+                                            "decimals, with no commas, currency signs or "
+                                            "letters: for example 1250.50.");
+                    QCOMPARE(seen.caption, std::string("Kelvora Windows Application"));
+                    QCOMPARE(seen.icon, QMessageBox::Warning);
+                    QVERIFY2(d.focusWidget() == Item(d, amountId), where);
+                    QCOMPARE(SelectedText(Item(d, amountId)), c.typed);
+                }
+                AnswerMessage([&] { Click(d, IDC_EDITOR_DONE); }, QMessageBox::No);
+            });
+            QCOMPARE(doc->List(category).front()->m_amount,
+                     c.kept ? c.typed.toStdString() : std::string(" "));
+            QCOMPARE(doc->IsModified(), c.kept);
+        }
     }
 }
 
