@@ -85,7 +85,7 @@ std::vector<const ReceiptFile*> ReceiptListing::FilesOf(const std::string& numbe
     return files;
 }
 
-std::vector<std::string> ReceiptNumbers(const CKelvoraDoc& doc) {
+std::vector<std::string> ReceiptNumbers(const CTrip& doc) {
     std::set<std::string> numbers;
     for (const CRecordList& list : doc.m_lists) {
         for (const auto& record : list) {

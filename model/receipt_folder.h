@@ -39,7 +39,7 @@ struct ReceiptListing {
 };
 
 // Every receipt number the trip's records hold (blank numbers left out).
-std::vector<std::string> ReceiptNumbers(const CKelvoraDoc& doc);
+std::vector<std::string> ReceiptNumbers(const CTrip& doc);
 
 // Lists folder against the given receipt numbers. A folder that does not
 // exist lists nothing; hidden files and subfolders are not receipts.

@@ -103,6 +103,7 @@ void CView::OnKeyDown(int) {}
 
 void CView::Invalidate(bool) {
     update();
+    DrawingChanged();
 }
 
 std::unique_ptr<CDC> CView::GetDC() {
@@ -124,6 +125,7 @@ DeviceInfo CView::ScreenDevice() const {
 }
 
 void CView::paintEvent(QPaintEvent* event) {
+    ++m_drawingGeneration;
     QPainter painter(this);
     const QRect area = event->rect();
     painter.fillRect(area, Qt::white);

@@ -74,6 +74,9 @@ CMDIFrameWnd::CMDIFrameWnd()
 }
 
 CMDIFrameWnd::~CMDIFrameWnd() {
+    // The workspace outlives this frame's own part while QWidget takes down
+    // its children, and tells of the last window going: nobody may hear it.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
     if (m_helpMode) {
         QApplication::restoreOverrideCursor();
         qApp->removeEventFilter(this);

@@ -1,8 +1,8 @@
 #include "platform/print/print_loop.h"
 
+#include "platform/print/atomic_file_device.h"
 #include "platform/print/print_pages.h"
 
-#include <QFile>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -90,29 +90,48 @@ PrintResult PrintView(CPrintable& view, QPrinter& printer) {
 }
 
 PrintResult PrintViewToPdf(CPrintable& view, const std::string& path, PaperSize paper) {
-    const QString file = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
-    QPdfWriter writer(file);
-    // 0.01 inch is six device pixels: the report's positions land exactly.
-    writer.setResolution(600);
-    writer.setCreator(QStringLiteral("Kelvora"));
-    if (const std::string title = view.PrintTitle(); !title.empty()) {
-        writer.setTitle(QString::fromUtf8(title.c_str()));
+    // The PDF takes the place of an older file only when every byte of it
+    // is on the disk; until then a failure leaves no file behind.
+    CAtomicFileDevice file(path);
+    const auto fileFailed = [&](const FileResult& cause, unsigned pages) {
+        return Failed(path + ": " + DescribeFailure(cause), pages);
+    };
+    if (!file.open(QIODevice::WriteOnly)) {
+        return fileFailed(file.Result(), 0);
     }
-    writer.setPageLayout(
-        QPageLayout(QPageSize(paper == PaperSize::A4 ? QPageSize::A4 : QPageSize::Letter),
-                    QPageLayout::Portrait, QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        return Failed("Cannot write the file " + path + ".");
+    PrintResult result;
+    {
+        QPdfWriter writer(&file);
+        // 0.01 inch is six device pixels: the report's positions land exactly.
+        writer.setResolution(600);
+        writer.setCreator(QStringLiteral("Kelvora"));
+        if (const std::string title = view.PrintTitle(); !title.empty()) {
+            writer.setTitle(QString::fromUtf8(title.c_str()));
+        }
+        writer.setPageLayout(
+            QPageLayout(QPageSize(paper == PaperSize::A4 ? QPageSize::A4 : QPageSize::Letter),
+                        QPageLayout::Portrait, QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            return fileFailed(file.Result()
+                                  ? FileResult{FileStatus::Other, "cannot start the PDF", 0}
+                                  : file.Result(),
+                              0);
+        }
+        // No print dialog: the view's preparation is that dialog and nothing else.
+        CPrintInfo info;
+        result = RunPrintJob(view, info, painter, writer);
+        painter.end();
     }
-    // No print dialog: the view's preparation is that dialog and nothing else.
-    CPrintInfo info;
-    PrintResult result = RunPrintJob(view, info, painter, writer);
-    painter.end();
+    // A write that failed on the way is the cause, wherever the job noticed it.
+    if (!file.Result()) {
+        return fileFailed(file.Result(), result.pages);
+    }
     if (result.status == PrintResult::Status::Failed) {
-        QFile::remove(file);
-    } else if (!QFile::exists(file)) {
-        result = Failed("Cannot write the file " + path + ".", result.pages);
+        return result;
+    }
+    if (const FileResult committed = file.Commit(); !committed) {
+        return fileFailed(committed, result.pages);
     }
     return result;
 }

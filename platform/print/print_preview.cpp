@@ -1,7 +1,9 @@
 #include "platform/print/print_preview.h"
 
+#include "platform/print/page_text.h"
 #include "platform/print/print_commands.h"
 #include "platform/print/print_loop.h"
+#include "platform/print/print_preview_accessible.h"
 #include "platform/print/printable.h"
 #include "platform/print/printer.h"
 
@@ -111,6 +113,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
+        ++m_owner.m_shownGeneration;
         QPainter painter(this);
         painter.fillRect(event->rect(), QColor(128, 128, 128));
         const PaperGeometry paper = Paper();
@@ -205,6 +208,8 @@ CPrintPreview::CPrintPreview(CPrintable& view, const CPrintInfo& info)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setBackgroundRole(QPalette::Dark);
     m_area = new PageArea(*this);
+    m_area->setObjectName(QStringLiteral("previewSheets"));
+    InstallPreviewAccessibility();
     m_scroll->setWidget(m_area);
     m_scroll->setWidgetResizable(true);
 
@@ -229,6 +234,34 @@ CPrintPreview::CPrintPreview(CPrintable& view, const CPrintInfo& info)
 }
 
 CPrintPreview::~CPrintPreview() = default;
+
+std::vector<DrawnLine> CPrintPreview::ShownLines() {
+    std::vector<DrawnLine> lines;
+    const PaperGeometry paper = m_area->Paper();
+    if (paper.sheet.isEmpty()) {
+        return lines;
+    }
+    const std::vector<QRect> sheets = m_area->SheetRects();
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const unsigned page = m_page + static_cast<unsigned>(i);
+        if (page > m_lastPage) {
+            break;
+        }
+        const QRect& sheet = sheets[i];
+        const double scale = sheet.height() / static_cast<double>(paper.sheet.height());
+        std::vector<DrawnLine> onPage = PageLines(m_view, page, paper.device, true);
+        if (onPage.empty()) {
+            break;
+        }
+        lines.push_back(DrawnLine{sheet.top(), 0, QStringLiteral("Page %1").arg(page)});
+        for (DrawnLine& line : onPage) {
+            line.top = sheet.top() + qRound((line.top - paper.sheet.top()) * scale);
+            line.height = std::max(1, qRound(line.height * scale));
+            lines.push_back(std::move(line));
+        }
+    }
+    return lines;
+}
 
 void CPrintPreview::NextPage() {
     const unsigned shown = static_cast<unsigned>(m_area->PagesOnScreen());
@@ -315,6 +348,7 @@ void CPrintPreview::UpdateControls() {
     m_pageLabel->setText(lastShown > m_page
                              ? QStringLiteral("Pages %1-%2").arg(m_page).arg(lastShown)
                              : QStringLiteral("Page %1").arg(m_page));
+    m_area->setAccessibleName(m_pageLabel->text());
 
     m_scroll->setWidgetResizable(m_zoom == 0);
     if (m_zoom > 0) {

@@ -4,8 +4,10 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class CPrintable;
+struct DrawnLine;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -28,6 +30,12 @@ public:
     // 0 fits the page or pages in the window; 1 and 2 zoom one page in.
     int ZoomLevel() const { return m_zoom; }
     bool IsClosing() const { return m_closing; }
+
+    // What the sheets on screen say, a "Page N" line before each page's
+    // lines; tops and heights in the pixels of the sheets' area.
+    std::vector<DrawnLine> ShownLines();
+    // Changes whenever the sheets are drawn anew.
+    unsigned ShownGeneration() const { return m_shownGeneration; }
 
     void NextPage();
     void PrevPage();
@@ -61,6 +69,7 @@ private:
     int m_zoom = 0;
     int m_wheelRemainder = 0;
     bool m_closing = false;
+    unsigned m_shownGeneration = 0;
     QPushButton* m_print;
     QPushButton* m_next;
     QPushButton* m_prev;

@@ -1,4 +1,5 @@
 #include "cli_runner.h"
+#include "model/kelvora_doc.h"
 #include "model/trip_file.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +31,8 @@ std::vector<std::uint8_t> SampleTrip(const std::string& base) {
     return WriteTripBytes(doc);
 }
 
-CKelvoraDoc* Load(CliSandbox& box, const std::string& name, CKelvoraDoc& doc) {
-    ReadTripBytes(box.ReadBytes(name), doc);
-    return &doc;
+CTrip Load(CliSandbox& box, const std::string& name) {
+    return ReadTripBytes(box.ReadBytes(name));
 }
 
 TEST(CliRecalc, TotalsTheTripAndPrintsItsWarnings) {
@@ -42,8 +42,7 @@ TEST(CliRecalc, TotalsTheTripAndPrintsItsWarnings) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err,
               "WARNING: Have you entered exchange rates for all transaction currencies?\n");
-    CKelvoraDoc doc;
-    Load(box, "out.kvr", doc);
+    const CTrip doc = Load(box, "out.kvr");
     EXPECT_EQ(doc.List(Category::Transportation)[0]->m_baseAmount, "80.00");
     EXPECT_EQ(doc.List(Category::Transportation)[1]->m_baseAmount, "125.00");
     EXPECT_EQ(doc.Subtotal(Category::Transportation), "205.00");
@@ -58,8 +57,7 @@ TEST(CliRates, RestatesTheRatesAndRecalculates) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err,
               "WARNING: Have you entered exchange rates for all transaction currencies?\n");
-    CKelvoraDoc doc;
-    Load(box, "out.kvr", doc);
+    const CTrip doc = Load(box, "out.kvr");
     EXPECT_EQ(doc.m_rates[0], "1.0");
     EXPECT_EQ(doc.m_rates[1], "80.0000");
     EXPECT_EQ(doc.m_rates[2], "0.0");
@@ -81,8 +79,7 @@ TEST(CliSort, SortsEachCategoryByDate) {
     box.Write("in.kvr", SampleTrip("US $"));
     const CliRun run = box.Run({"sort", "in.kvr", "in.kvr"});
     ASSERT_EQ(run.status, 0) << run.err;
-    CKelvoraDoc doc;
-    Load(box, "in.kvr", doc);
+    const CTrip doc = Load(box, "in.kvr");
     EXPECT_EQ(doc.List(Category::Transportation)[0]->m_date, "01/15/95");
     EXPECT_EQ(doc.List(Category::Transportation)[1]->m_date, "12/31/95");
     EXPECT_EQ(box.Files(), std::vector<std::string>{"in.kvr"});

@@ -31,7 +31,7 @@ void EnterDollarAndYen(CDialog& d) {
     Choose(d, CRatesDlg::IDC_BASE_CURRENCY, "Japan");
 }
 
-Texts Tail(const std::vector<std::string>& v, std::size_t from) {
+Texts Tail(const CurrencyTexts& v, std::size_t from = 0) {
     return Texts(v.begin() + static_cast<std::ptrdiff_t>(from), v.end());
 }
 
@@ -71,7 +71,7 @@ void RatesDialogTest::cancelOnNewTripWarnsAndStoresNothing() {
     QCOMPARE(host.warnings, Texts{"The BASE CURRENCY must be one of the ten on the list!"});
     QCOMPARE(doc->m_travelerName, std::string());
     QCOMPARE(doc->m_baseCurrency, std::string(" "));
-    QCOMPARE(doc->m_rates, Texts(10, "0.0"));
+    QCOMPARE(Tail(doc->m_rates), Texts(10, "0.0"));
     QVERIFY(!doc->IsModified());
 }
 
@@ -110,7 +110,7 @@ void RatesDialogTest::reopeningShowsStoredValues() {
         Press(d, Qt::Key_Return); // Enter in a box is OK
     });
     doc->SetModifiedFlag(false);
-    const Texts rates = doc->m_rates;
+    const CurrencyTexts rates = doc->m_rates;
     for (int closeWith : {int(IDCANCEL), int(IDOK)}) {
         RunNamesRates(*doc, [&](CDialog& d) {
             QCOMPARE(TextOf(d, CRatesDlg::IDC_ORGANIZATION), QString("Sales"));
@@ -179,7 +179,7 @@ void RatesDialogTest::baseCurrencyNotListedKeepsModifiedMark() {
     QCOMPARE(host.warnings, Texts{"The BASE CURRENCY must be one of the ten on the list!"});
     // The values are stored all the same; nothing is restated.
     QCOMPARE(doc->m_baseCurrency, std::string("Canada $"));
-    QCOMPARE(doc->m_currencyNames, Texts(10, "US $"));
+    QCOMPARE(Tail(doc->m_currencyNames), Texts(10, "US $"));
     QCOMPARE(doc->m_rates[0], std::string("2"));
     QVERIFY(!doc->IsModified());
 }

@@ -205,7 +205,7 @@ void ReportFontsTest::savedFontsComeBackWithTheTrip() {
     const auto bytes = WriteTripBytes(*m_doc);
 
     CKelvoraDoc reopened;
-    ReadTripBytes(bytes, reopened);
+    static_cast<CTrip&>(reopened) = ReadTripBytes(bytes);
     QCOMPARE(reopened.ScreenFont(), m_doc->ScreenFont());
     QCOMPARE(reopened.PrinterFont(), m_doc->PrinterFont());
     CKelvoraView view;
