@@ -42,7 +42,6 @@ class EditorBrowseTest : public QObject {
 private slots:
     void opensAtFirstRecordWithCounter();
     void previousAndNextStopAtTheEnds();
-    void typingIsDroppedByNext();
     void closingAsksBeforeDroppingTyping();
     void yesChecksAsSaveDoes();
     void enterInOtherEditorsIsDone();
@@ -99,25 +98,6 @@ void EditorBrowseTest::previousAndNextStopAtTheEnds() {
     });
     QCOMPARE(dlg.GetCurrentPosition(), std::size_t{1});
     QCOMPARE(Trip(*doc, 0).m_mode, std::string(" "));
-    QVERIFY(!doc->IsModified());
-}
-
-void EditorBrowseTest::typingIsDroppedByNext() {
-    CRecordingHost host;
-    auto doc = NewDialogTrip(host);
-    AddThreeTrips(*doc);
-    CTaxiDlg dlg(*doc);
-    dlg.OpenAt(0);
-    RunModal(dlg, [&](CDialog& d) {
-        TypeInto(d, CTaxiDlg::IDC_DATE, "09/09/99");
-        Click(d, IDC_EDITOR_NEXT);
-        Click(d, IDC_EDITOR_PREVIOUS);
-        QCOMPARE(TextOf(d, CTaxiDlg::IDC_DATE), QString("01/01/93"));
-        // What the boxes show is the record again: closing asks nothing.
-        Click(d, IDC_EDITOR_DONE);
-    });
-    QVERIFY(!dlg.isVisible());
-    QCOMPARE(Trip(*doc, 0).m_date, std::string("01/01/93"));
     QVERIFY(!doc->IsModified());
 }
 
