@@ -30,6 +30,7 @@ void InstallStrings() {
         {ID_SORT_DATE, "Sort transactions by date within each category."},
         {ID_SORT_PROJECT,
          "Sort transactions by Project/Client after selecting which Project/Client."},
+        {ID_DATA_RECEIPTS, "Attach, open and remove the receipts of this trip's transactions."},
 
         {ID_FILE_NEW, "Create a new document\nNew"},
         {ID_FILE_OPEN, "Open an existing document\nOpen"},

@@ -14,6 +14,7 @@ enum : unsigned {
     ID_VIEW_ROWS = 32782,
     ID_SORT_DATE = 32785,
     ID_SORT_PROJECT = 32787,
+    ID_DATA_RECEIPTS = 32795,
 
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTreeWidget>
 #include <algorithm>
 #include <limits>
 
@@ -452,6 +453,20 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
     case DlgKind::RadioButton:
         w = new QRadioButton(text, this);
         break;
+    case DlgKind::TreeList: {
+        auto* tree = new QTreeWidget(this);
+        QStringList headings;
+        for (const std::string& column : c.items) {
+            headings << QString::fromStdString(column);
+        }
+        tree->setHeaderLabels(headings);
+        tree->setSelectionMode(QAbstractItemView::SingleSelection);
+        tree->setAllColumnsShowFocus(true);
+        tree->setUniformRowHeights(true);
+        tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        w = tree;
+        break;
+    }
     case DlgKind::Icon: {
         auto* icon = new QLabel(this);
         const int side = 32;

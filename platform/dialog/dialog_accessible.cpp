@@ -20,6 +20,7 @@ bool IsInput(const DlgControl& c) {
     case DlgKind::Edit:
     case DlgKind::ComboList:
     case DlgKind::ComboEdit:
+    case DlgKind::TreeList:
         return true;
     case DlgKind::CheckBox:
     case DlgKind::RadioButton:
