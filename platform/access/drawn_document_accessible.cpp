@@ -246,9 +246,10 @@ public:
             m_text.Source().ShowLine(lines[m_text.LineAt(startIndex)]);
         }
     }
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = offset;
-        *endOffset = offset;
+    // No attributes anywhere: one plain run over the whole text.
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
         return {};
     }
 

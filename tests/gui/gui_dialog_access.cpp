@@ -6,6 +6,8 @@
 #include "app/about_dlg.h"
 #include "dialogs/projects_dlg.h"
 #include "dialogs/rates_dlg.h"
+#include "dialogs/receipt_number_dlg.h"
+#include "dialogs/receipts_dlg.h"
 #include "dialogs/record_editor_factory.h"
 #include "platform/base/command_ids.h"
 #include "tests/gui/support_app.h"
@@ -205,6 +207,13 @@ void DialogAccessTest::projectsAndAbout() {
     }
     CAboutDlg about;
     CheckDialog(about, {});
+    // The receipt dialogs: nothing of theirs may go unnamed either.
+    CReceiptNumberDlg number;
+    CheckDialog(number, {});
+    CRecordingHost host;
+    auto trip = NewDialogTrip(host);
+    CReceiptsDlg receipts(*trip);
+    CheckDialog(receipts, {});
 }
 
 void DialogAccessTest::projectButtonsFollowTheirNames() {
