@@ -23,7 +23,8 @@ namespace {
 QTextBrowser* HelpWindow() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* browser = qobject_cast<QTextBrowser*>(w);
-        if (browser != nullptr && browser->isVisible() && browser->windowTitle() == "Kelvora Help") {
+        if (browser != nullptr && browser->isVisible() &&
+            browser->windowTitle() == "Kelvora Help") {
             return browser;
         }
     }
@@ -78,8 +79,7 @@ void HelpTest::contextHelpOpensTheGuideAtWhatWasClicked() {
     CToolBar* toolbar = app.Frame().ToolBar();
     const Case cases[] = {
         {"Print button",
-         [&] { return toolbar->widgetForAction(toolbar->FindButton(ID_FILE_PRINT)); },
-         "cmd-57607"},
+         [&] { return toolbar->widgetForAction(toolbar->FindButton(ID_FILE_PRINT)); }, "cmd-57607"},
         {"report window", [&] { return app.Frame().GetActiveView(); }, "window-3"},
         {"status bar", [&] { return app.Frame().StatusBar(); }, "cmd-59393"},
     };
@@ -169,8 +169,8 @@ void HelpTest::f1InADialogOpensItsPartOfTheGuide() {
             return true;
         });
         // Names/Rates, cancelled on a trip with no base currency, says so.
-        auto warning = c.command == ID_DATA_NAMESRATES ? AnswerNextMessageBox(QMessageBox::Ok)
-                                                        : nullptr;
+        auto warning =
+            c.command == ID_DATA_NAMESRATES ? AnswerNextMessageBox(QMessageBox::Ok) : nullptr;
         app.Command(c.command);
         QVERIFY2(*answered, qPrintable(c.topic));
         QCOMPARE(shown, c.topic);
