@@ -31,6 +31,11 @@ public:
     virtual FileResult ReadFile(const std::string& path) = 0;
     // Writes the document to path whole, or leaves the file there as it was.
     virtual FileResult WriteFile(const std::string& path) const = 0;
+    // After the document was written under a new path name, given the one it
+    // had before (empty for a document never saved), so that what belongs
+    // with the file can follow it. Returns the user's message (UTF-8) when
+    // that failed; the save itself stands.
+    virtual std::string OnSavedAs(const std::string& /*previousPath*/) { return {}; }
 
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
     bool IsModified() const { return m_modified; }

@@ -23,6 +23,8 @@ public:
     void DeleteContents() override;
     FileResult ReadFile(const std::string& path) override;
     FileResult WriteFile(const std::string& path) const override;
+    // Save As takes the receipt folder along to the new file.
+    std::string OnSavedAs(const std::string& previousPath) override;
 
     // Converts every record, rebuilds the subtotals and the grand total, warns
     // once per category about unlisted currencies, and redraws the views.

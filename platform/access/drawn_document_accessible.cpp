@@ -1,5 +1,7 @@
 #include "platform/access/drawn_document_accessible.h"
 
+#include "platform/access/part_accessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
@@ -67,16 +69,14 @@ private:
 };
 
 // One drawn line, as static text at its place in the window.
-class CDrawnLineAccessible : public QAccessibleInterface {
+class CDrawnLineAccessible : public CPartAccessible {
 public:
     CDrawnLineAccessible(QWidget* view, const CDrawnText& text, int index)
-        : m_view(view), m_text(text), m_index(index) {}
+        : CPartAccessible(view), m_text(text), m_index(index) {}
 
     bool isValid() const override {
-        return m_view && static_cast<std::size_t>(m_index) < m_text.Lines().size();
+        return Owner() != nullptr && static_cast<std::size_t>(m_index) < m_text.Lines().size();
     }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override {
         QAccessible::State s;
@@ -85,15 +85,8 @@ public:
             return s;
         }
         s.readOnly = true;
-        s.offscreen = !m_view->rect().intersects(Rect());
+        s.offscreen = OutsideOwner();
         return s;
-    }
-    QRect rect() const override {
-        if (!isValid()) {
-            return {};
-        }
-        const QRect r = Rect();
-        return QRect(m_view->mapToGlobal(r.topLeft()), r.size());
     }
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !isValid()) {
@@ -101,24 +94,16 @@ public:
         }
         return m_text.Lines()[static_cast<std::size_t>(m_index)].text;
     }
-    void setText(QAccessible::Text, const QString&) override {}
-    QAccessibleInterface* parent() const override {
-        return m_view ? QAccessible::queryAccessibleInterface(m_view.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     int Index() const { return m_index; }
 
-private:
-    QRect Rect() const {
+protected:
+    QRect LocalRect() const override {
         const DrawnLine& line = m_text.Lines()[static_cast<std::size_t>(m_index)];
-        return QRect(0, line.top, m_view->width(), std::max(line.height, 1));
+        return QRect(0, line.top, Owner()->width(), std::max(line.height, 1));
     }
 
-    QPointer<QWidget> m_view;
+private:
     const CDrawnText& m_text;
     int m_index;
 };
@@ -148,11 +133,15 @@ public:
         return s;
     }
 
-    // The lines; the scroll bars are left out, the view's keys do their work.
-    int childCount() const override { return static_cast<int>(m_text.Lines().size()); }
+    // The lines, then the widgets on the widget (its scroll bars, a preview
+    // shown over it).
+    int childCount() const override { return Lines() + QAccessibleWidget::childCount(); }
     QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= childCount()) {
+        if (index < 0) {
             return nullptr;
+        }
+        if (index >= Lines()) {
+            return QAccessibleWidget::child(index - Lines());
         }
         if (const QAccessible::Id id = m_children.value(index)) {
             return QAccessible::accessibleInterface(id);
@@ -162,13 +151,22 @@ public:
         return line;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (child == nullptr || child->role() != QAccessible::StaticText ||
-            child->parent() != this) {
+        if (child == nullptr) {
+            return -1;
+        }
+        if (child->object() != nullptr) {
+            const int widget = QAccessibleWidget::indexOfChild(child);
+            return widget < 0 ? -1 : Lines() + widget;
+        }
+        if (child->role() != QAccessible::StaticText || child->parent() != this) {
             return -1;
         }
         return static_cast<const CDrawnLineAccessible*>(child)->Index();
     }
     QAccessibleInterface* childAt(int x, int y) const override {
+        if (QAccessibleInterface* widget = QAccessibleWidget::childAt(x, y)) {
+            return widget;
+        }
         const int line = LineAtWindowY(View()->mapFromGlobal(QPoint(x, y)).y());
         return line >= 0 ? child(line) : nullptr;
     }
@@ -248,14 +246,16 @@ public:
             m_text.Source().ShowLine(lines[m_text.LineAt(startIndex)]);
         }
     }
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = offset;
-        *endOffset = offset;
+    // No attributes anywhere: one plain run over the whole text.
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
         return {};
     }
 
 private:
     QWidget* View() const { return static_cast<QWidget*>(object()); }
+    int Lines() const { return static_cast<int>(m_text.Lines().size()); }
 
     QString Line(long long line, int* startOffset, int* endOffset) const {
         const std::vector<DrawnLine>& lines = m_text.Lines();

@@ -16,7 +16,7 @@ std::vector<DrawnLine> LinesOfTexts(const std::vector<CDCRecorder::Text>& texts)
     bool open = false;
     int openY = 0;
     for (const CDCRecorder::Text* t : order) {
-        const QString text = QStringFromCp1252(t->text).trimmed();
+        const QString text = LineTextFromCp1252(t->text).trimmed();
         if (text.isEmpty()) {
             continue;
         }

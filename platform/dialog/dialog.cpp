@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTreeWidget>
 #include <algorithm>
 #include <limits>
 
@@ -445,6 +446,20 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
     case DlgKind::RadioButton:
         w = new QRadioButton(text, this);
         break;
+    case DlgKind::TreeList: {
+        auto* tree = new QTreeWidget(this);
+        QStringList headings;
+        for (const std::string& column : c.items) {
+            headings << QString::fromStdString(column);
+        }
+        tree->setHeaderLabels(headings);
+        tree->setSelectionMode(QAbstractItemView::SingleSelection);
+        tree->setAllColumnsShowFocus(true);
+        tree->setUniformRowHeights(true);
+        tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        w = tree;
+        break;
+    }
     case DlgKind::Icon: {
         auto* icon = new QLabel(this);
         const int side = 32;

@@ -41,6 +41,10 @@ MsgResult MessageBox(QWidget* owner, const std::string& text, const std::string&
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
+    } else if (buttons == MsgButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
@@ -52,7 +56,15 @@ MsgResult MessageBox(QWidget* owner, const std::string& text, const std::string&
     case QMessageBox::Cancel:
         return MsgResult::Cancel;
     default:
-        return buttons == MsgButtons::YesNoCancel ? MsgResult::Cancel : MsgResult::Ok;
+        switch (buttons) {
+        case MsgButtons::YesNoCancel:
+            return MsgResult::Cancel;
+        case MsgButtons::YesNo:
+            return MsgResult::No;
+        case MsgButtons::Ok:
+            break;
+        }
+        return MsgResult::Ok;
     }
 }
 

@@ -173,8 +173,15 @@ bool CDocManager::DoSave(CDocument& doc, const std::string& path) {
     if (!OnSaveDocument(doc, target)) {
         return false;
     }
+    const std::string previous = doc.GetPathName();
     doc.SetPathName(target);
     doc.SetTitle(FileTitle(target));
+    if (previous != target) {
+        // The save stands either way; the user hears what did not follow it.
+        if (const std::string trouble = doc.OnSavedAs(previous); !trouble.empty()) {
+            Fail(trouble);
+        }
+    }
     if (CDocShell* shell = GetDocShell()) {
         shell->AddToRecentFileList(target);
     }

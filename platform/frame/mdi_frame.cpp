@@ -47,7 +47,16 @@ CMDIFrameWnd::CMDIFrameWnd()
     OnCommand(ID_WINDOW_CASCADE, [this] { Cascade(); });
     OnCommand(ID_WINDOW_TILE_HORZ, [this] { TileHorizontally(); });
     OnCommand(ID_WINDOW_ARRANGE, [this] { ArrangeIcons(); });
-    for (unsigned id : {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE}) {
+    OnCommand(ID_WINDOW_NEXT, [this] { m_mdiArea->activateNextSubWindow(); });
+    OnCommand(ID_WINDOW_PREV, [this] { m_mdiArea->activatePreviousSubWindow(); });
+    // As the window's close box: the last window of a trip asks to save it.
+    OnCommand(ID_WINDOW_CLOSE, [this] {
+        if (CMDIChildWnd* child = MDIGetActive()) {
+            child->close();
+        }
+    });
+    for (unsigned id : {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE,
+                        ID_WINDOW_NEXT, ID_WINDOW_PREV, ID_WINDOW_CLOSE}) {
         OnUpdateCommand(id, [this](CCmdUI* ui) { ui->Enable(MDIGetActive() != nullptr); });
     }
 
@@ -192,7 +201,12 @@ void CMDIFrameWnd::UpdateCommandStates() {
 void CMDIFrameWnd::OnUpdateFrameTitle() {
     QString title = QString::fromStdString(LoadResourceString(m_resourceId));
     if (CMDIChildWnd* child = MDIGetActive()) {
-        if (CDocument* doc = child->GetActiveDocument()) {
+        // A maximized window has no title bar of its own: the main title
+        // names it as its caption does, ":2" and all. The workspace adds its
+        // own "[...]" only to a title that does not hold one yet.
+        if (child->isMaximized() && !child->isHidden()) {
+            title += " - [" + child->windowTitle() + "]";
+        } else if (CDocument* doc = child->GetActiveDocument()) {
             title += " - " + QString::fromStdString(doc->GetTitle());
         }
     }
@@ -218,6 +232,13 @@ void CMDIFrameWnd::RecalcActiveState() {
     m_commands->SetWindowAccelerators(accelId);
     OnUpdateFrameTitle();
     UpdateCommandStates();
+    // The workspace activates the next window when the active one closes
+    // but leaves the keyboard with nobody: the keys belong to its view.
+    QWidget* focus = QApplication::focusWidget();
+    if (child != nullptr && child->GetActiveView() != nullptr &&
+        (focus == nullptr || (focus->window() == this && !child->isAncestorOf(focus)))) {
+        child->GetActiveView()->setFocus();
+    }
 }
 
 void CMDIFrameWnd::ShowMenuBar(unsigned id) {
@@ -330,44 +351,63 @@ void CMDIFrameWnd::UpdateWindowList(QMenu* menu) {
     }
 }
 
-void CMDIFrameWnd::ArrangeIcons() {
-    // Minimised windows line up along the bottom of the MDI area.
+int CMDIFrameWnd::LineUpIcons(bool raise) {
+    // Minimized windows line up from the bottom left of the workspace, a row
+    // above the last when one is full.
     const QRect area = m_mdiArea->viewport()->rect();
     int x = 0;
+    int rowBottom = area.height();
+    int rowHeight = 0;
+    int top = area.height();
     for (CMDIChildWnd* frame : ChildFrames()) {
-        if (!frame->isMinimized()) {
+        if (!frame->isMinimized() || frame->isHidden()) {
             continue;
         }
         const QSize size = frame->size();
-        frame->move(x, area.height() - size.height());
+        if (x > 0 && x + size.width() > area.width()) {
+            x = 0;
+            rowBottom -= rowHeight;
+            rowHeight = 0;
+        }
+        frame->move(x, rowBottom - size.height());
+        if (raise) {
+            frame->raise();
+        }
         x += size.width();
+        rowHeight = std::max(rowHeight, size.height());
+        top = std::min(top, rowBottom - size.height());
     }
+    return area.height() - top;
+}
+
+QRect CMDIFrameWnd::AreaAboveIcons() {
+    const QRect area = m_mdiArea->viewport()->rect();
+    return QRect(area.left(), area.top(), area.width(),
+                 std::max(area.height() - LineUpIcons(false), 1));
+}
+
+void CMDIFrameWnd::ArrangeIcons() {
+    LineUpIcons(true);
 }
 
 void CMDIFrameWnd::TileHorizontally() {
     // Qt's own tiling sets two or three windows side by side; tiled
     // horizontally they lie one above the other, each as wide as the area, so
     // every window keeps the report's full width. From four windows on they
-    // form columns, the last column taking the windows left over.
+    // form columns, the last column taking the windows left over. The rows of
+    // minimized windows stay free.
     std::vector<CMDIChildWnd*> frames;
-    int iconHeight = 0;
     const QList<QMdiSubWindow*> stacked = m_mdiArea->subWindowList(QMdiArea::StackingOrder);
     for (auto it = stacked.rbegin(); it != stacked.rend(); ++it) {
         auto* frame = qobject_cast<CMDIChildWnd*>(*it);
-        if (frame == nullptr || frame->isHidden()) {
-            continue;
-        }
-        if (frame->isMinimized()) {
-            iconHeight = std::max(iconHeight, frame->height());
-        } else {
+        if (frame != nullptr && !frame->isHidden() && !frame->isMinimized()) {
             frames.push_back(frame);
         }
     }
     if (frames.empty()) {
         return;
     }
-    const QRect area = m_mdiArea->viewport()->rect();
-    const int height = std::max(area.height() - iconHeight, 1);
+    const QRect area = AreaAboveIcons();
     const int count = static_cast<int>(frames.size());
     const int cols = std::max(static_cast<int>(std::sqrt(static_cast<double>(count))), 1);
     int rows = count / cols;
@@ -377,7 +417,7 @@ void CMDIFrameWnd::TileHorizontally() {
         if (c == cols - 1) {
             rows = count - static_cast<int>(next);
         }
-        const int rowHeight = height / rows;
+        const int rowHeight = area.height() / rows;
         for (int r = 0; r < rows && next < frames.size(); ++r, ++next) {
             CMDIChildWnd* frame = frames[next];
             if (frame->isMaximized()) {
@@ -392,7 +432,8 @@ void CMDIFrameWnd::Cascade() {
     // Qt's own cascade gives each window its size hint, which for a trip
     // window is little more than its title bar. Here each window steps one
     // title bar down and right from the one below it and is as large as the
-    // area allows for the whole stack to fit; the active window ends on top.
+    // area above the minimized windows allows for the whole stack to fit; the
+    // active window ends on top.
     std::vector<CMDIChildWnd*> frames;
     for (QMdiSubWindow* sub : m_mdiArea->subWindowList(QMdiArea::StackingOrder)) {
         auto* frame = qobject_cast<CMDIChildWnd*>(sub);
@@ -403,7 +444,7 @@ void CMDIFrameWnd::Cascade() {
     if (frames.empty()) {
         return;
     }
-    const QRect area = m_mdiArea->viewport()->rect();
+    const QRect area = AreaAboveIcons();
     const int step = std::max(
         frames.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frames.front()),
         1);

@@ -74,6 +74,11 @@ private:
     void UpdateMenu(QMenu* menu);
     void UpdateRecentFiles(QMenu* menu);
     void UpdateWindowList(QMenu* menu);
+    // Lines the minimized windows up along the bottom of the workspace, on
+    // top of the others when raise is set; returns the height of their rows.
+    int LineUpIcons(bool raise);
+    // The workspace above the rows of minimized windows, which it lines up.
+    QRect AreaAboveIcons();
     void ArrangeIcons();
     void TileHorizontally();
     void Cascade();

@@ -6,6 +6,7 @@
 #include "platform/doc/doc_template.h"
 #include "platform/frame/mdi_child.h"
 #include "platform/frame/mdi_frame.h"
+#include "platform/frame/modal_focus.h"
 #include "platform/print/print_preview.h"
 #include "platform/print/print_setup_dialog.h"
 #include "platform/print/printer.h"
@@ -27,7 +28,7 @@ const std::string kPreviewPages = "PreviewPages";
 
 } // namespace
 
-CWinApp::CWinApp() {
+CWinApp::CWinApp() : m_focusKeeper(std::make_unique<CModalFocusKeeper>()) {
     g_app = this;
     SetDocShell(this);
     SetPreviewPagesStore(

@@ -14,6 +14,7 @@
 class CDocTemplate;
 class CDocument;
 class CMDIFrameWnd;
+class CModalFocusKeeper;
 
 // The application object: one per run, made after the QApplication. The
 // program derives from it and overrides InitInstance. It is the documents'
@@ -79,6 +80,7 @@ private:
     int m_previewPages = 1;
     std::vector<std::string> m_commandLineFiles;
     std::unique_ptr<CMDIFrameWnd> m_mainWnd;
+    std::unique_ptr<CModalFocusKeeper> m_focusKeeper;
 };
 
 CWinApp* AfxGetApp();

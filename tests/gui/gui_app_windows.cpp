@@ -38,6 +38,14 @@ QStringList FrameTitles(CAppFixture& app) {
     return titles;
 }
 
+// Two windows on Kvr1 and one on Kvr2 in a 900 by 700 main window.
+std::vector<CMDIChildWnd*> OpenThreeWindows(CAppFixture& app) {
+    app.Frame().resize(900, 700);
+    app.Command(ID_WINDOW_NEW);
+    app.Command(ID_FILE_NEW);
+    return app.Frame().ChildFrames();
+}
+
 } // namespace
 
 class WindowsTest : public QObject {
@@ -47,6 +55,8 @@ private slots:
     void tileCascadeAndArrangeIcons();
     void newWindowsOpenInsideTheWorkspace();
     void cascadeKeepsWindowsUsable();
+    void minimizedWindowsStayInView();
+    void maximizedWindowNamesItselfInTheMainTitle();
     void routeAsksViewThenDocumentThenFrameThenApplication();
     void editCommandsAreDisabled();
     void acceleratorsRunEnabledCommandsOnly();
@@ -76,10 +86,7 @@ void WindowsTest::newWindowShowsTheSameTrip() {
 
 void WindowsTest::tileCascadeAndArrangeIcons() {
     CAppFixture app;
-    app.Frame().resize(900, 700);
-    app.Command(ID_WINDOW_NEW);
-    app.Command(ID_FILE_NEW);
-    const auto frames = app.Frame().ChildFrames();
+    const auto frames = OpenThreeWindows(app);
     QCOMPARE(frames.size(), std::size_t(3));
 
     frames[0]->showMaximized();
@@ -156,6 +163,50 @@ void WindowsTest::cascadeKeepsWindowsUsable() {
         lefts << g.left();
     }
     QCOMPARE(lefts.size(), 3);
+}
+
+void WindowsTest::minimizedWindowsStayInView() {
+    // Cascade and Tile leave the row of minimized windows free, and Arrange
+    // Icons brings them above any window that covers them.
+    CAppFixture app;
+    const auto frames = OpenThreeWindows(app);
+    QCOMPARE(frames.size(), std::size_t(3));
+    CMDIChildWnd* icon = frames[1];
+    icon->showMinimized();
+    const QRect area = app.Frame().MdiArea()->viewport()->rect();
+    for (unsigned arrange : {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ}) {
+        app.Command(arrange);
+        QCOMPARE(icon->geometry().bottom() + 1, area.height());
+        for (CMDIChildWnd* f : {frames[0], frames[2]}) {
+            QVERIFY2(!f->geometry().intersects(icon->geometry()),
+                     qPrintable(QString::number(arrange)));
+        }
+    }
+
+    frames[0]->setGeometry(area);
+    frames[0]->raise();
+    app.Command(ID_WINDOW_ARRANGE);
+    const QList<QMdiSubWindow*> stacking =
+        app.Frame().MdiArea()->subWindowList(QMdiArea::StackingOrder);
+    QVERIFY(stacking.indexOf(icon) > stacking.indexOf(frames[0]));
+    QCOMPARE(icon->geometry().bottom() + 1, area.height());
+}
+
+void WindowsTest::maximizedWindowNamesItselfInTheMainTitle() {
+    CAppFixture app;
+    CDocument* trip = GetActiveTrip();
+    QVERIFY(app.App().GetDocManager().DoSave(*trip, app.PathIn("small.kvr").toStdString()));
+    app.Command(ID_WINDOW_NEW);
+    app.Frame().MDIGetActive()->showMaximized();
+    QCOMPARE(app.Frame().windowTitle(), QString("Kelvora - [small.kvr:2]"));
+    app.Frame().MdiArea()->activatePreviousSubWindow();
+    QCOMPARE(app.Frame().windowTitle(), QString("Kelvora - [small.kvr:1]"));
+
+    app.Frame().MDIGetActive()->close();
+    QTRY_COMPARE(app.Frame().ChildFrames().size(), std::size_t(1));
+    QTRY_COMPARE(app.Frame().windowTitle(), QString("Kelvora - [small.kvr]"));
+    app.Frame().MDIGetActive()->showNormal();
+    QCOMPARE(app.Frame().windowTitle(), QString("Kelvora - small.kvr"));
 }
 
 void WindowsTest::routeAsksViewThenDocumentThenFrameThenApplication() {

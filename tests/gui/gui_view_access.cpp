@@ -95,7 +95,7 @@ private slots:
 
         // Each line is a child at its place in the window, and the text
         // interface finds the same lines.
-        QCOMPARE(iface->childCount(), lines.size());
+        QVERIFY(iface->childCount() >= lines.size());
         QAccessibleInterface* titleLine = iface->child(title);
         QCOMPARE(titleLine->role(), QAccessible::StaticText);
         QCOMPARE(titleLine->text(QAccessible::Name), QString("TRANSPORTATION"));
@@ -119,10 +119,15 @@ private slots:
         auto trip = SmallTrip();
         w.doc->m_baseCurrency = trip->m_baseCurrency;
         AddRecord(*w.doc, Category::Transportation, "04/01/94", "USD", "9.99", " ", "9.99");
+        // A description's line breaks are drawn as blanks, and read so.
+        auto& other = static_cast<CDescribedRecord&>(
+            AddRecord(*w.doc, Category::Other, "04/02/94", "USD", "1.00", " ", "1.00"));
+        other.m_description = "line one\r\nline two";
         w.view->OnUpdate(nullptr, 0);
         const QStringList lines = LinesOf(w.view.get());
         QVERIFY(!lines.contains("WELCOME TO KELVORA!"));
         QVERIFY(LineWith(lines, {"04/01/94", "9.99"}) > LineWith(lines, {"TRANSPORTATION"}));
+        QVERIFY2(lines.contains("line one  line two"), qPrintable(lines.join('\n')));
     }
 
     void projectListingReadsTheSelectedProject() {
@@ -164,6 +169,11 @@ private slots:
         const int record = LineWith(lines, {"03/01/94", "#17", "45.00"});
         const int signature = LineWith(lines, {"Signature:"});
         QVERIFY2(title > 0 && record > title && signature > record, qPrintable(lines.join('\n')));
+        // The preview stands over the view, and readers reach it there.
+        QAccessibleInterface* report = QAccessible::queryAccessibleInterface(w.view.get());
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(preview);
+        QVERIFY(report->indexOfChild(shown) >= 0);
+        QCOMPARE(report->child(report->indexOfChild(shown)), shown);
         preview->Close();
     }
 };
