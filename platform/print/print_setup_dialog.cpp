@@ -33,8 +33,8 @@ CPrintSetupDialog::CPrintSetupDialog(QPrinter& printer, QWidget* parent)
     const QStringList names = QPrinterInfo::availablePrinterNames();
     const QString defaultName = QPrinterInfo::defaultPrinterName();
     for (const QString& name : names) {
-        m_printers->addItem(name == defaultName ? name + QStringLiteral(" (default printer)") : name,
-                            name);
+        m_printers->addItem(
+            name == defaultName ? name + QStringLiteral(" (default printer)") : name, name);
     }
     m_printers->setCurrentIndex(std::max(m_printers->findData(printer.printerName()), 0));
     m_printers->setEnabled(!names.isEmpty());
@@ -118,7 +118,7 @@ void CPrintSetupDialog::accept() {
         layout.setPageSize(m_papers->currentData().value<QPageSize>(), layout.margins());
     }
     layout.setOrientation(m_landscape->isChecked() ? QPageLayout::Landscape
-                                                    : QPageLayout::Portrait);
+                                                   : QPageLayout::Portrait);
     m_printer.setPageLayout(layout);
     QDialog::accept();
 }

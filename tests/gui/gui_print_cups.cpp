@@ -61,16 +61,16 @@ public:
         }
         // Run as root, the server gives its filters to the lp user; run as
         // anyone else, it stays that user and needs no privilege at all.
-        Write("cups-files.conf", QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\n"
-                                                "TempDir %1/spool/tmp\nCacheDir %1/cache\n"
-                                                "StateDir %1/state\nServerBin /usr/lib/cups\n"
-                                                "DataDir /usr/share/cups\n"
-                                                "AccessLog %1/log/access_log\n"
-                                                "ErrorLog %1/log/error_log\n"
-                                                "PageLog %1/log/page_log\n")
-                                     .arg(root) +
-                                 (::geteuid() == 0 ? QStringLiteral("SystemGroup root\n")
-                                                   : QString()));
+        Write("cups-files.conf",
+              QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\n"
+                             "TempDir %1/spool/tmp\nCacheDir %1/cache\n"
+                             "StateDir %1/state\nServerBin /usr/lib/cups\n"
+                             "DataDir /usr/share/cups\n"
+                             "AccessLog %1/log/access_log\n"
+                             "ErrorLog %1/log/error_log\n"
+                             "PageLog %1/log/page_log\n")
+                      .arg(root) +
+                  (::geteuid() == 0 ? QStringLiteral("SystemGroup root\n") : QString()));
         Write("cupsd.conf", QStringLiteral("Listen %1\nBrowsing Off\nWebInterface No\n"
                                            "DefaultAuthType None\nPreserveJobFiles Yes\n"
                                            "PreserveJobHistory Yes\nMaxJobs 0\n"
@@ -87,10 +87,11 @@ public:
         QFile::copy(QString::fromLatin1(kPdfPpd), root + "/ppd/" + kQueue + ".ppd");
 
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(QString::fromLatin1(kCupsd), {"-f", "-c", root + "/cupsd.conf", "-s",
-                                                      root + "/cups-files.conf"});
+        m_process.start(QString::fromLatin1(kCupsd),
+                        {"-f", "-c", root + "/cupsd.conf", "-s", root + "/cups-files.conf"});
         if (!m_process.waitForStarted(kStartMs)) {
-            return QStringLiteral("the print server did not start: %1").arg(m_process.errorString());
+            return QStringLiteral("the print server did not start: %1")
+                .arg(m_process.errorString());
         }
         // Up once its socket answers; a slow machine gets a few seconds.
         QElapsedTimer clock;
