@@ -1,6 +1,7 @@
 #include "dialogs/rates_dlg.h"
 
 #include "dialogs/currency_names.h"
+#include "dialogs/number_check.h"
 #include "platform/base/command_ids.h"
 #include "platform/dialog/ddx.h"
 
@@ -77,6 +78,16 @@ DlgTemplate RatesTemplate() {
 
 CRatesDlg::CRatesDlg(QWidget* parent) : CDialog(RatesTemplate(), parent) {}
 
+std::string CRatesDlg::RateBoxName(std::size_t slot) const {
+    const auto* list = GetDlgItemAs<QComboBox>(kNameIds[slot]);
+    if (list && list->currentIndex() >= 0) {
+        return "The rate box beside \"" + list->currentText().toStdString() + "\"";
+    }
+    constexpr std::size_t kRows = kSlots / 2;
+    return "The rate box in row " + std::to_string(slot % kRows + 1) + " of the " +
+           (slot < kRows ? "left" : "right") + " column";
+}
+
 bool CRatesDlg::OnInitDialog() {
     // A name of the trip's table that the lists do not offer is kept, and can
     // be chosen in any row and as the base currency.
@@ -105,5 +116,6 @@ void CRatesDlg::DoDataExchange(CDataExchange* pDX) {
     }
     for (std::size_t i = 0; i < kSlots; ++i) {
         DDX_Text(pDX, kRateIds[i], m_header.rates[i]);
+        DDV_Number(pDX, RateBoxName(i), "0.7932");
     }
 }

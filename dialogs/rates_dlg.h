@@ -32,5 +32,8 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    // The rate box of a slot as a message names it: by the currency beside
+    // it, or by its place when none is chosen.
+    std::string RateBoxName(std::size_t slot) const;
     void DoDataExchange(CDataExchange* pDX) override;
 };

@@ -218,6 +218,11 @@ void DDV_MaxChars(CDataExchange* pDX, int maxChars) {
     pDX->Fail();
 }
 
+void DDV_Refuse(CDataExchange* pDX, const std::string& message) {
+    AfxMessageBox(message, MsgIcon::Exclamation);
+    pDX->Fail();
+}
+
 void DDX_CBString(CDataExchange* pDX, int id, std::string& value) {
     auto* combo = Control<QComboBox>(pDX, id, "DDX_CBString on a control that is no combo box");
     if (!pDX->m_bSaveAndValidate) {

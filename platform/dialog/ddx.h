@@ -66,6 +66,10 @@ enum class BlankShown {
 // the top of the list (replacing the one an earlier value put there). Reading
 // takes the chosen item ("" when none is).
 void DDX_CBStringExact(CDataExchange* pDX, int id, std::string& value, BlankShown blank);
+// Stops the exchange at the control just read, as a failing check does: shows
+// the message in an exclamation box and puts the focus on the control (a text
+// box with its text selected). For checks of a dialog's own.
+[[noreturn]] void DDV_Refuse(CDataExchange* pDX, const std::string& message);
 // Check box: 0 clear, 1 checked.
 void DDX_Check(CDataExchange* pDX, int id, int& value);
 // A group of radio buttons starting at firstId: the index of the selected one

@@ -2,6 +2,7 @@
 
 #include "platform/base/command_ids.h"
 #include "platform/base/resource_registry.h"
+#include "platform/dialog/box_entry.h"
 #include "platform/dialog/controls.h"
 #include "platform/dialog/ddx.h"
 #include "platform/dialog/dialog_accessible.h"
@@ -154,6 +155,7 @@ void CDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CDialog::eventFilter(QObject* watched, QEvent* event) {
+    SelectOnEntry(watched, event);
     if (event->type() == QEvent::FocusIn) {
         if (auto* radio = qobject_cast<QRadioButton*>(watched)) {
             if (QButtonGroup* group = radio->group();
@@ -172,6 +174,10 @@ bool CDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool CDialog::DialogKey(QWidget* target, QKeyEvent* event) {
+    if (IsStrayAltKey(event)) {
+        QApplication::beep();
+        return true;
+    }
     if (!PlainKey(event)) {
         return false;
     }
@@ -265,6 +271,7 @@ void CDialog::CreateControls() {
         if (auto* combo = dynamic_cast<QComboBox*>(w); combo && combo->lineEdit()) {
             combo->lineEdit()->installEventFilter(this);
         }
+
         if (c.kind == DlgKind::RadioButton && groupIsStop) {
             // The buttons of the group follow each other in the focus chain;
             // which of them Tab stops at is decided by MakeGroupOneStop.
