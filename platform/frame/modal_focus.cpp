@@ -43,7 +43,12 @@ bool CModalFocusKeeper::eventFilter(QObject* watched, QEvent* event) {
         if (modal != nullptr && modal != before->window()) {
             return;
         }
-        if (QApplication::activeWindow() == nullptr) {
+        // Without a window manager the window system may have given the
+        // keyboard to no window while the program already counts the window
+        // before as active again (or still counts the closed dialog): asking
+        // for the keyboard once more costs nothing.
+        QWidget* active = QApplication::activeWindow();
+        if (active == nullptr || !active->isVisible() || active == before->window()) {
             before->activateWindow();
         }
     });
