@@ -163,7 +163,9 @@ bool CMDIFrameWnd::IsCommandEnabled(unsigned id) {
 void CMDIFrameWnd::ExecuteCommand(unsigned id) {
     if (m_helpMode) {
         SetContextHelpMode(false);
-        ShowHelp(CommandHelpTopic(id));
+        // The recent files share one place in the guide.
+        const bool recent = id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4;
+        ShowHelp(CommandHelpTopic(recent ? ID_FILE_MRU_FILE1 : id));
         return;
     }
     if (!IsCommandEnabled(id)) {
@@ -343,8 +345,11 @@ void CMDIFrameWnd::UpdateWindowList(QMenu* menu) {
         action->setCheckable(true);
         action->setChecked(frame == active);
         QPointer<CMDIChildWnd> target(frame);
-        connect(action, &QAction::triggered, this, [target] {
-            if (!target.isNull()) {
+        connect(action, &QAction::triggered, this, [this, target] {
+            if (m_helpMode) {
+                SetContextHelpMode(false);
+                ShowHelp(CommandHelpTopic(ID_WINDOW_NEW));
+            } else if (!target.isNull()) {
                 target->ActivateFrame();
             }
         });
@@ -505,26 +510,40 @@ bool CMDIFrameWnd::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonPress) {
         return QMainWindow::eventFilter(watched, event);
     }
-    // Menus run their commands (which show help in this mode) themselves.
-    if (qobject_cast<QMenu*>(watched) != nullptr || qobject_cast<QMenuBar*>(watched) != nullptr) {
+    // A click reaches the window system's window first and the widget under
+    // the mouse after it: only the widget tells what was clicked.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) {
         return QMainWindow::eventFilter(watched, event);
     }
-    QString topic;
-    if (auto* button = qobject_cast<QToolButton*>(watched);
-        button != nullptr && button->defaultAction() != nullptr) {
-        topic = CommandHelpTopic(CommandOf(button->defaultAction()));
-    } else {
-        for (auto* w = qobject_cast<QWidget*>(watched); w != nullptr; w = w->parentWidget()) {
-            if (auto* frame = qobject_cast<CMDIChildWnd*>(w);
-                frame != nullptr && frame->GetDocTemplate() != nullptr) {
-                topic = WindowHelpTopic(frame->GetDocTemplate()->GetResourceId());
-                break;
-            }
-        }
+    // Menus open as ever; the item picked then shows its help.
+    if (qobject_cast<QMenuBar*>(widget) != nullptr) {
+        return QMainWindow::eventFilter(watched, event);
     }
     SetContextHelpMode(false);
-    ShowHelp(topic);
+    ShowHelp(HelpTopicAt(widget));
     return true;
+}
+
+QString CMDIFrameWnd::HelpTopicAt(QWidget* widget) const {
+    if (auto* button = qobject_cast<QToolButton*>(widget);
+        button != nullptr && button->defaultAction() != nullptr) {
+        return CommandHelpTopic(CommandOf(button->defaultAction()));
+    }
+    for (QWidget* w = widget; w != nullptr && w != this; w = w->parentWidget()) {
+        if (auto* frame = qobject_cast<CMDIChildWnd*>(w);
+            frame != nullptr && frame->GetDocTemplate() != nullptr) {
+            return WindowHelpTopic(frame->GetDocTemplate()->GetResourceId());
+        }
+        if (qobject_cast<QStatusBar*>(w) != nullptr) {
+            return CommandHelpTopic(ID_VIEW_STATUS_BAR);
+        }
+        if (qobject_cast<QToolBar*>(w) != nullptr) {
+            return CommandHelpTopic(ID_VIEW_TOOLBAR);
+        }
+    }
+    // The workspace between the windows.
+    return CommandHelpTopic(ID_WINDOW_NEW);
 }
 
 void CMDIFrameWnd::closeEvent(QCloseEvent* event) {

@@ -79,6 +79,8 @@ private:
     int LineUpIcons(bool raise);
     // The workspace above the rows of minimized windows, which it lines up.
     QRect AreaAboveIcons();
+    // Where the guide tells of the widget clicked in context help mode.
+    QString HelpTopicAt(QWidget* widget) const;
     void ArrangeIcons();
     void TileHorizontally();
     void Cascade();

@@ -4,9 +4,10 @@
 #include "platform/base/settings.h"
 #include "platform/dialog/file_dialogs.h"
 #include "platform/doc/doc_template.h"
+#include "platform/frame/dialog_help_key.h"
+#include "platform/frame/focus_keeper.h"
 #include "platform/frame/mdi_child.h"
 #include "platform/frame/mdi_frame.h"
-#include "platform/frame/modal_focus.h"
 #include "platform/print/print_preview.h"
 #include "platform/print/printer.h"
 
@@ -28,7 +29,9 @@ const std::string kPreviewPages = "PreviewPages";
 
 } // namespace
 
-CWinApp::CWinApp() : m_focusKeeper(std::make_unique<CModalFocusKeeper>()) {
+CWinApp::CWinApp()
+    : m_focusKeeper(std::make_unique<CFocusKeeper>()),
+      m_dialogHelp(std::make_unique<CDialogHelpKey>()) {
     g_app = this;
     SetDocShell(this);
     SetPreviewPagesStore(

@@ -14,7 +14,8 @@
 class CDocTemplate;
 class CDocument;
 class CMDIFrameWnd;
-class CModalFocusKeeper;
+class CDialogHelpKey;
+class CFocusKeeper;
 
 // The application object: one per run, made after the QApplication. The
 // program derives from it and overrides InitInstance. It is the documents'
@@ -80,7 +81,8 @@ private:
     int m_previewPages = 1;
     std::vector<std::string> m_commandLineFiles;
     std::unique_ptr<CMDIFrameWnd> m_mainWnd;
-    std::unique_ptr<CModalFocusKeeper> m_focusKeeper;
+    std::unique_ptr<CFocusKeeper> m_focusKeeper;
+    std::unique_ptr<CDialogHelpKey> m_dialogHelp;
 };
 
 CWinApp* AfxGetApp();
