@@ -17,7 +17,7 @@ namespace {
 struct ReportOptions {
     std::string trip;
     std::string pdf;
-    PaperSize paper = PaperSize::Letter;
+    PaperSize paper = LocalePaperSize();
     // "1" to "5": the listing of that project/client instead of the report.
     std::string project;
     bool receipts = true;

@@ -38,6 +38,7 @@ unsigned CommandOf(const QAction* action) {
 CMDIFrameWnd::CMDIFrameWnd()
     : m_mdiArea(new QMdiArea(this)), m_commands(new CCommandActions(this)) {
     setCentralWidget(m_mdiArea);
+    SetPreviewHost(this);
     m_mdiArea->setBackground(QBrush(QColor(128, 128, 128)));
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { RecalcActiveState(); });
     connect(m_commands, &CCommandActions::commandTriggered, this,
@@ -83,12 +84,39 @@ CMDIFrameWnd::CMDIFrameWnd()
 }
 
 CMDIFrameWnd::~CMDIFrameWnd() {
+    if (PreviewHost() == this) {
+        SetPreviewHost(nullptr);
+    }
     // The workspace outlives this frame's own part while QWidget takes down
     // its children, and tells of the last window going: nobody may hear it.
     disconnect(m_mdiArea, nullptr, this, nullptr);
     if (m_helpMode) {
         QApplication::restoreOverrideCursor();
         qApp->removeEventFilter(this);
+    }
+}
+
+QWidget* CMDIFrameWnd::PreviewWorkspace(QWidget* window) {
+    return window != nullptr && m_mdiArea->isAncestorOf(window) ? m_mdiArea : nullptr;
+}
+
+void CMDIFrameWnd::PreviewShown(bool shown) {
+    if (shown) {
+        for (QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+            if (!bar->isHidden()) {
+                bar->hide();
+                m_barsHiddenForPreview.push_back(bar);
+            }
+        }
+        return;
+    }
+    for (QToolBar* bar : m_barsHiddenForPreview) {
+        bar->show();
+    }
+    m_barsHiddenForPreview.clear();
+    // The keyboard goes back to the active window.
+    if (QMdiSubWindow* sub = m_mdiArea->currentSubWindow(); sub != nullptr && sub->widget()) {
+        sub->widget()->setFocus();
     }
 }
 

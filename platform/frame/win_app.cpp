@@ -10,11 +10,11 @@
 #include "platform/frame/mdi_child.h"
 #include "platform/frame/mdi_frame.h"
 #include "platform/print/print_preview.h"
+#include "platform/print/print_setup_dialog.h"
 #include "platform/print/printer.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QPageSetupDialog>
 
 namespace {
 
@@ -129,7 +129,7 @@ void CWinApp::OnFileOpen() {
 }
 
 void CWinApp::OnFilePrintSetup() {
-    QPageSetupDialog dialog(&AppPrinter(), GetMainWnd());
+    CPrintSetupDialog dialog(AppPrinter(), GetMainWnd());
     dialog.exec();
 }
 

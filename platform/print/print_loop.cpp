@@ -2,6 +2,7 @@
 
 #include "platform/print/atomic_file_device.h"
 #include "platform/print/print_pages.h"
+#include "platform/print/print_server.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -62,12 +63,22 @@ PrintResult RunPrintJob(CPrintable& view, CPrintInfo& info, QPainter& painter,
     return result;
 }
 
+unsigned CountPrintedPages(CPrintable& view, const QPagedPaintDevice& device) {
+    CPrintInfo info;
+    return RunPages(view, info, PagedDeviceInfo(device), nullptr, 1, 0xFFFF, [] { return true; })
+        .printed;
+}
+
 PrintResult PrintView(CPrintable& view, QPrinter& printer) {
     CPrintInfo info;
     if (!view.OnPreparePrinting(&info)) {
         PrintResult cancelled;
         cancelled.status = PrintResult::Status::Cancelled;
         return cancelled;
+    }
+    const std::string printerName = PrinterDisplayName(printer);
+    if (!PrinterAvailable(printer)) {
+        return Failed("The printer " + printerName + " is not available. Nothing was printed.");
     }
     unsigned fromPage = 1;
     unsigned toPage = 0xFFFF;
@@ -77,15 +88,25 @@ PrintResult PrintView(CPrintable& view, QPrinter& printer) {
             toPage = static_cast<unsigned>(printer.toPage());
         }
     }
+    // The print queue and a PDF printer name the job after the trip.
+    printer.setDocName(QString::fromStdString(view.PrintTitle()));
+    printer.setCreator(QStringLiteral("Kelvora"));
     QPainter painter;
     if (!painter.begin(&printer)) {
-        return Failed("Failed to start print job.");
+        return Failed("The printer " + printerName + " could not start the print job.");
     }
     PrintResult result = RunPrintJob(view, info, painter, printer, fromPage, toPage);
     if (result.status == PrintResult::Status::Failed) {
         printer.abort();
     }
     painter.end();
+    if (result.status == PrintResult::Status::Printed) {
+        if (const auto refusal = JobRefusal(printer)) {
+            result = Failed("The printer " + printerName + " did not accept the print job (" +
+                                *refusal + ").",
+                            result.pages);
+        }
+    }
     return result;
 }
 

@@ -44,6 +44,7 @@ PageRun RunPages(CPrintable& view, CPrintInfo& info, const DeviceInfo& device, Q
             painter->save();
         }
         view.OnPrint(&dc, &info);
+        run.printed = page;
         if (draw) {
             painter->restore();
             ++run.drawn;

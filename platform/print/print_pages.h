@@ -21,6 +21,7 @@ struct PageRun {
     };
     End end = End::Finished;
     unsigned drawn = 0;
+    unsigned printed = 0; // pages the view printed, counted or drawn
 };
 
 // The page loop under printing, PDF export and preview: OnBeginPrinting,

@@ -1,6 +1,7 @@
 #include "platform/print/print_preview.h"
 
 #include "platform/print/page_text.h"
+#include "platform/print/preview_host.h"
 #include "platform/print/print_commands.h"
 #include "platform/print/print_loop.h"
 #include "platform/print/print_preview_accessible.h"
@@ -37,6 +38,14 @@ PreviewPagesStore& Store() {
     return store;
 }
 
+CPreviewHost* g_host = nullptr;
+
+// The previews open now, in the order they were opened.
+std::vector<CPrintPreview*>& OpenPreviews() {
+    static std::vector<CPrintPreview*> previews;
+    return previews;
+}
+
 } // namespace
 
 int PreviewPagesSetting() {
@@ -55,6 +64,14 @@ void SetPreviewPagesSetting(int pages) {
 
 void SetPreviewPagesStore(PreviewPagesStore store) {
     Store() = std::move(store);
+}
+
+void SetPreviewHost(CPreviewHost* host) {
+    g_host = host;
+}
+
+CPreviewHost* PreviewHost() {
+    return g_host;
 }
 
 // The grey desk with the sheets on it. Each sheet is drawn by the view when
@@ -176,6 +193,7 @@ private:
 CPrintPreview::CPrintPreview(CPrintable& view, const CPrintInfo& info)
     : QWidget(view.PrintWindow()), m_view(view), m_lastPage(info.m_nMaxPage),
       m_pagesShown(PreviewPagesSetting()) {
+    OpenPreviews().push_back(this);
     setObjectName(QStringLiteral("printPreview"));
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -228,12 +246,37 @@ CPrintPreview::CPrintPreview(CPrintable& view, const CPrintInfo& info)
     connect(m_zoomOut, &QPushButton::clicked, this, &CPrintPreview::ZoomOut);
     connect(m_close, &QPushButton::clicked, this, &CPrintPreview::Close);
 
-    view.PrintWindow()->installEventFilter(this);
-    setGeometry(view.PrintWindow()->rect());
+    // Over the host's workspace, as a sibling of it, or over the view alone.
+    QWidget* window = view.PrintWindow();
+    if (g_host != nullptr) {
+        m_workspace = g_host->PreviewWorkspace(window);
+    }
+    if (m_workspace != nullptr) {
+        setParent(m_workspace->parentWidget());
+        m_cover = m_workspace;
+        // The view's window may close under the preview (its trip closes).
+        connect(window, &QObject::destroyed, this, [this] {
+            m_viewGone = true;
+            Close();
+        });
+    } else {
+        m_cover = window;
+    }
+    m_cover->installEventFilter(this);
+    FollowCover();
     UpdateControls();
 }
 
-CPrintPreview::~CPrintPreview() = default;
+CPrintPreview::~CPrintPreview() {
+    std::erase(OpenPreviews(), this);
+    if (m_workspace != nullptr && !m_closing && g_host != nullptr) {
+        g_host->PreviewShown(false);
+    }
+}
+
+void CPrintPreview::FollowCover() {
+    setGeometry(m_cover == m_workspace ? m_cover->geometry() : m_cover->rect());
+}
 
 std::vector<DrawnLine> CPrintPreview::ShownLines() {
     std::vector<DrawnLine> lines;
@@ -319,11 +362,17 @@ void CPrintPreview::Close() {
         return;
     }
     m_closing = true;
-    QWidget* window = m_view.PrintWindow();
-    window->removeEventFilter(this);
+    std::erase(OpenPreviews(), this);
+    m_cover->removeEventFilter(this);
     hide();
-    window->setFocus();
-    window->update();
+    if (m_workspace != nullptr && g_host != nullptr) {
+        g_host->PreviewShown(false);
+    }
+    if (!m_viewGone) {
+        QWidget* window = m_view.PrintWindow();
+        window->setFocus();
+        window->update();
+    }
     deleteLater();
 }
 
@@ -409,8 +458,8 @@ void CPrintPreview::wheelEvent(QWheelEvent* event) {
 }
 
 bool CPrintPreview::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_view.PrintWindow() && event->type() == QEvent::Resize) {
-        setGeometry(m_view.PrintWindow()->rect());
+    if (watched == m_cover && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        FollowCover();
         if (m_zoom > 0) {
             UpdateControls();
         }
@@ -419,9 +468,8 @@ bool CPrintPreview::eventFilter(QObject* watched, QEvent* event) {
 }
 
 CPrintPreview* FindPrintPreview(CPrintable& view) {
-    for (CPrintPreview* p :
-         view.PrintWindow()->findChildren<CPrintPreview*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!p->IsClosing()) {
+    for (CPrintPreview* p : OpenPreviews()) {
+        if (&p->View() == &view && !p->IsClosing()) {
             return p;
         }
     }
@@ -440,6 +488,15 @@ CPrintPreview* ShowPrintPreview(CPrintable& view) {
         return nullptr;
     }
     auto* preview = new CPrintPreview(view, info);
+    if (preview->OverWorkspace()) {
+        // One preview holds the workspace at a time.
+        for (CPrintPreview* other : std::vector<CPrintPreview*>(OpenPreviews())) {
+            if (other != preview && other->OverWorkspace()) {
+                other->Close();
+            }
+        }
+        g_host->PreviewShown(true);
+    }
     preview->show();
     preview->raise();
     preview->setFocus();

@@ -93,6 +93,35 @@ TEST(CliReport, PrintsEveryPageOfTheReportInOrder) {
     EXPECT_EQ(text.find("Page " + std::to_string(pages + 1)), std::string::npos);
 }
 
+TEST(CliReport, PaperOfTheUsersLocaleUnlessGiven) {
+    CliSandbox box;
+    box.Write("trip.kvr", LongTrip());
+    const struct {
+        std::vector<std::string> env;
+        std::vector<std::string> page;
+        const char* paper;
+    } cases[] = {
+        {{"LC_PAPER=en_US.UTF-8"}, {}, "(letter)"},
+        {{"LC_PAPER=fr_CA.UTF-8"}, {}, "(letter)"},
+        {{"LC_PAPER=de_DE.UTF-8"}, {}, "(A4)"},
+        {{"LC_PAPER=en_GB"}, {}, "(A4)"},
+        {{"LC_PAPER=C"}, {}, "(A4)"},
+        {{"LC_PAPER=", "LANG=en_CA.UTF-8"}, {}, "(letter)"},
+        {{"LC_ALL=en_US.UTF-8", "LC_PAPER=de_DE.UTF-8"}, {}, "(letter)"},
+        {{"LC_PAPER=de_DE.UTF-8"}, {"--page", "letter"}, "(letter)"},
+        {{"LC_PAPER=en_US.UTF-8"}, {"--page", "a4"}, "(A4)"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"report", "trip.kvr", "--pdf", "out.pdf"};
+        args.insert(args.end(), c.page.begin(), c.page.end());
+        ASSERT_EQ(box.Run(args, CliSandbox::Output::File, c.env).status, 0);
+        const std::string info =
+            "pdfinfo '" + box.Path("out.pdf") + "' > '" + box.Path("out.txt") + "'";
+        ASSERT_EQ(std::system(info.c_str()), 0);
+        EXPECT_NE(box.Read("out.txt").find(c.paper), std::string::npos) << c.env.back();
+    }
+}
+
 TEST(CliReport, PaperSizeAndErrors) {
     CliSandbox box;
     box.Write("trip.kvr", LongTrip());

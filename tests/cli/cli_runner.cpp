@@ -38,9 +38,14 @@ CliSandbox::~CliSandbox() {
     fs::remove_all(m_dir);
 }
 
-CliRun CliSandbox::Run(const std::vector<std::string>& args, Output output) const {
+CliRun CliSandbox::Run(const std::vector<std::string>& args, Output output,
+                       const std::vector<std::string>& env) const {
+    std::string command = "env -u LC_ALL LC_PAPER=en_US.UTF-8";
+    for (const std::string& assignment : env) {
+        command += " " + Quoted(assignment);
+    }
     // A command that waits for ever fails its test instead of stopping the run.
-    std::string command = "timeout -k 5 120 " + Quoted(KELVORA_CLI);
+    command += " timeout -k 5 120 " + Quoted(KELVORA_CLI);
     for (const std::string& arg : args) {
         command += " " + Quoted(arg);
     }
