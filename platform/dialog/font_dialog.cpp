@@ -3,8 +3,15 @@
 #include <QFontDatabase>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QTimer>
 #include <cstdlib>
 #include <limits>
+
+bool CFontDialog::Slanted(const QString& family, const QString& style) {
+    // Oblique styles count as well as italic ones, which is all that
+    // QFontDatabase::italic tells.
+    return QFontDatabase::font(family, style, 12).style() != QFont::StyleNormal;
+}
 
 CFontDialog::CFontDialog(const QFont& initial, QWidget* parent) : QFontDialog(parent) {
     setOption(QFontDialog::DontUseNativeDialog);
@@ -19,8 +26,9 @@ CFontDialog::CFontDialog(const QFont& initial, QWidget* parent) : QFontDialog(pa
     m_families = lists[0];
     m_styles = lists[1];
     m_family = CurrentFamily();
+    // Once the dialog has filled the style list for the new face.
     connect(m_families->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { FaceChanged(); });
+            [this] { QTimer::singleShot(0, this, [this] { FaceChanged(); }); });
     connect(m_styles->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { StyleChanged(); });
 }
@@ -36,7 +44,7 @@ void CFontDialog::StyleChanged() {
     }
     const QString style = m_styles->currentIndex().data().toString();
     if (!style.isEmpty()) {
-        m_italic = QFontDatabase::italic(m_family, style);
+        m_italic = Slanted(m_family, style);
         m_weight = QFontDatabase::weight(m_family, style);
     }
 }
@@ -45,7 +53,7 @@ void CFontDialog::FaceChanged() {
     m_family = CurrentFamily();
     const QModelIndex current = m_styles->currentIndex();
     if (current.isValid() && m_styles->selectionModel()->isSelected(current) &&
-        QFontDatabase::italic(m_family, current.data().toString()) == m_italic &&
+        Slanted(m_family, current.data().toString()) == m_italic &&
         QFontDatabase::weight(m_family, current.data().toString()) == m_weight) {
         return;
     }
@@ -55,7 +63,7 @@ void CFontDialog::FaceChanged() {
     int bestDistance = std::numeric_limits<int>::max();
     for (int row = 0; row < styles->rowCount(); ++row) {
         const QString style = styles->index(row, 0).data().toString();
-        if (QFontDatabase::italic(m_family, style) != m_italic) {
+        if (Slanted(m_family, style) != m_italic) {
             continue;
         }
         const int distance = std::abs(QFontDatabase::weight(m_family, style) - m_weight);

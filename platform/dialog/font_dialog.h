@@ -17,8 +17,8 @@ class CFontDialog : public QFontDialog {
 public:
     explicit CFontDialog(const QFont& initial, QWidget* parent = nullptr);
 
-    // The style the user chose last: its slant and weight.
-    bool ChosenItalic() const { return m_italic; }
+    // Whether the face's style is italic or oblique.
+    static bool Slanted(const QString& family, const QString& style);
 
 private:
     void FaceChanged();

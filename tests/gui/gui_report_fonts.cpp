@@ -3,6 +3,7 @@
 #include "model/kelvora_doc.h"
 #include "model/trip_file.h"
 #include "platform/base/command_ids.h"
+#include "platform/dialog/font_dialog.h"
 #include "tests/gui/support_recording_dc.h"
 #include "views/kelvora_view.h"
 #include "views/report_font_setting.h"
@@ -54,13 +55,15 @@ void Choose(QFontDialog* dialog, const QFont& font) {
 // A face whose first style is a slanted one while it has an upright one too
 // (DejaVu Sans Mono: Oblique, Book, Bold Oblique, Bold); empty if none.
 QString FaceWithSlantedFirstStyle() {
-    for (const QString& family : QFontDatabase::families()) {
+    QStringList families = QFontDatabase::families();
+    families.prepend(QStringLiteral("DejaVu Sans Mono"));
+    for (const QString& family : families) {
         const QStringList styles = QFontDatabase::styles(family);
-        if (styles.size() < 2 || !QFontDatabase::italic(family, styles.first())) {
+        if (styles.size() < 2 || !CFontDialog::Slanted(family, styles.first())) {
             continue;
         }
         for (const QString& style : styles) {
-            if (!QFontDatabase::italic(family, style)) {
+            if (!CFontDialog::Slanted(family, style)) {
                 return family;
             }
         }
@@ -68,13 +71,17 @@ QString FaceWithSlantedFirstStyle() {
     return {};
 }
 
-// Picks the face in the dialog's list of faces, as a click on it does.
+// Clicks the face in the dialog's list of faces.
 void ClickFace(QFontDialog* dialog, const QString& family) {
     auto* faces = dialog->findChildren<QListView*>().value(0);
     QAbstractItemModel* model = faces->model();
     for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->index(row, 0).data().toString() == family) {
-            faces->setCurrentIndex(model->index(row, 0));
+        const QModelIndex index = model->index(row, 0);
+        if (index.data().toString() == family) {
+            faces->scrollTo(index);
+            QTest::mouseClick(faces->viewport(), Qt::LeftButton, {},
+                              faces->visualRect(index).center());
+            QCoreApplication::processEvents();
             return;
         }
     }
@@ -335,7 +342,7 @@ void ReportFontsTest::anotherFaceKeepsTheChosenSlant() {
     QCOMPARE(s.m_italic, std::uint8_t{italic});
     QCOMPARE(s.m_weight, bold ? 700 : 400);
     // What is stored is the style the list shows selected.
-    QCOMPARE(QFontDatabase::italic(face, shown), italic);
+    QCOMPARE(CFontDialog::Slanted(face, shown), italic);
 }
 
 QTEST_MAIN(ReportFontsTest)
