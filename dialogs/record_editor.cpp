@@ -101,14 +101,13 @@ void CRecordEditorDlg::Tell(const std::string& text) {
 }
 
 void CRecordEditorDlg::ExchangeBox(CDataExchange* pDX, const BoxSpec& box, std::string* value) {
-    if (box.kind == BoxKind::Counter) {
-        DDX_Text(pDX, box.id, m_counter);
-        return;
-    }
-    if (!value) {
+    if (box.kind != BoxKind::Counter && !value) {
         throw std::logic_error("an editor box without a record field");
     }
     switch (box.kind) {
+    case BoxKind::Counter:
+        DDX_Text(pDX, box.id, m_counter);
+        break;
     case BoxKind::Text:
     case BoxKind::Amount:
         DDX_Text(pDX, box.id, *value);
@@ -120,7 +119,6 @@ void CRecordEditorDlg::ExchangeBox(CDataExchange* pDX, const BoxSpec& box, std::
                           m_showingAdded ? BlankShown::KeepsChoice : BlankShown::ChoosesNone);
         break;
     case BoxKind::Combo:
-    case BoxKind::Counter:
         DDX_CBString(pDX, box.id, *value);
         break;
     }

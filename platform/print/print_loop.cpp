@@ -134,10 +134,10 @@ PrintResult PrintViewToPdf(CPrintable& view, const std::string& path, PaperSize 
                         QPageLayout::Portrait, QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            return fileFailed(file.Result()
-                                  ? FileResult{FileStatus::Other, "cannot start the PDF", 0}
-                                  : file.Result(),
-                              0);
+            const FileResult cause =
+                !file.Result() ? file.Result()
+                               : FileResult{FileStatus::Other, "the PDF could not be started", 0};
+            return fileFailed(cause, 0);
         }
         // No print dialog: the view's preparation is that dialog and nothing else.
         CPrintInfo info;

@@ -170,8 +170,8 @@ TEST(CliReport, APdfOntoAFillingDiskIsWholeOrNothing) {
     ASSERT_EQ(box.Run({"report", "trip.kvr", "--pdf", "whole.pdf"}).status, 0);
     const std::size_t size = box.Read("whole.pdf").size();
     std::filesystem::create_directory(box.Path("disk"));
-    const std::string why = MountPrivateTmpfs(box.Path("disk"), 4 * size + (1 << 20));
-    if (!why.empty()) {
+    const PrivateTmpfs tmpfs(box.Path("disk"), 4 * size + (1 << 20));
+    if (const std::string& why = tmpfs.Why(); !why.empty()) {
         GTEST_SKIP() << "needs a tmpfs of its own to fill, and there is " << why;
     }
     bool failed = false;
@@ -202,5 +202,4 @@ TEST(CliReport, APdfOntoAFillingDiskIsWholeOrNothing) {
     }
     EXPECT_TRUE(failed);
     EXPECT_TRUE(printed);
-    ::umount2(box.Path("disk").c_str(), MNT_DETACH);
 }

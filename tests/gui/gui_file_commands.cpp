@@ -312,8 +312,8 @@ void FileCommandsTest::saveOntoAFullDiskSaysSoAndKeepsTheOldFile() {
     CAppFixture app;
     const QString disk = app.PathIn("disk");
     QVERIFY(QDir(app.Dir()).mkdir("disk"));
-    const std::string why = MountPrivateTmpfs(disk.toStdString(), 256 * 1024);
-    if (!why.empty()) {
+    const PrivateTmpfs tmpfs(disk.toStdString(), 256 * 1024);
+    if (const std::string& why = tmpfs.Why(); !why.empty()) {
         QSKIP(qPrintable("needs a tmpfs of its own to fill, and there is " +
                          QString::fromStdString(why)));
     }
@@ -341,7 +341,6 @@ void FileCommandsTest::saveOntoAFullDiskSaysSoAndKeepsTheOldFile() {
     app.Command(ID_FILE_SAVE);
     QVERIFY(!trip.IsModified());
     QVERIFY(ReadFileBytes(path).size() > before.size());
-    ::umount2(disk.toLocal8Bit().constData(), MNT_DETACH);
 }
 
 void FileCommandsTest::fileDialogsKeepOutOfTheUsersSettings() {

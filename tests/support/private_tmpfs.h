@@ -16,20 +16,35 @@
 #include <unistd.h>
 #include <vector>
 
-// Mounts a tmpfs of `bytes` on folder; the reason when it cannot.
-inline std::string MountPrivateTmpfs(const std::string& folder, std::size_t bytes) {
-    if (::unshare(CLONE_NEWNS) != 0) {
-        return std::string("no mount namespace of its own: ") + std::strerror(errno);
+// A tmpfs of `bytes` on folder for as long as it lives.
+class PrivateTmpfs {
+public:
+    PrivateTmpfs(std::string folder, std::size_t bytes) : m_folder(std::move(folder)) {
+        const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
+        if (::unshare(CLONE_NEWNS) != 0) {
+            m_why = std::string("no mount namespace of its own: ") + std::strerror(errno);
+        } else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            m_why = std::string("cannot keep mounts private: ") + std::strerror(errno);
+        } else if (::mount("kelvora-test", m_folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
+                           options.c_str()) != 0) {
+            m_why = std::string("cannot mount a tmpfs: ") + std::strerror(errno);
+        }
     }
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-        return std::string("cannot keep mounts private: ") + std::strerror(errno);
+    ~PrivateTmpfs() {
+        if (m_why.empty()) {
+            ::umount2(m_folder.c_str(), MNT_DETACH);
+        }
     }
-    const std::string size = "size=" + std::to_string(bytes) + ",mode=0700";
-    if (::mount("kelvora-test", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, size.c_str()) != 0) {
-        return std::string("cannot mount a tmpfs: ") + std::strerror(errno);
-    }
-    return {};
-}
+    PrivateTmpfs(const PrivateTmpfs&) = delete;
+    PrivateTmpfs& operator=(const PrivateTmpfs&) = delete;
+
+    // Empty once mounted; else why it could not be.
+    const std::string& Why() const { return m_why; }
+
+private:
+    std::string m_folder;
+    std::string m_why;
+};
 
 inline std::size_t FreeBytes(const std::string& folder) {
     struct statvfs st {};
