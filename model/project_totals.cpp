@@ -3,12 +3,15 @@
 #include "model/convert.h"
 #include "model/kelvora_doc.h"
 
-std::string SelectedProjectName(const CKelvoraDoc& doc) {
-    const std::string& s = doc.m_selectedProject;
-    if (s.size() == 1 && s[0] >= '1' && s[0] <= '5') {
-        return doc.m_projectNames[static_cast<std::size_t>(s[0] - '1')];
+std::string ProjectNameOf(const CKelvoraDoc& doc, const std::string& number) {
+    if (number.size() == 1 && number[0] >= '1' && number[0] <= '5') {
+        return doc.m_projectNames[static_cast<std::size_t>(number[0] - '1')];
     }
     return {};
+}
+
+std::string SelectedProjectName(const CKelvoraDoc& doc) {
+    return ProjectNameOf(doc, doc.m_selectedProject);
 }
 
 bool MatchesSelection(const CRecord& record, const std::string& selection) {

@@ -13,7 +13,9 @@ class CRecord;
 // it when its own number text is exactly that text, compared whole, letter
 // case included and without trimming.
 
-// The name the trip's selection stands for; empty when it names none.
+// The name a project/client number stands for; empty when it names none.
+std::string ProjectNameOf(const CKelvoraDoc& doc, const std::string& number);
+// The name the trip's selection stands for.
 std::string SelectedProjectName(const CKelvoraDoc& doc);
 
 bool MatchesSelection(const CRecord& record, const std::string& selection);

@@ -6,6 +6,8 @@
 #include "platform/dialog/controls.h"
 #include "platform/dialog/ddx.h"
 #include "platform/dialog/dialog_accessible.h"
+#include "platform/dialog/dialog_colors.h"
+#include "platform/dialog/dialog_owner.h"
 #include "platform/dialog/dialog_text.h"
 
 #include <QApplication>
@@ -24,18 +26,6 @@
 #include <limits>
 
 namespace {
-
-const QColor kDialogGrey(192, 192, 192);
-
-QPalette DialogPalette(QPalette p) {
-    p.setColor(QPalette::Window, kDialogGrey);
-    p.setColor(QPalette::Button, kDialogGrey);
-    p.setColor(QPalette::WindowText, Qt::black);
-    p.setColor(QPalette::ButtonText, Qt::black);
-    p.setColor(QPalette::Text, Qt::black);
-    p.setColor(QPalette::Base, Qt::white);
-    return p;
-}
 
 bool IsEnter(const QKeyEvent* e) {
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
@@ -62,15 +52,17 @@ CDialog::~CDialog() = default;
 int CDialog::DoModal() {
     m_ended = false;
     CreateControls();
+    if (!parentWidget()) {
+        // Without a parent the dialog belongs to the window that was active
+        // and stands over it, also one that shows itself while it starts.
+        if (QWidget* owner = DialogOwner(this)) {
+            BelongTo(this, owner);
+            move(owner->geometry().center() - rect().center());
+        }
+    }
     InitDialog();
     if (m_ended) {
         return m_result;
-    }
-    if (!parentWidget()) {
-        // Without an owner the dialog stands over the window that was active.
-        if (QWidget* owner = QApplication::activeWindow(); owner && owner != this) {
-            move(owner->geometry().center() - rect().center());
-        }
     }
     exec();
     return m_result;
@@ -229,7 +221,7 @@ void CDialog::CreateControls() {
     setWindowFlags(flags);
     setWindowTitle(QString::fromStdString(m_template.caption));
     setFont(DialogFont(m_template.face, m_template.pointSize));
-    setPalette(DialogPalette(palette()));
+    setPalette(DialogPalette());
     setAutoFillBackground(true);
     setFixedSize(m_units.X(m_template.cx), m_units.Y(m_template.cy));
 

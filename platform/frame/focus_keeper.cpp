@@ -49,25 +49,19 @@ bool CFocusKeeper::eventFilter(QObject* watched, QEvent* event) {
     // Once the window's own hiding is over; a window manager may have given
     // the focus back by then.
     QTimer::singleShot(0, this, [before] {
+        if (QApplication::activeWindow() != nullptr) {
+            return;
+        }
         QWidget* target = before;
         if (target == nullptr || !target->isVisible()) {
             target = AfxGetMainWnd();
         }
-        // A dialog that is still open keeps the keyboard.
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            target = modal;
-        }
-        if (target == nullptr || !target->isVisible()) {
+        // A dialog that has come up since takes the keyboard itself.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (target == nullptr || !target->isVisible() || (modal != nullptr && modal != target)) {
             return;
         }
-        // Without a window manager the window system may leave the keyboard
-        // with no window while the program already counts the target as
-        // active again (after a message box over a dialog), or still counts
-        // the closed window: asking for the keyboard again costs nothing.
-        QWidget* active = QApplication::activeWindow();
-        if (active == nullptr || !active->isVisible() || active == target->window()) {
-            target->activateWindow();
-        }
+        target->activateWindow();
     });
     return false;
 }

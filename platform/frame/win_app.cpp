@@ -2,6 +2,7 @@
 
 #include "platform/base/command_ids.h"
 #include "platform/base/settings.h"
+#include "platform/dialog/dialog_colors.h"
 #include "platform/dialog/file_dialogs.h"
 #include "platform/doc/doc_template.h"
 #include "platform/frame/dialog_help_key.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QPalette>
 
 namespace {
 
@@ -56,15 +56,7 @@ int CWinApp::Run() {
 }
 
 void CWinApp::SetDialogBkColor(COLORREF background, COLORREF text) {
-    QPalette palette = QApplication::palette();
-    for (auto role : {QPalette::Window, QPalette::Button}) {
-        palette.setColor(role, ToQColor(background));
-    }
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-        palette.setColor(role, ToQColor(text));
-    }
-    // QMessageBox and every dialog of the program derive from QDialog.
-    QApplication::setPalette(palette, "QDialog");
+    SetDialogColors(ToQColor(background), ToQColor(text));
 }
 
 void CWinApp::LoadStdProfileSettings() {

@@ -41,8 +41,10 @@ std::vector<QCheckBox*> AddOptionTab(QPrintDialog& dialog, const CPrintInfo& inf
 
 bool RunPrintDialog(CPrintable& view, CPrintInfo& info, QPrinter& printer, QWidget* parent) {
     const unsigned pages = std::max(CountPrintedPages(view, printer), 1u);
-    printer.setPrintRange(QPrinter::AllPages);
     printer.setPageRanges(QPageRanges());
+    // The range boxes show the whole printout, all pages chosen.
+    printer.setFromTo(1, static_cast<int>(pages));
+    printer.setPrintRange(QPrinter::AllPages);
     printer.setCopyCount(1);
     const QPageLayout setUp = printer.pageLayout();
 

@@ -75,22 +75,11 @@ CPrintSetupDialog::CPrintSetupDialog(QPrinter& printer, QWidget* parent)
     column->addWidget(buttons);
 
     FillPaperSizes();
-    const QPageSize current = printer.pageLayout().pageSize();
-    for (int i = 0; i < m_papers->count(); ++i) {
-        if (m_papers->itemData(i).value<QPageSize>().isEquivalentTo(current)) {
-            m_papers->setCurrentIndex(i);
-            break;
-        }
-    }
+    SelectPaper(printer.pageLayout().pageSize());
     connect(m_printers, &QComboBox::currentIndexChanged, this, [this] {
         const QPageSize chosen = m_papers->currentData().value<QPageSize>();
         FillPaperSizes();
-        for (int i = 0; i < m_papers->count(); ++i) {
-            if (m_papers->itemData(i).value<QPageSize>().isEquivalentTo(chosen)) {
-                m_papers->setCurrentIndex(i);
-                break;
-            }
-        }
+        SelectPaper(chosen);
     });
 }
 
@@ -105,6 +94,26 @@ void CPrintSetupDialog::FillPaperSizes() {
     }
     for (const QPageSize& size : sizes) {
         m_papers->addItem(size.name(), QVariant::fromValue(size));
+    }
+}
+
+void CPrintSetupDialog::SelectPaper(const QPageSize& size) {
+    // A printer may list one sheet under several names (ANSI A and US
+    // Letter): the standard name of the size comes first.
+    const QString standard = QPageSize(size.id()).key();
+    int equivalent = -1;
+    for (int i = 0; i < m_papers->count(); ++i) {
+        const QPageSize listed = m_papers->itemData(i).value<QPageSize>();
+        if (listed.isEquivalentTo(size) && listed.key() == standard) {
+            m_papers->setCurrentIndex(i);
+            return;
+        }
+        if (equivalent < 0 && listed.isEquivalentTo(size)) {
+            equivalent = i;
+        }
+    }
+    if (equivalent >= 0) {
+        m_papers->setCurrentIndex(equivalent);
     }
 }
 

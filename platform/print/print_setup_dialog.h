@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QPageSize;
 class QPrinter;
 class QRadioButton;
 
@@ -19,6 +20,7 @@ public:
 
 private:
     void FillPaperSizes();
+    void SelectPaper(const QPageSize& size);
 
     QPrinter& m_printer;
     QComboBox* m_printers;

@@ -152,7 +152,8 @@ void HelpTest::f1InADialogOpensItsPartOfTheGuide() {
         {ID_DATA_MEALS, "dialog-106"},     {ID_DATA_OTHER, "dialog-108"},
         {ID_DATA_BUSENT, "dialog-118"},    {ID_DATA_NAMESRATES, "dialog-111"},
         {ID_SORT_PROJECT, "dialog-133"},   {ID_APP_ABOUT, "dialog-100"},
-        {ID_FILE_OPEN, "files"},           {ID_FONTS_SCREEN, "fonts"},
+        {ID_DATA_RECEIPTS, "dialog-150"},  {ID_FILE_OPEN, "files"},
+        {ID_FONTS_SCREEN, "fonts"},
     };
     for (const Case& c : cases) {
         app.Command(ID_VIEW_REPORT);

@@ -297,6 +297,7 @@ void PrintLoopTest::printDialogOffersThePrintoutsPagesAndStartsAfresh() {
 
     struct Seen {
         int max = 0;
+        int to = 0;
         int copies = 0;
         bool allPages = false;
         bool pageListShown = true;
@@ -306,6 +307,7 @@ void PrintLoopTest::printDialogOffersThePrintoutsPagesAndStartsAfresh() {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog != nullptr);
             seen.max = dialog->findChild<QSpinBox*>("to")->maximum();
+            seen.to = dialog->findChild<QSpinBox*>("to")->value();
             seen.copies = dialog->findChild<QSpinBox*>("copies")->value();
             seen.allPages = dialog->findChild<QRadioButton*>("printAll")->isChecked();
             seen.pageListShown = dialog->findChild<QWidget*>("pagesLineEdit")->isVisibleTo(dialog);
@@ -322,6 +324,7 @@ void PrintLoopTest::printDialogOffersThePrintoutsPagesAndStartsAfresh() {
     answer(first, 2, 3);
     const PrintResult ranged = PrintView(view, printer);
     QCOMPARE(first.max, 3);
+    QCOMPARE(first.to, 3);
     QCOMPARE(first.copies, 1);
     QVERIFY(first.allPages);
     QVERIFY(!first.pageListShown);

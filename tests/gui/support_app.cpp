@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -166,6 +167,11 @@ std::shared_ptr<bool> AcceptNextFileDialog(const QString& path) {
             return false;
         }
         dialog->selectFile(path);
+        // A name box that has the keyboard keeps what is typed in it over a
+        // selected file: type the path there, as a user would.
+        if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"); name && name->hasFocus()) {
+            name->setText(path);
+        }
         QMetaObject::invokeMethod(dialog, "accept");
         return true;
     });
