@@ -18,6 +18,7 @@ bool IsInput(const DlgControl& c) {
     case DlgKind::Edit:
     case DlgKind::ComboList:
     case DlgKind::ComboEdit:
+    case DlgKind::Table:
         return true;
     case DlgKind::CheckBox:
     case DlgKind::RadioButton:

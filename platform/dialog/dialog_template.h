@@ -17,6 +17,7 @@ enum class DlgKind {
     CheckBox,    // two-state check box that checks itself when clicked
     RadioButton, // selects itself and clears the others of its group when clicked
     Icon,        // the program's icon
+    Table,       // rows of cells the dialog fills; the items are the column headings
 };
 
 // Style flags of a control.
@@ -96,6 +97,10 @@ inline DlgControl CheckBox(int id, std::string text, int x, int y, int cx, int c
 inline DlgControl RadioButton(int id, std::string text, int x, int y, int cx, int cy,
                               unsigned style = kStyleNone) {
     return {DlgKind::RadioButton, id, std::move(text), x, y, cx, cy, style, {}, 0, {}};
+}
+inline DlgControl Table(int id, int x, int y, int cx, int cy, std::vector<std::string> headings,
+                        unsigned style = kTabStop) {
+    return {DlgKind::Table, id, {}, x, y, cx, cy, style, std::move(headings), 0, {}};
 }
 // A control with the name a screen reader gives it (see DlgControl::name).
 inline DlgControl Named(DlgControl c, std::string name) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -15,9 +17,20 @@ struct FileFilter {
 
 // The File Open and Save As dialogs with the filter followed by
 // "All Files (*.*)". Paths are UTF-8; nothing when the user cancels.
-std::optional<std::string> PromptFileOpen(QWidget* parent, const FileFilter& filter);
+std::optional<std::string> PromptFileOpen(QWidget* parent, const FileFilter& filter,
+                                          const std::string& caption = "Open");
 // Save As adds the filter's extension to a name typed without one.
 std::optional<std::string> PromptFileSaveAs(QWidget* parent, const FileFilter& filter,
                                             const std::string& proposed);
+// A Save dialog of that caption offering several kinds of file, the first
+// chosen at first: the path (with the chosen kind's extension when typed
+// without one) and which kind the user chose.
+struct SaveChoice {
+    std::string path;
+    std::size_t filter = 0;
+};
+std::optional<SaveChoice> PromptFileSave(QWidget* parent, const std::string& caption,
+                                         const std::vector<FileFilter>& filters,
+                                         const std::string& proposed);
 // The name with the extension ext (without its dot) when it has none.
 std::string WithDefaultExtension(const std::string& path, const std::string& ext);
