@@ -8,12 +8,12 @@
 #include "model/trip_file.h"
 #include "platform/base/command_ids.h"
 #include "tests/gui/support_app.h"
+#include "tests/gui/support_cli.h"
 #include "tests/gui/support_dialogs.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -111,21 +111,6 @@ Statement TwoHundredRows() {
         s.text += date + ";" + descriptions[i % 6] + ";" + amount + ";" + code + "\n";
     }
     return s;
-}
-
-QByteArray RunCli(const QStringList& args) {
-#ifdef KELVORA_CLI
-    QProcess cli;
-    cli.start(QStringLiteral(KELVORA_CLI), args);
-    if (!cli.waitForFinished(30000) || cli.exitStatus() != QProcess::NormalExit ||
-        cli.exitCode() != 0) {
-        return "kelvora-cli failed: " + cli.readAllStandardError();
-    }
-    return {};
-#else
-    Q_UNUSED(args);
-    return "no kelvora-cli";
-#endif
 }
 
 } // namespace
