@@ -25,14 +25,17 @@ test: build
 	@$(MAKE) --no-print-directory test-san
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The model, the command-line tool and the fuzz corpus replay under
-# AddressSanitizer and UndefinedBehaviorSanitizer, built with clang.
+# Everything built with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and every test run in it: the model, the
+# command-line tool, the program's own tests on the offscreen platform and the
+# fuzz corpora. The benchmarks are left out of this tree.
+SAN_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	    -DKELVORA_SANITIZE=ON -DKELVORA_BENCH=OFF
+
 test-san: setup
-	@cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-	    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-	    -DKELVORA_SANITIZE=ON -DKELVORA_GUI=OFF >/dev/null
+	@cmake -S . -B $(SANBUILD) $(SAN_FLAGS) >/dev/null
 	@cmake --build $(SANBUILD) -j $(JOBS)
-	ctest --test-dir $(SANBUILD) --output-on-failure -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(SANBUILD) --output-on-failure -j $(JOBS)
 
 bench: setup
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
@@ -40,15 +43,24 @@ bench: setup
 	@for b in $(BUILD)/bench/kelvora_bench_*; do \
 	    [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; QT_QPA_PLATFORM=offscreen "$$b" || exit 1; done
 
+# Every fuzz target at once for FUZZ_SECONDS, each in FUZZ_JOBS processes,
+# growing its corpus in $(SANBUILD)/fuzz-work; what fails lands in fuzz/crashes.
+FUZZ_TARGETS = trip_reader trip_json read_number
+FUZZ_JOBS ?= 1
+
 fuzz: setup
-	@cmake -S . -B $(SANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-	    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-	    -DKELVORA_SANITIZE=ON -DKELVORA_GUI=OFF >/dev/null
-	@cmake --build $(SANBUILD) -j $(JOBS) --target fuzz_trip_reader
-	@mkdir -p $(SANBUILD)/fuzz-work
-	cp -n fuzz/corpus/* $(SANBUILD)/fuzz-work/ 2>/dev/null || true
-	./$(SANBUILD)/fuzz/fuzz_trip_reader -max_total_time=$(FUZZ_SECONDS) \
-	    -artifact_prefix=fuzz/crashes/ $(SANBUILD)/fuzz-work
+	@cmake -S . -B $(SANBUILD) $(SAN_FLAGS) >/dev/null
+	@cmake --build $(SANBUILD) -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
+	@for t in $(FUZZ_TARGETS); do mkdir -p $(SANBUILD)/fuzz-work/$$t; done
+	@pids=; for t in $(FUZZ_TARGETS); do \
+	    ./$(SANBUILD)/fuzz/fuzz_$$t -fork=$(FUZZ_JOBS) -max_total_time=$(FUZZ_SECONDS) \
+	        -dict=fuzz/dict/$$t.dict -artifact_prefix=fuzz/crashes/$$t/ \
+	        $(SANBUILD)/fuzz-work/$$t fuzz/corpus/$$t > $(SANBUILD)/fuzz-work/$$t.log 2>&1 & \
+	    pids="$$pids $$!"; \
+	done; \
+	status=0; for p in $$pids; do wait $$p || status=1; done; \
+	for t in $(FUZZ_TARGETS); do echo "== fuzz_$$t"; tail -n 3 $(SANBUILD)/fuzz-work/$$t.log; done; \
+	exit $$status
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)

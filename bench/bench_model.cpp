@@ -111,10 +111,9 @@ void BM_LoadTrip(benchmark::State& state) {
     CKelvoraDoc source;
     MakeTrip(source, state.range(0));
     const std::vector<std::uint8_t> bytes = WriteTripBytes(source);
-    CKelvoraDoc doc;
     for (auto _ : state) {
-        ReadTripBytes(bytes, doc);
-        benchmark::DoNotOptimize(doc.m_fonts.data());
+        const CTrip trip = ReadTripBytes(bytes);
+        benchmark::DoNotOptimize(trip.m_grandTotal.data());
     }
     state.SetComplexityN(state.range(0));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
@@ -129,10 +128,9 @@ void BM_SaveTrip(benchmark::State& state) {
     // Saved as after opening, with each list's records one after the other in memory.
     CKelvoraDoc made;
     MakeTrip(made, state.range(0));
-    CKelvoraDoc doc;
-    ReadTripBytes(WriteTripBytes(made), doc);
+    const CTrip trip = ReadTripBytes(WriteTripBytes(made));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(WriteTripBytes(doc));
+        benchmark::DoNotOptimize(WriteTripBytes(trip));
     }
     state.SetComplexityN(state.range(0));
 }
@@ -146,7 +144,7 @@ void BM_RecalcTotals(benchmark::State& state) {
     CKelvoraDoc made;
     MakeTrip(made, state.range(0));
     CKelvoraDoc doc;
-    ReadTripBytes(WriteTripBytes(made), doc);
+    static_cast<CTrip&>(doc) = ReadTripBytes(WriteTripBytes(made));
     BenchHost host;
     doc.SetHost(&host);
     for (auto _ : state) {

@@ -5,19 +5,16 @@
 
 int RunBuild(std::span<const std::string> args, std::ostream&, std::ostream&) {
     const std::string& jsonPath = args[0];
-    const std::vector<std::uint8_t> text = ReadInputFile(jsonPath);
-    nlohmann::ordered_json json;
+    // Read as a stream, so that a device without end fails at its first byte.
+    const InputFile input = OpenInputFile(jsonPath);
+    CTrip trip;
     try {
-        json = nlohmann::ordered_json::parse(text.begin(), text.end());
+        trip = TripFromJson(ParseJson(input.get()));
     } catch (const nlohmann::json::exception& e) {
         throw CliError(jsonPath + ": not valid JSON: " + e.what());
-    }
-    CKelvoraDoc doc;
-    try {
-        TripFromJson(json, doc);
     } catch (const CliError& e) {
         throw CliError(jsonPath + ": " + e.what());
     }
-    SaveTrip(args[1], doc);
+    SaveTrip(args[1], trip);
     return 0;
 }

@@ -1,6 +1,5 @@
+#include "cli/cli_error.h"
 #include "cli/commands.h"
-#include "cli/trip_io.h"
-#include "model/archive.h"
 #include "model/receipt_folder.h"
 #include "model/trip_file.h"
 
@@ -10,10 +9,9 @@ namespace {
 
 // Receipt files that no record's receipt number claims: the user renamed a
 // receipt number, or dropped a file into the folder by hand.
-void WarnOfUnmatchedReceipts(const std::string& tripPath, const CKelvoraDoc& doc,
-                             std::ostream& err) {
+void WarnOfUnmatchedReceipts(const std::string& tripPath, const CTrip& trip, std::ostream& err) {
     const std::filesystem::path folder = ReceiptFolderOf(tripPath);
-    const ReceiptListing listing = ListReceiptFolder(folder, ReceiptNumbers(doc));
+    const ReceiptListing listing = ListReceiptFolder(folder, ReceiptNumbers(trip));
     if (!listing.error.empty()) {
         err << "warning: cannot read the receipt folder " << folder.string() << ": "
             << listing.error << "\n";
@@ -27,15 +25,15 @@ void WarnOfUnmatchedReceipts(const std::string& tripPath, const CKelvoraDoc& doc
 } // namespace
 
 int RunCheck(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    const std::vector<std::uint8_t> bytes = ReadInputFile(args[0]);
-    CKelvoraDoc doc;
-    try {
-        ReadTripBytes(bytes, doc);
-    } catch (const CArchiveException& e) {
-        out << e.what() << " (byte offset " << e.GetOffset() << ")\n";
+    const TripLoad load = LoadTripFile(args[0]);
+    if (load.result.status == FileStatus::BadFormat) {
+        out << DescribeFailure(load.result) << "\n";
         return 1;
     }
+    if (!load.result) {
+        throw CliError(args[0] + ": " + DescribeFailure(load.result));
+    }
     out << "ok\n";
-    WarnOfUnmatchedReceipts(args[0], doc, err);
+    WarnOfUnmatchedReceipts(args[0], load.trip, err);
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 #include "cli/trip_io.h"
 #include "model/kelvora_doc.h"
+#include "model/same_file.h"
 #include "platform/print/print_loop.h"
 #include "views/kelvora_view.h"
 #include "views/project_view.h"
@@ -16,7 +17,7 @@ namespace {
 struct ReportOptions {
     std::string trip;
     std::string pdf;
-    PaperSize paper = PaperSize::Letter;
+    PaperSize paper = LocalePaperSize();
     // "1" to "5": the listing of that project/client instead of the report.
     std::string project;
     bool receipts = true;
@@ -94,6 +95,10 @@ int RunReport(std::span<const std::string> args, std::ostream&, std::ostream&) {
     const ReportOptions options = ParseOptions(args);
     CKelvoraDoc doc;
     LoadTrip(options.trip, doc);
+    // The PDF would take the place of the trip it is made from.
+    if (IsSameFile(options.trip, options.pdf)) {
+        throw CliError(options.pdf + ": is the trip itself; give another file for the PDF");
+    }
     doc.SetTitle(std::filesystem::path(options.trip).filename().string());
     // The receipts are found beside the trip file.
     doc.SetPathName(std::filesystem::absolute(options.trip).string());

@@ -3,14 +3,23 @@
 #include "model/kelvora_doc.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 // Reading and writing for the subcommands; every failure is a CliError that
-// names the file.
+// names the file and the cause.
 
-std::vector<std::uint8_t> ReadInputFile(const std::string& path);
-// The trip in the file at path; the trip has no host.
+// A file the user gives as input (JSON, CSV): a regular file, or a stream
+// such as a pipe, a FIFO or /dev/stdin. A folder is refused.
+using InputFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+InputFile OpenInputFile(const std::string& path);
+// The whole of such a file, refused when it passes maxBytes.
+std::vector<std::uint8_t> ReadInputFile(const std::string& path,
+                                        std::size_t maxBytes = std::size_t{256} << 20);
+
+// The trip in the regular file at path; the trip has no host.
 void LoadTrip(const std::string& path, CKelvoraDoc& doc);
 // Writes the whole trip or nothing: a failed write leaves no partial file.
-void SaveTrip(const std::string& path, const CKelvoraDoc& doc);
+void SaveTrip(const std::string& path, const CTrip& trip);

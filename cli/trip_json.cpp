@@ -54,8 +54,9 @@ Json TextsJson(const auto& texts) {
 
 Json FontJson(const CUseFont& font) {
     Json object = Json::object();
-    for (const auto& [key, member] : kFontFields) {
-        std::visit([&](auto m) { object[std::string(key)] = font.*m; }, member);
+    for (const auto& field : kFontFields) {
+        Json& value = object[std::string(field.first)];
+        std::visit([&](auto m) { value = font.*m; }, field.second);
     }
     object["faceName"] = TextJson(font.m_faceName);
     return object;
@@ -109,7 +110,9 @@ void ReadFont(const Json& value, const std::string& path, CUseFont& font) {
     if (!value.is_object()) {
         Fail(path, "must be an object");
     }
-    for (const auto& [key, field] : value.items()) {
+    for (const auto& item : value.items()) {
+        const std::string& key = item.key();
+        const Json& field = item.value();
         const std::string fieldPath = path + "." + key;
         if (key == "faceName") {
             font.m_faceName = Text(field, fieldPath);
@@ -143,7 +146,9 @@ void ReadRecords(const Json& value, const std::string& path, Category c, CRecord
         }
         std::unique_ptr<CRecord> record = NewRecord(c);
         const std::vector<std::string*> fields = record->Fields();
-        for (const auto& [key, field] : item.items()) {
+        for (const auto& entry : item.items()) {
+            const std::string& key = entry.key();
+            const Json& field = entry.value();
             const std::string fieldPath = recordPath + "." + key;
             const auto known = std::find_if(names.begin(), names.end(),
                                             [&](const FieldName& n) { return n.json == key; });
@@ -158,7 +163,7 @@ void ReadRecords(const Json& value, const std::string& path, Category c, CRecord
 
 } // namespace
 
-Json TripToJson(const CKelvoraDoc& doc) {
+Json TripToJson(const CTrip& doc) {
     Json json = Json::object();
     json["organization"] = TextJson(doc.m_organization);
     json["travelDates"] = TextJson(doc.m_travelDates);
@@ -182,19 +187,15 @@ Json TripToJson(const CKelvoraDoc& doc) {
         }
         json[std::string(CategoryName(c))] = std::move(records);
     }
-    Json fonts = Json::array();
-    for (const CUseFont& font : doc.m_fonts) {
-        fonts.push_back(FontJson(font));
-    }
-    json["fonts"] = std::move(fonts);
+    json["fonts"] = Json::array({FontJson(doc.ScreenFont()), FontJson(doc.PrinterFont())});
     return json;
 }
 
-void TripFromJson(const Json& json, CKelvoraDoc& doc) {
+CTrip TripFromJson(const Json& json) {
     if (!json.is_object()) {
         throw CliError("the JSON must be an object");
     }
-    doc.OnNewDocument();
+    CTrip doc = CTrip::New();
     using Reader = std::function<void(const Json&, const std::string&)>;
     std::vector<std::pair<std::string, Reader>> readers = {
         {"organization",
@@ -217,10 +218,9 @@ void TripFromJson(const Json& json, CKelvoraDoc& doc) {
          [&](const Json& v, const std::string& p) { Texts<kCurrencySlots>(v, p, doc.m_rates); }},
         {"fonts",
          [&](const Json& v, const std::string& p) {
-             Array(v, p, doc.m_fonts.size(), "fonts");
-             for (std::size_t i = 0; i < doc.m_fonts.size(); ++i) {
-                 ReadFont(v[i], Indexed(p, i), doc.m_fonts[i]);
-             }
+             Array(v, p, 2, "fonts");
+             ReadFont(v[0], Indexed(p, 0), doc.ScreenFont());
+             ReadFont(v[1], Indexed(p, 1), doc.PrinterFont());
          }},
     };
     for (Category c : kAllCategories) {
@@ -228,12 +228,14 @@ void TripFromJson(const Json& json, CKelvoraDoc& doc) {
             std::string(CategoryName(c)),
             [&doc, c](const Json& v, const std::string& p) { ReadRecords(v, p, c, doc.List(c)); });
     }
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& item : json.items()) {
+        const std::string& key = item.key();
         const auto reader = std::find_if(readers.begin(), readers.end(),
                                          [&](const auto& r) { return r.first == key; });
         if (reader == readers.end()) {
             Fail(key, "is not a key of a trip");
         }
-        reader->second(value, key);
+        reader->second(item.value(), key);
     }
+    return doc;
 }

@@ -1,12 +1,19 @@
 #pragma once
 
-#include "model/kelvora_doc.h"
+#include "model/trip.h"
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 // The trip as kelvora-cli's JSON: UTF-8 texts, keys in file order.
-nlohmann::ordered_json TripToJson(const CKelvoraDoc& doc);
+nlohmann::ordered_json TripToJson(const CTrip& trip);
 
-// Replaces doc with a new trip and then with what json gives; a missing key
-// keeps the new trip's value. Throws CliError naming the key at fault.
-void TripFromJson(const nlohmann::ordered_json& json, CKelvoraDoc& doc);
+// A new trip changed by what json gives; a missing key keeps the new trip's
+// value. Throws CliError naming the key at fault.
+CTrip TripFromJson(const nlohmann::ordered_json& json);
+
+// JSON text in which no object gives a key twice: a repeated key is a
+// CliError that names it, text that is not JSON a nlohmann::json::exception.
+nlohmann::ordered_json ParseJson(std::string_view text);
+nlohmann::ordered_json ParseJson(std::FILE* file);

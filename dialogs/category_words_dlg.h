@@ -12,7 +12,7 @@ class CCategoryWordsDlg : public CDialog {
     Q_OBJECT
 public:
     enum : int {
-        IDD = 151,
+        IDD = 161,
         IDC_TRANSPORT_WORDS = 1251,
         IDC_HOTEL_WORDS = 1252,
         IDC_MEALS_WORDS = 1253,

@@ -47,6 +47,14 @@ protected:
         }
     }
 
+    std::vector<int> BoxIds() const override {
+        std::vector<int> ids;
+        for (const EditorBox<R>& box : m_boxes) {
+            ids.push_back(box.id);
+        }
+        return ids;
+    }
+
 private:
     // Every record an editor meets belongs to its category, so it has the
     // editor's record class; anything else is a fault of the program.

@@ -6,7 +6,7 @@ using D = CHotelDlg;
 
 // The controls in the order values and controls are exchanged.
 const EditorBox<CHotel> kBoxes[] = {
-    {D::IDC_AMOUNT, BoxKind::Text, &CHotel::m_amount, 20},
+    {D::IDC_AMOUNT, BoxKind::Amount, &CHotel::m_amount, 20},
     {D::IDC_DATE, BoxKind::Text, &CHotel::m_date, 9},
     {D::IDC_HOTEL_NAME, BoxKind::Text, &CHotel::m_hotelName, 20},
     {D::IDC_LOCATION, BoxKind::Text, &CHotel::m_location, 20},

@@ -20,7 +20,7 @@ class CImportDlg : public CDialog {
     Q_OBJECT
 public:
     enum : int {
-        IDD = 150,
+        IDD = 160,
         IDC_FILE = 1201,
         IDC_ENCODING = 1202,
         IDC_SEPARATOR = 1203,

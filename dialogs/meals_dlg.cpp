@@ -6,7 +6,7 @@ using D = CMealsDlg;
 
 // The controls in the order values and controls are exchanged.
 const EditorBox<CMeals> kBoxes[] = {
-    {D::IDC_AMOUNT, BoxKind::Text, &CMeals::m_amount, 20},
+    {D::IDC_AMOUNT, BoxKind::Amount, &CMeals::m_amount, 20},
     {D::IDC_ESTAB_NAME, BoxKind::Text, &CMeals::m_estabName, 20},
     {D::IDC_RECEIPT, BoxKind::Text, &CMeals::m_receipt},
     {D::IDC_MEAL_TYPE, BoxKind::List, &CMeals::m_mealType},

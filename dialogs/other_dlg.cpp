@@ -7,7 +7,7 @@ using R = CDescribedRecord;
 
 // The controls in the order values and controls are exchanged.
 const EditorBox<R> kBoxes[] = {
-    {D::IDC_AMOUNT, BoxKind::Text, &R::m_amount, 20},
+    {D::IDC_AMOUNT, BoxKind::Amount, &R::m_amount, 20},
     {D::IDC_DATE, BoxKind::Text, &R::m_date, 9},
     {D::IDC_DESCRIPTION, BoxKind::Text, &R::m_description, 90},
     {D::IDC_RECEIPT, BoxKind::Text, &R::m_receipt},

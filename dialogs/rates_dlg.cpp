@@ -1,9 +1,11 @@
 #include "dialogs/rates_dlg.h"
 
 #include "dialogs/currency_names.h"
+#include "dialogs/number_check.h"
 #include "platform/base/command_ids.h"
 #include "platform/dialog/ddx.h"
 
+#include <QComboBox>
 #include <string>
 
 namespace {
@@ -76,6 +78,29 @@ DlgTemplate RatesTemplate() {
 
 CRatesDlg::CRatesDlg(QWidget* parent) : CDialog(RatesTemplate(), parent) {}
 
+std::string CRatesDlg::RateBoxName(std::size_t slot) const {
+    const auto* list = GetDlgItemAs<QComboBox>(kNameIds[slot]);
+    if (list && list->currentIndex() >= 0) {
+        return "The rate box beside \"" + list->currentText().toStdString() + "\"";
+    }
+    constexpr std::size_t kRows = kSlots / 2;
+    return "The rate box in row " + std::to_string(slot % kRows + 1) + " of the " +
+           (slot < kRows ? "left" : "right") + " column";
+}
+
+bool CRatesDlg::OnInitDialog() {
+    // A name of the trip's table that the lists do not offer is kept, and can
+    // be chosen in any row and as the base currency.
+    std::vector<std::string> names(m_header.names.begin(), m_header.names.end());
+    names.push_back(m_header.baseCurrency);
+    const std::vector<std::string> outside = NamesOutsideTable(names);
+    OfferFirst(GetDlgItemAs<QComboBox>(IDC_BASE_CURRENCY), outside);
+    for (int id : kNameIds) {
+        OfferFirst(GetDlgItemAs<QComboBox>(id), outside);
+    }
+    return CDialog::OnInitDialog();
+}
+
 void CRatesDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_ORGANIZATION, m_header.organization);
     DDV_MaxChars(pDX, 90);
@@ -83,11 +108,14 @@ void CRatesDlg::DoDataExchange(CDataExchange* pDX) {
     DDV_MaxChars(pDX, 50);
     DDX_Text(pDX, IDC_TRAVEL_DATES, m_header.travelDates);
     DDV_MaxChars(pDX, 50);
-    DDX_CBString(pDX, IDC_BASE_CURRENCY, m_header.baseCurrency);
+    // A blank base currency, or a row without a currency, shows no choice
+    // and reads as "" (the lists are shown once, with nothing chosen yet).
+    DDX_CBStringExact(pDX, IDC_BASE_CURRENCY, m_header.baseCurrency, BlankShown::KeepsChoice);
     for (std::size_t i = 0; i < kSlots; ++i) {
-        DDX_CBString(pDX, kNameIds[i], m_header.names[i]);
+        DDX_CBStringExact(pDX, kNameIds[i], m_header.names[i], BlankShown::KeepsChoice);
     }
     for (std::size_t i = 0; i < kSlots; ++i) {
         DDX_Text(pDX, kRateIds[i], m_header.rates[i]);
+        DDV_Number(pDX, RateBoxName(i), "0.7932");
     }
 }

@@ -31,5 +31,9 @@ public:
     TripHeader m_header;
 
 protected:
+    bool OnInitDialog() override;
+    // The rate box of a slot as a message names it: by the currency beside
+    // it, or by its place when none is chosen.
+    std::string RateBoxName(std::size_t slot) const;
     void DoDataExchange(CDataExchange* pDX) override;
 };

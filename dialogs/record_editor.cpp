@@ -1,10 +1,15 @@
 #include "dialogs/record_editor.h"
 
 #include "dialogs/currency_names.h"
+#include "dialogs/number_check.h"
 #include "model/kelvora_doc.h"
+#include "platform/base/command_ids.h"
 #include "platform/dialog/ddx.h"
 #include "platform/dialog/message_box.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <stdexcept>
 
 CRecordEditorDlg::CRecordEditorDlg(CKelvoraDoc& doc, Category category, DlgTemplate tpl,
@@ -18,6 +23,59 @@ CRecordEditorDlg::CRecordEditorDlg(CKelvoraDoc& doc, Category category, DlgTempl
     OnCommand(IDC_EDITOR_DELETE, [this] { OnDelete(); });
 }
 
+bool CRecordEditorDlg::OnInitDialog() {
+    // Currencies of the trip's own table that the list does not offer can
+    // be chosen too.
+    if (auto* list = GetDlgItemAs<QComboBox>(IDC_EDITOR_CURRENCY)) {
+        OfferFirst(list, NamesOutsideTable(m_doc.m_currencyNames));
+    }
+    const bool focusFirst = CDialog::OnInitDialog();
+    m_shown = BoxTexts();
+    return focusFirst;
+}
+
+void CRecordEditorDlg::OnOK() {
+    if (MayClose()) {
+        EndDialog(IDOK);
+    }
+}
+
+void CRecordEditorDlg::OnCancel() {
+    if (MayClose()) {
+        EndDialog(IDCANCEL);
+    }
+}
+
+bool CRecordEditorDlg::MayClose() {
+    if (BoxTexts() == m_shown) {
+        return true;
+    }
+    switch (MessageBox(this, kSaveRecordQuestion, kEditorCaption, MsgIcon::Question,
+                       MsgButtons::YesNoCancel)) {
+    case MsgResult::Yes:
+        return Save();
+    case MsgResult::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::vector<QString> CRecordEditorDlg::BoxTexts() const {
+    std::vector<QString> texts;
+    for (int id : BoxIds()) {
+        QWidget* box = GetDlgItem(id);
+        if (auto* edit = qobject_cast<QLineEdit*>(box)) {
+            texts.push_back(edit->text());
+        } else if (auto* multi = qobject_cast<QPlainTextEdit*>(box)) {
+            texts.push_back(multi->toPlainText());
+        } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
+            texts.push_back(combo->currentText());
+        }
+    }
+    return texts;
+}
+
 void CRecordEditorDlg::OpenAt(std::size_t index) {
     SetCurrentPosition(index);
     LoadValues(*List().at(index));
@@ -28,9 +86,14 @@ CRecordList& CRecordEditorDlg::List() {
     return m_doc.List(m_category);
 }
 
+void CRecordEditorDlg::ShowValues() {
+    UpdateData(false);
+    m_shown = BoxTexts();
+}
+
 void CRecordEditorDlg::ShowCurrent() {
     LoadValues(*List().at(m_current));
-    UpdateData(false);
+    ShowValues();
 }
 
 void CRecordEditorDlg::Tell(const std::string& text) {
@@ -38,29 +101,43 @@ void CRecordEditorDlg::Tell(const std::string& text) {
 }
 
 void CRecordEditorDlg::ExchangeBox(CDataExchange* pDX, const BoxSpec& box, std::string* value) {
-    if (box.kind == BoxKind::Counter) {
-        DDX_Text(pDX, box.id, m_counter);
-        return;
-    }
-    if (!value) {
+    if (box.kind != BoxKind::Counter && !value) {
         throw std::logic_error("an editor box without a record field");
     }
-    if (box.kind == BoxKind::Text) {
+    switch (box.kind) {
+    case BoxKind::Counter:
+        DDX_Text(pDX, box.id, m_counter);
+        break;
+    case BoxKind::Text:
+    case BoxKind::Amount:
         DDX_Text(pDX, box.id, *value);
-    } else {
+        break;
+    case BoxKind::List:
+        // A blank list of a record just added keeps showing the choice of
+        // the record before, which Save then stores.
+        DDX_CBStringExact(pDX, box.id, *value,
+                          m_showingAdded ? BlankShown::KeepsChoice : BlankShown::ChoosesNone);
+        break;
+    case BoxKind::Combo:
         DDX_CBString(pDX, box.id, *value);
+        break;
     }
     if (box.maxChars != kAnyLength) {
         DDV_MaxChars(pDX, box.maxChars);
     }
+    if (box.kind == BoxKind::Amount) {
+        DDV_Number(pDX, "The Amount box", "1250.50");
+    }
 }
 
-void CRecordEditorDlg::OnSave() {
+bool CRecordEditorDlg::Save() {
     if (!UpdateData(true)) {
-        return;
+        return false;
     }
     StoreValues(*List().at(m_current));
     m_doc.SetModifiedFlag();
+    m_shown = BoxTexts();
+    return true;
 }
 
 void CRecordEditorDlg::OnPrevious() {
@@ -87,7 +164,9 @@ void CRecordEditorDlg::AddRecordAt(std::size_t index) {
     m_current = index;
     LoadValues(*list[index]);
     ++m_counter;
-    UpdateData(false);
+    m_showingAdded = true;
+    ShowValues();
+    m_showingAdded = false;
     m_doc.SetModifiedFlag();
     GotoDlgCtrl(GetDlgItem(m_dateBoxId));
 }
@@ -107,7 +186,7 @@ void CRecordEditorDlg::OnDelete() {
         // The first record always stays: it is blanked instead.
         LoadValues(*NewRecord(m_category));
         StoreValues(*list.front());
-        UpdateData(false);
+        ShowValues();
         OnNext();
         return;
     }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CKelvoraDoc;
 
@@ -25,10 +26,12 @@ enum : int {
 inline const std::string kEditorCaption = "Kelvora";
 inline const std::string kFirstRecordMessage = "This is the first record!";
 inline const std::string kLastRecordMessage = "This is the last record!";
+inline const std::string kSaveRecordQuestion = "Save changes to this record?";
 
 // How an editor's input control shows and reads its value.
 enum class BoxKind {
     Text,    // text box
+    Amount,  // text box whose text must read whole as a number
     List,    // drop-down list the user can only choose from
     Combo,   // drop-down the user can also type into
     Counter, // the "No. of Records:" box, which holds the record counter
@@ -68,19 +71,36 @@ protected:
     CRecordEditorDlg(CKelvoraDoc& doc, Category category, DlgTemplate tpl, int dateBoxId,
                      QWidget* parent);
 
+    bool OnInitDialog() override;
+    // Enter in the Transport editor, which has no default button.
+    void OnOK() override;
+    // Done, Escape and the close box.
+    void OnCancel() override;
+
     // Exchanges one control with its value (the counter for the counter box)
-    // and checks its length.
+    // and checks it.
     void ExchangeBox(CDataExchange* pDX, const BoxSpec& box, std::string* value);
+    // The input controls in exchange order.
+    virtual std::vector<int> BoxIds() const = 0;
 
     std::uint16_t m_counter = 0;
 
 private:
     CRecordList& List();
+    // Shows the values in the controls; what they show then is what the
+    // current record holds.
+    void ShowValues();
     void ShowCurrent();
     void Tell(const std::string& text);
     void AddRecordAt(std::size_t index);
+    std::vector<QString> BoxTexts() const;
+    // Whether the editor may close: at once when the boxes show what the
+    // current record holds, otherwise as the user answers "Save changes to
+    // this record?" (Yes saves first, and a failed check keeps it open).
+    bool MayClose();
 
-    void OnSave();
+    bool Save();
+    void OnSave() { Save(); }
     void OnPrevious();
     void OnNext();
     void OnNew();
@@ -91,6 +111,8 @@ private:
     Category m_category;
     int m_dateBoxId;
     std::size_t m_current = 0;
+    bool m_showingAdded = false;
+    std::vector<QString> m_shown; // the boxes' texts when they matched the record
 };
 
 // Controls every record editor has, for the editors' templates.

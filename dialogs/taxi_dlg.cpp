@@ -10,7 +10,7 @@ using D = CTaxiDlg;
 const EditorBox<CTaxi> kBoxes[] = {
     {D::IDC_DATE, BoxKind::Text, &CTaxi::m_date, 9},
     {IDC_EDITOR_CURRENCY, BoxKind::List, &CTaxi::m_currency},
-    {D::IDC_AMOUNT, BoxKind::Text, &CTaxi::m_amount, 20},
+    {D::IDC_AMOUNT, BoxKind::Amount, &CTaxi::m_amount, 20},
     {D::IDC_TO, BoxKind::Text, &CTaxi::m_to},
     {D::IDC_RECEIPT, BoxKind::Text, &CTaxi::m_receipt, 15},
     {D::IDC_MODE, BoxKind::Text, &CTaxi::m_mode, 20},

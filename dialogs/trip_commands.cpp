@@ -1,6 +1,7 @@
 #include "dialogs/trip_commands.h"
 
 #include "dialogs/rates_dlg.h"
+#include "dialogs/receipts_dlg.h"
 #include "dialogs/record_editor_factory.h"
 #include "dialogs/statement_commands.h"
 #include "model/kelvora_doc.h"
@@ -14,6 +15,7 @@ CTripCommands::CTripCommands(CKelvoraDoc& doc) : m_doc(doc) {
     OnCommand(ID_DATA_OTHER, [this] { OnDataOther(); });
     OnCommand(ID_DATA_BUSENT, [this] { OnDataBusent(); });
     OnCommand(ID_DATA_NAMESRATES, [this] { OnDataNamesrates(); });
+    OnCommand(ID_DATA_RECEIPTS, [this] { OnDataReceipts(); });
     OnCommand(ID_SORT_DATE, [this] { m_doc.OnSortDate(); });
     OnCommand(ID_FILE_IMPORT, [this] { ImportTransactions(m_doc); });
     OnCommand(ID_FILE_EXPORT_CSV, [this] { ExportCsv(m_doc); });
@@ -37,4 +39,9 @@ void CTripCommands::OnDataNamesrates() {
         StoreHeader(dlg.m_header, m_doc);
     }
     m_doc.NormalizeRates();
+}
+
+void CTripCommands::OnDataReceipts() {
+    CReceiptsDlg dlg(m_doc);
+    dlg.DoModal();
 }

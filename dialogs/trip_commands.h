@@ -5,8 +5,8 @@
 
 class CKelvoraDoc;
 
-// The Data menu and Sort by Date of one trip: the record editors, Names/Rates
-// and sorting; and the import and export of its transactions as CSV.
+// The Data menu and Sort by Date of one trip: the record editors, Names/Rates,
+// the receipts and sorting; and the import and export of its transactions as CSV.
 class CTripCommands : public CCmdTarget {
 public:
     explicit CTripCommands(CKelvoraDoc& doc);
@@ -17,6 +17,7 @@ public:
     void OnDataOther() { RunEditor(Category::Other); }
     void OnDataBusent() { RunEditor(Category::Entertainment); }
     void OnDataNamesrates();
+    void OnDataReceipts();
 
 private:
     // Opens the category's editor at its first record and recalculates once

@@ -32,7 +32,7 @@ bool IsTotal(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CKelvoraDoc doc;
     try {
-        ReadTripBytes({data, size}, doc);
+        static_cast<CTrip&>(doc) = ReadTripBytes({data, size});
     } catch (const CArchiveException&) {
         return 0;
     }

@@ -12,66 +12,81 @@ constexpr std::uint8_t kLongTextMark = 0xFF;
 
 } // namespace
 
-CArchive::CArchive(std::vector<std::uint8_t>& out) : m_out(&out) {}
-
-CArchive::CArchive(std::span<const std::uint8_t> in) : m_in(in) {}
-
-void CArchive::WriteByte(std::uint8_t v) {
-    m_out->push_back(v);
+void CArchiveWriter::WriteByte(std::uint8_t v) {
+    m_out.push_back(v);
 }
 
-void CArchive::WriteWord(std::uint16_t v) {
-    m_out->push_back(static_cast<std::uint8_t>(v & 0xFF));
-    m_out->push_back(static_cast<std::uint8_t>(v >> 8));
+void CArchiveWriter::WriteWord(std::uint16_t v) {
+    m_out.push_back(static_cast<std::uint8_t>(v & 0xFF));
+    m_out.push_back(static_cast<std::uint8_t>(v >> 8));
 }
 
-void CArchive::WriteLong(std::int32_t v) {
+void CArchiveWriter::WriteLong(std::int32_t v) {
     const auto u = static_cast<std::uint32_t>(v);
     for (int shift = 0; shift < 32; shift += 8) {
-        m_out->push_back(static_cast<std::uint8_t>((u >> shift) & 0xFF));
+        m_out.push_back(static_cast<std::uint8_t>((u >> shift) & 0xFF));
     }
 }
 
-void CArchive::WriteText(const std::string& s) {
+void CArchiveWriter::WriteText(const std::string& s) {
     if (s.size() < kLongTextMark) {
         WriteByte(static_cast<std::uint8_t>(s.size()));
     } else if (s.size() <= kMaxTextLength) {
         WriteByte(kLongTextMark);
         WriteWord(static_cast<std::uint16_t>(s.size()));
     } else {
-        throw CArchiveException(CArchiveException::Cause::TextTooLong, m_out->size(), kTextTooLong);
+        throw CArchiveException(CArchiveException::Cause::TextTooLong, m_out.size(), kTextTooLong);
     }
     const auto* first = reinterpret_cast<const std::uint8_t*>(s.data());
-    m_out->insert(m_out->end(), first, first + s.size());
+    m_out.insert(m_out.end(), first, first + s.size());
 }
 
-void CArchive::Fail() const {
-    Fail(m_pos);
+std::uint32_t CArchiveWriter::NextNumber() {
+    if (m_mapCount >= kMaxMapCount) {
+        throw CArchiveException(CArchiveException::Cause::TooManyItems, m_out.size(),
+                                kTooManyItems);
+    }
+    return m_mapCount++;
 }
 
-void CArchive::Fail(std::size_t offset) const {
+void CArchiveWriter::WriteObjectTag(std::string_view className) {
+    const auto known = std::find_if(m_classes.begin(), m_classes.end(),
+                                    [&](const CArchiveClass& e) { return e.name == className; });
+    if (known != m_classes.end()) {
+        WriteWord(static_cast<std::uint16_t>(kClassTag | known->number));
+    } else {
+        m_classes.push_back({NextNumber(), std::string(className)});
+        WriteWord(kNewClassTag);
+        WriteWord(kSchema);
+        WriteWord(static_cast<std::uint16_t>(className.size()));
+        m_out.insert(m_out.end(), className.begin(), className.end());
+    }
+    NextNumber();
+}
+
+void CArchiveReader::Fail(std::size_t offset) const {
     throw CArchiveException(CArchiveException::Cause::BadFormat, offset, kUnexpectedFileFormat);
 }
 
-void CArchive::Need(std::size_t bytes, std::size_t itemStart) const {
+void CArchiveReader::Need(std::size_t bytes, std::size_t itemStart) const {
     if (Remaining() < bytes) {
         Fail(itemStart);
     }
 }
 
-std::uint8_t CArchive::ReadByte() {
+std::uint8_t CArchiveReader::ReadByte() {
     Need(1, m_pos);
     return m_in[m_pos++];
 }
 
-std::uint16_t CArchive::ReadWord() {
+std::uint16_t CArchiveReader::ReadWord() {
     Need(2, m_pos);
     const auto v = static_cast<std::uint16_t>(m_in[m_pos] | (m_in[m_pos + 1] << 8));
     m_pos += 2;
     return v;
 }
 
-std::int32_t CArchive::ReadLong() {
+std::int32_t CArchiveReader::ReadLong() {
     Need(4, m_pos);
     std::uint32_t u = 0;
     for (int i = 3; i >= 0; --i) {
@@ -81,7 +96,7 @@ std::int32_t CArchive::ReadLong() {
     return static_cast<std::int32_t>(u);
 }
 
-std::string CArchive::ReadText() {
+std::string CArchiveReader::ReadText() {
     const std::size_t start = m_pos;
     Need(1, start);
     std::size_t length = m_in[m_pos++];
@@ -100,33 +115,14 @@ std::string CArchive::ReadText() {
     return std::string(first, length);
 }
 
-std::uint32_t CArchive::NextNumber(std::size_t itemStart) {
+std::uint32_t CArchiveReader::NextNumber(std::size_t itemStart) {
     if (m_mapCount >= kMaxMapCount) {
-        if (IsStoring()) {
-            throw CArchiveException(CArchiveException::Cause::TooManyItems, m_out->size(),
-                                    kTooManyItems);
-        }
         Fail(itemStart);
     }
     return m_mapCount++;
 }
 
-void CArchive::WriteObjectTag(std::string_view className) {
-    const auto known = std::find_if(m_classes.begin(), m_classes.end(),
-                                    [&](const ClassEntry& e) { return e.name == className; });
-    if (known != m_classes.end()) {
-        WriteWord(static_cast<std::uint16_t>(kClassTag | known->number));
-    } else {
-        m_classes.push_back({NextNumber(0), std::string(className)});
-        WriteWord(kNewClassTag);
-        WriteWord(kSchema);
-        WriteWord(static_cast<std::uint16_t>(className.size()));
-        m_out->insert(m_out->end(), className.begin(), className.end());
-    }
-    NextNumber(0);
-}
-
-void CArchive::ReadObjectTag(std::string_view expectedClass) {
+void CArchiveReader::ReadObjectTag(std::string_view expectedClass) {
     const std::size_t tagStart = m_pos;
     const std::uint16_t tag = ReadWord();
     if (tag == kNewClassTag) {
@@ -142,7 +138,7 @@ void CArchive::ReadObjectTag(std::string_view expectedClass) {
         m_pos += length;
         // Each class is described once, before its first object.
         const bool described = std::any_of(m_classes.begin(), m_classes.end(),
-                                           [&](const ClassEntry& e) { return e.name == name; });
+                                           [&](const CArchiveClass& e) { return e.name == name; });
         if (name != expectedClass || described) {
             Fail(nameStart);
         }
@@ -153,7 +149,7 @@ void CArchive::ReadObjectTag(std::string_view expectedClass) {
     } else if ((tag & kClassTag) != 0) {
         const std::uint32_t number = tag & ~kClassTag;
         const auto known = std::find_if(m_classes.begin(), m_classes.end(),
-                                        [&](const ClassEntry& e) { return e.number == number; });
+                                        [&](const CArchiveClass& e) { return e.number == number; });
         if (known == m_classes.end() || known->name != expectedClass) {
             Fail(tagStart);
         }

@@ -37,52 +37,62 @@ inline constexpr std::uint32_t kMaxMapCount = 0x3FFE;
 // The longest text the file's length word can announce.
 inline constexpr std::size_t kMaxTextLength = 0xFFFE;
 
-// The little-endian byte stream of the trip file: texts, text arrays and
-// object lists with class tags. Stores into a byte vector or loads from bytes.
-class CArchive {
+// A class described in the stream, with the number it received.
+struct CArchiveClass {
+    std::uint32_t number;
+    std::string name;
+};
+
+// The trip file's stream as it is written: little-endian texts, text arrays
+// and object lists with class tags, into a byte vector.
+class CArchiveWriter {
 public:
-    explicit CArchive(std::vector<std::uint8_t>& out);   // storing
-    explicit CArchive(std::span<const std::uint8_t> in); // loading
-
-    bool IsStoring() const { return m_out != nullptr; }
-    bool IsLoading() const { return m_out == nullptr; }
-
     void WriteByte(std::uint8_t v);
     void WriteWord(std::uint16_t v);
     void WriteLong(std::int32_t v);
     void WriteText(const std::string& s);
+    // The tag of the next object of the named class (schema 1), with the
+    // class's description before its first object; numbers the class and the
+    // object from the archive's one counter.
+    void WriteObjectTag(std::string_view className);
+
+    const std::vector<std::uint8_t>& Bytes() const { return m_out; }
+    std::vector<std::uint8_t> TakeBytes() { return std::move(m_out); }
+
+private:
+    std::uint32_t NextNumber();
+
+    std::vector<std::uint8_t> m_out;
+    std::uint32_t m_mapCount = 1; // 0 stands for no object
+    std::vector<CArchiveClass> m_classes;
+};
+
+// The same stream read back from bytes. Every read that runs past the end or
+// meets a value the writer never produces throws a BadFormat exception with
+// the offset of the item at fault.
+class CArchiveReader {
+public:
+    explicit CArchiveReader(std::span<const std::uint8_t> in) : m_in(in) {}
 
     std::uint8_t ReadByte();
     std::uint16_t ReadWord();
     std::int32_t ReadLong();
     std::string ReadText();
-
-    // The tag of the next object of the named class (schema 1), with the
-    // class's description before its first object; numbers the class and the
-    // object from the archive's one counter.
-    void WriteObjectTag(std::string_view className);
     // Reads an object's tag (and class description) and numbers it the way
     // WriteObjectTag did; fails unless the object is of the expected class.
     void ReadObjectTag(std::string_view expectedClass);
 
     std::size_t Offset() const { return m_pos; }
     std::size_t Remaining() const { return m_in.size() - m_pos; }
-    // Reading failed at the current offset, or at the given one.
-    [[noreturn]] void Fail() const;
+    // Reading failed at the given offset.
     [[noreturn]] void Fail(std::size_t offset) const;
 
 private:
-    struct ClassEntry {
-        std::uint32_t number;
-        std::string name;
-    };
-
     void Need(std::size_t bytes, std::size_t itemStart) const;
     std::uint32_t NextNumber(std::size_t itemStart);
 
-    std::vector<std::uint8_t>* m_out = nullptr;
     std::span<const std::uint8_t> m_in;
     std::size_t m_pos = 0;
-    std::uint32_t m_mapCount = 1; // 0 stands for no object
-    std::vector<ClassEntry> m_classes;
+    std::uint32_t m_mapCount = 1;
+    std::vector<CArchiveClass> m_classes;
 };

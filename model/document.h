@@ -1,9 +1,10 @@
 #pragma once
 
+#include "model/file_result.h"
+
 #include <string>
 #include <vector>
 
-class CArchive;
 class CDocument;
 
 // Anything that shows a document and wants to hear when it changes. The
@@ -25,8 +26,16 @@ public:
     // Empties the document and forgets its file name; clears the modified mark.
     virtual bool OnNewDocument();
     virtual void DeleteContents() {}
-    // Reads (ar.IsLoading()) or writes the document; throws CArchiveException.
-    virtual void Serialize(CArchive& ar) = 0;
+    // Reads the file at path (UTF-8) into the document, which changes only
+    // when the whole file has been read.
+    virtual FileResult ReadFile(const std::string& path) = 0;
+    // Writes the document to path whole, or leaves the file there as it was.
+    virtual FileResult WriteFile(const std::string& path) const = 0;
+    // After the document was written under a new path name, given the one it
+    // had before (empty for a document never saved), so that what belongs
+    // with the file can follow it. Returns the user's message (UTF-8) when
+    // that failed; the save itself stands.
+    virtual std::string OnSavedAs(const std::string& /*previousPath*/) { return {}; }
 
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
     bool IsModified() const { return m_modified; }

@@ -1,8 +1,7 @@
 #include "model/kelvora_doc.h"
 
+#include "model/trip_file.h"
 #include "model/trip_host.h"
-
-#include <algorithm>
 
 CKelvoraDoc::~CKelvoraDoc() {
     DeleteContents();
@@ -12,22 +11,8 @@ bool CKelvoraDoc::OnNewDocument() {
     if (!CDocument::OnNewDocument()) {
         return false;
     }
-    for (Category c : kAllCategories) {
-        List(c).push_back(NewRecord(c));
-    }
-    m_baseCurrency = kBlank;
-    m_subtotals.fill(kBlank);
-    m_grandTotal = kBlank;
-    m_organization.clear();
-    m_travelDates.clear();
-    m_travelerName.clear();
-    m_projectNames.fill("");
+    CTrip::operator=(CTrip::New());
     m_selectedProject.clear();
-    // Assigned rather than appended, so that a trip set up again still holds
-    // exactly ten of each.
-    m_currencyNames.assign(kCurrencySlots, "");
-    m_rates.assign(kCurrencySlots, "0.0");
-    m_fonts.assign(2, CUseFont{});
     if (m_host != nullptr) {
         m_host->ShowTitleDialog();
     }
@@ -38,15 +23,16 @@ void CKelvoraDoc::DeleteContents() {
     for (CRecordList& list : m_lists) {
         list.clear();
     }
-    m_fonts.clear();
 }
 
-std::optional<std::size_t> CKelvoraDoc::FindCurrencySlot(const std::string& name) const {
-    const std::size_t slots = std::min(m_currencyNames.size(), m_rates.size());
-    for (std::size_t i = 0; i < slots; ++i) {
-        if (m_currencyNames[i] == name) {
-            return i;
-        }
+FileResult CKelvoraDoc::ReadFile(const std::string& path) {
+    TripLoad load = LoadTripFile(path);
+    if (load.result) {
+        CTrip::operator=(std::move(load.trip));
     }
-    return std::nullopt;
+    return load.result;
+}
+
+FileResult CKelvoraDoc::WriteFile(const std::string& path) const {
+    return SaveTripFile(path, *this);
 }

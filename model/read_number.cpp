@@ -103,6 +103,37 @@ double ReadNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
+bool ReadsWholeAsNumber(std::string_view text) {
+    std::size_t i = SkipBlanks(text, 0);
+    if (i == text.size()) {
+        return true;
+    }
+    if (text[i] == '+' || text[i] == '-') {
+        ++i;
+    }
+    std::size_t end = SkipDigits(text, i);
+    std::size_t digits = end - i;
+    if (end < text.size() && text[end] == '.') {
+        const std::size_t fractionEnd = SkipDigits(text, end + 1);
+        digits += fractionEnd - (end + 1);
+        end = fractionEnd;
+    }
+    if (digits == 0) {
+        return false;
+    }
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        std::size_t j = end + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+            ++j;
+        }
+        end = SkipDigits(text, j);
+        if (end == j) {
+            return false;
+        }
+    }
+    return SkipBlanks(text, end) == text.size();
+}
+
 std::int32_t ReadWholeNumber(std::string_view text) {
     std::size_t i = SkipBlanks(text, 0);
     bool negative = false;

@@ -3,6 +3,7 @@
 #include "model/cp1252.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <optional>
 #include <set>
@@ -85,7 +86,7 @@ std::vector<const ReceiptFile*> ReceiptListing::FilesOf(const std::string& numbe
     return files;
 }
 
-std::vector<std::string> ReceiptNumbers(const CKelvoraDoc& doc) {
+std::vector<std::string> ReceiptNumbers(const CTrip& doc) {
     std::set<std::string> numbers;
     for (const CRecordList& list : doc.m_lists) {
         for (const auto& record : list) {
@@ -205,6 +206,36 @@ FolderResult CopyReceiptFolder(const fs::path& fromTrip, const fs::path& toTrip)
         return {false, ec.message()};
     }
     return {};
+}
+
+const std::vector<std::string>& ReceiptExtensions() {
+    static const std::vector<std::string> extensions = {".jpg", ".jpeg", ".png",
+                                                        ".bmp", ".gif",  ".pdf"};
+    return extensions;
+}
+
+std::string ReceiptExtensionOf(const fs::path& path) {
+    std::string ext = path.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const auto& known = ReceiptExtensions();
+    return std::find(known.begin(), known.end(), ext) != known.end() ? ext : std::string();
+}
+
+FolderResult AddReceiptFile(const fs::path& folder, const fs::path& source,
+                            const std::string& name) {
+    std::error_code ec;
+    const bool made = fs::create_directories(folder, ec);
+    if (!ec) {
+        fs::copy_file(source, folder / name, fs::copy_options::none, ec);
+    }
+    if (!ec) {
+        return {};
+    }
+    if (made) {
+        RemoveFolderIfEmpty(folder);
+    }
+    return {false, ec.message()};
 }
 
 void RemoveFolderIfEmpty(const fs::path& folder) {

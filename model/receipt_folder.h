@@ -39,7 +39,7 @@ struct ReceiptListing {
 };
 
 // Every receipt number the trip's records hold (blank numbers left out).
-std::vector<std::string> ReceiptNumbers(const CKelvoraDoc& doc);
+std::vector<std::string> ReceiptNumbers(const CTrip& doc);
 
 // Lists folder against the given receipt numbers. A folder that does not
 // exist lists nothing; hidden files and subfolders are not receipts.
@@ -77,6 +77,18 @@ struct FolderResult {
 // trip has no receipt folder or both trips are the same file.
 FolderResult CopyReceiptFolder(const std::filesystem::path& fromTrip,
                                const std::filesystem::path& toTrip);
+
+// The kinds of file a receipt can be, as lower-case extensions with the dot:
+// the pictures the program reads, and PDF.
+const std::vector<std::string>& ReceiptExtensions();
+// The extension of path in lower case when it is one of those, else empty.
+std::string ReceiptExtensionOf(const std::filesystem::path& path);
+
+// Copies the file at source into folder under name, making the folder when
+// it is missing. An existing file is never replaced, and a folder made for a
+// copy that failed is removed again.
+FolderResult AddReceiptFile(const std::filesystem::path& folder,
+                            const std::filesystem::path& source, const std::string& name);
 
 // Removes folder when nothing is left in it, so that a trip without receipts
 // has no folder.

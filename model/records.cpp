@@ -16,13 +16,15 @@ std::vector<const std::string*> CRecord::Fields() const {
     return {fields.begin(), fields.end()};
 }
 
-void CRecord::Serialize(CArchive& ar) {
+void CRecord::Write(CArchiveWriter& ar) const {
+    for (const std::string* field : Fields()) {
+        ar.WriteText(*field);
+    }
+}
+
+void CRecord::Read(CArchiveReader& ar) {
     for (std::string* field : Fields()) {
-        if (ar.IsStoring()) {
-            ar.WriteText(*field);
-        } else {
-            *field = ar.ReadText();
-        }
+        *field = ar.ReadText();
     }
 }
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-class CArchive;
+class CArchiveReader;
+class CArchiveWriter;
 
 // The blank value: a text field that holds nothing holds one space.
 inline const std::string kBlank = " ";
@@ -28,7 +29,9 @@ public:
     std::vector<std::string*> Fields();
     std::vector<const std::string*> Fields() const;
 
-    void Serialize(CArchive& ar);
+    // The fields as texts, in file order.
+    void Write(CArchiveWriter& ar) const;
+    void Read(CArchiveReader& ar);
 
     std::string m_date = kBlank;
     std::string m_receipt = kBlank;
@@ -116,7 +119,8 @@ std::unique_ptr<CRecord> NewRecord(Category c);
 // One font choice, with the field widths the trip file keeps.
 class CUseFont {
 public:
-    void Serialize(CArchive& ar);
+    void Write(CArchiveWriter& ar) const;
+    void Read(CArchiveReader& ar);
     bool operator==(const CUseFont&) const = default;
 
     std::int32_t m_height = -17;

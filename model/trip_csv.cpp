@@ -2,6 +2,7 @@
 
 #include "model/cp1252.h"
 #include "model/csv_writer.h"
+#include "model/currency_table.h"
 #include "model/record_fields.h"
 #include "model/text_encoding.h"
 
@@ -10,23 +11,11 @@
 
 namespace {
 
-constexpr std::string_view kColumns[] = {"category",
-                                         "date",
-                                         "receipt",
-                                         "currency",
-                                         "amount",
-                                         "base_amount",
-                                         "project",
-                                         "from",
-                                         "to",
-                                         "mode",
-                                         "hotel_name",
-                                         "location",
-                                         "nights",
-                                         "price_per_night",
-                                         "establishment",
-                                         "meal_type",
-                                         "description"};
+constexpr std::string_view kColumns[] = {
+    "category",      "date",        "receipt",    "currency", "currency_code",
+    "amount",        "base_amount", "project",    "from",     "to",
+    "mode",          "hotel_name",  "location",   "nights",   "price_per_night",
+    "establishment", "meal_type",   "description"};
 
 std::size_t ColumnOf(std::string_view name) {
     return static_cast<std::size_t>(std::find(std::begin(kColumns), std::end(kColumns), name) -
@@ -54,6 +43,9 @@ std::string TripToCsv(const CKelvoraDoc& doc, TextEncoding encoding) {
                 if (*fields[i] != kBlank) {
                     row[ColumnOf(names[i].csv)] = utf8 ? Cp1252ToUtf8(*fields[i]) : *fields[i];
                 }
+            }
+            if (const CurrencyEntry* currency = FindCurrencyByName(record->m_currency)) {
+                row[ColumnOf("currency_code")] = currency->isoCode;
             }
             AppendCsvRow(out, row);
         }

@@ -8,7 +8,8 @@ enum class TextEncoding;
 
 // The trip's transactions as CSV: a header row, then one row per record in
 // category order, with the category's name and every field in its column
-// (a blank field empty). Rows end with CR LF; cells holding a comma, a quote
+// (a blank field empty), and the ISO 4217 code of the record's currency when
+// the currency table knows its name. Rows end with CR LF; cells holding a comma, a quote
 // or a line break are quoted. Texts are UTF-8 or, on request, windows-1252
 // exactly as the trip holds them.
 std::string TripToCsv(const CKelvoraDoc& doc, TextEncoding encoding);

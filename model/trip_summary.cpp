@@ -1,6 +1,7 @@
 #include "model/trip_summary.h"
 
 #include "model/convert.h"
+#include "model/project_totals.h"
 
 #include <algorithm>
 
@@ -14,22 +15,6 @@ std::size_t ListedRecords(const CKelvoraDoc& doc) {
         }
     }
     return count;
-}
-
-std::string ProjectName(const CKelvoraDoc& doc, const std::string& number) {
-    if (number.size() == 1 && number[0] >= '1' && number[0] <= '5') {
-        return doc.m_projectNames[static_cast<std::size_t>(number[0] - '1')];
-    }
-    return {};
-}
-
-std::string Total(const std::array<std::string, kCategoryCount>& subtotals) {
-    const CConvert convert;
-    std::string total = convert.Add(subtotals[0], subtotals[1]);
-    for (std::size_t i = 2; i < kCategoryCount; ++i) {
-        total = convert.Add(total, subtotals[i]);
-    }
-    return total;
 }
 
 } // namespace
@@ -55,7 +40,7 @@ std::vector<ProjectSummary> SummarizeProjects(const CKelvoraDoc& doc) {
             continue;
         }
         for (const auto& record : list) {
-            const std::string name = ProjectName(doc, record->m_project);
+            const std::string name = ProjectNameOf(doc, record->m_project);
             auto part = std::find_if(parts.begin(), parts.end(),
                                      [&](const ProjectSummary& p) { return p.project == name; });
             if (part == parts.end()) {
@@ -69,7 +54,7 @@ std::vector<ProjectSummary> SummarizeProjects(const CKelvoraDoc& doc) {
         }
     }
     for (ProjectSummary& part : parts) {
-        part.total = Total(part.subtotals);
+        part.total = ProjectTotal(part.subtotals);
     }
     return parts;
 }

@@ -22,6 +22,9 @@ void InstallAccelerators() {
                              {QKeySequence(Qt::SHIFT | Qt::Key_F1), ID_CONTEXT_HELP},
                              {QKeySequence(Qt::Key_F6), ID_NEXT_PANE},
                              {QKeySequence(Qt::SHIFT | Qt::Key_F6), ID_PREV_PANE},
+                             {QKeySequence(Qt::CTRL | Qt::Key_F6), ID_WINDOW_NEXT},
+                             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), ID_WINDOW_PREV},
+                             {QKeySequence(Qt::CTRL | Qt::Key_F4), ID_WINDOW_CLOSE},
                          });
     RegisterAccelerators(IDR_KVRTYPE, {{QKeySequence(Qt::CTRL | Qt::Key_Space), ID_FILE_OPEN}});
 }

@@ -73,7 +73,8 @@ MenuResource ReportMenu() {
                  {M::Command("&Names/Rates", ID_DATA_NAMESRATES),
                   M::Command("&Transport", ID_DATA_TRANSPORT), M::Command("&Hotel", ID_DATA_HOTEL),
                   M::Command("&Meals", ID_DATA_MEALS), M::Command("&Other", ID_DATA_OTHER),
-                  M::Command("&Bus. Entertain.", ID_DATA_BUSENT)}),
+                  M::Command("&Bus. Entertain.", ID_DATA_BUSENT), M::Separator(),
+                  M::Command("&Receipts...", ID_DATA_RECEIPTS)}),
         M::Popup("F&onts", {M::Command("&Screen Fonts", ID_FONTS_SCREEN),
                             M::Command("&Printer Fonts", ID_FONTS_PRINTER)}),
         M::Popup("&Window", {M::Command("&New Window", ID_WINDOW_NEW),
@@ -82,6 +83,12 @@ MenuResource ReportMenu() {
                              M::Command("&Arrange Icons", ID_WINDOW_ARRANGE)}),
         HelpMenu("&About Kelvora..."),
     };
+}
+
+// The receipts are reached from every trip window; the record editors only
+// from report windows.
+MenuItem ReceiptsDataMenu() {
+    return M::Popup("&Data", {M::Command("&Receipts...", ID_DATA_RECEIPTS)});
 }
 
 MenuResource RowMenu() {
@@ -96,6 +103,7 @@ MenuResource RowMenu() {
         M::Popup("&View", {M::Command("&Toolbar", ID_VIEW_TOOLBAR),
                            M::Command("&Status Bar", ID_VIEW_STATUS_BAR),
                            M::Command("&Report View", ID_VIEW_REPORT)}),
+        ReceiptsDataMenu(),
         M::Popup("&Window", {M::Command("&New Window", ID_WINDOW_NEW),
                              M::Command("&Cascade", ID_WINDOW_CASCADE),
                              M::Command("&Tile", ID_WINDOW_TILE_HORZ)}),
@@ -107,6 +115,7 @@ MenuResource ProjectMenu() {
     return {
         TripFileMenu(false),
         TripViewMenu(),
+        ReceiptsDataMenu(),
         M::Popup("&Window", {M::Command("&New Window", ID_WINDOW_NEW),
                              M::Command("&Cascade", ID_WINDOW_CASCADE),
                              M::Command("&Tile", ID_WINDOW_TILE_HORZ)}),

@@ -30,6 +30,7 @@ void InstallStrings() {
         {ID_SORT_DATE, "Sort transactions by date within each category."},
         {ID_SORT_PROJECT,
          "Sort transactions by Project/Client after selecting which Project/Client."},
+        {ID_DATA_RECEIPTS, "Attach, open and remove the receipts of this trip's transactions."},
 
         {ID_FILE_IMPORT, "Add the transactions of a bank or card statement (CSV) to the trip\n"
                          "Import Transactions"},
@@ -64,6 +65,9 @@ void InstallStrings() {
         {ID_DEFAULT_HELP, "List Help topics\nHelp Index"},
         {ID_NEXT_PANE, "Switch to the next window pane\nNext Pane"},
         {ID_PREV_PANE, "Switch back to the previous window pane\nPrevious Pane"},
+        {ID_WINDOW_NEXT, "Switch to the next window\nNext Window"},
+        {ID_WINDOW_PREV, "Switch back to the previous window\nPrevious Window"},
+        {ID_WINDOW_CLOSE, "Close the active window\nClose Window"},
         {ID_VIEW_TOOLBAR, "Show or hide the toolbar\nToggle ToolBar"},
         {ID_VIEW_STATUS_BAR, "Show or hide the status bar\nToggle StatusBar"},
         {ID_INDICATOR_CAPS, "CAP"},

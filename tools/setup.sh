@@ -11,7 +11,12 @@ packages=(
     fonts-liberation2
     xvfb xauth poppler-utils desktop-file-utils dpkg-dev file groff-base
     imagemagick x11-utils libx11-dev
+    # the window-manager smoke test: a window manager, keys sent to the program, title fonts
+    openbox xdotool fontconfig
     iso-codes
+    # print jobs: the print server's client library, and a print server with a
+    # PDF printer for the tests that send real jobs
+    libcups2-dev cups cups-client cups-ipp-utils printer-driver-cups-pdf
     # the installed tree and the Debian package: checks and the desktop's type database
     lintian appstream shared-mime-info xdg-utils libglib2.0-bin
 )

@@ -16,9 +16,11 @@ constexpr int kWelcomeRight = 660;
 
 } // namespace
 
-CKelvoraView::CKelvoraView(QWidget* parent) : CScrollView(parent) {
+CKelvoraView::CKelvoraView(QWidget* parent) : CPagedView(parent) {
     // The Fonts commands need the display's resolution even before the first drawing.
     m_screenLogPixelsY = ScreenDevice().logPixelsY;
+    ExposeDrawnText();
+    setAccessibleName(QStringLiteral("Report"));
     OnCommand(ID_FONTS_SCREEN, [this] { OnFontsScreen(); });
     OnCommand(ID_FONTS_PRINTER, [this] { OnFontsPrinter(); });
     OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(*this); });
@@ -27,12 +29,8 @@ CKelvoraView::CKelvoraView(QWidget* parent) : CScrollView(parent) {
 
 CKelvoraView::~CKelvoraView() = default;
 
-CKelvoraDoc* CKelvoraView::GetDocument() const {
-    return static_cast<CKelvoraDoc*>(CScrollView::GetDocument());
-}
-
 void CKelvoraView::OnInitialUpdate() {
-    CScrollView::OnInitialUpdate();
+    CPagedView::OnInitialUpdate();
     SetReportScrollSizes(400);
     ResizeParentToFit(true);
     const CKelvoraDoc* doc = GetDocument();
@@ -91,7 +89,7 @@ int CKelvoraView::ScreenLineHeight() {
 
 void CKelvoraView::OnKeyDown(int qtKey) {
     ScrollForKey(qtKey);
-    CScrollView::OnKeyDown(qtKey);
+    CPagedView::OnKeyDown(qtKey);
 }
 
 CView* CreateKelvoraView() {

@@ -1,14 +1,11 @@
 #include "model/kelvora_doc.h"
+#include "platform/dialog/font_dialog.h"
 #include "platform/gdi/font_mapping.h"
 #include "views/kelvora_view.h"
 #include "views/report_font_setting.h"
 
-#include <QFontDialog>
-
 void CKelvoraView::ChooseFont(LOGFONT& logFont, CFont& font, CUseFont& setting) {
-    QFontDialog dialog(QFontFromLogFont(logFont, m_screenLogPixelsY), this);
-    // The same dialog on every desktop, and one that tests can drive.
-    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    CFontDialog dialog(QFontFromLogFont(logFont, m_screenLogPixelsY), this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }

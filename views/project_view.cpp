@@ -3,6 +3,8 @@
 #include "model/kelvora_doc.h"
 #include "platform/base/command_ids.h"
 #include "platform/print/print_commands.h"
+#include "views/page_layout.h"
+#include "views/project_lines.h"
 #include "views/report_font_setting.h"
 
 #include <algorithm>
@@ -13,25 +15,19 @@ namespace {
 // scrolling width reaches a few characters past it.
 constexpr int kMarginChars = 4;
 
-std::size_t Col(ListingColumn c) {
-    return static_cast<std::size_t>(c);
-}
-
 } // namespace
 
-CProjectView::CProjectView(QWidget* parent) : CScrollView(parent) {
+CProjectView::CProjectView(QWidget* parent) : CPagedView(parent) {
+    ExposeDrawnText();
+    setAccessibleName(QStringLiteral("Project/client listing"));
     OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(*this); });
     OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(*this); });
 }
 
 CProjectView::~CProjectView() = default;
 
-CKelvoraDoc* CProjectView::GetDocument() const {
-    return static_cast<CKelvoraDoc*>(CView::GetDocument());
-}
-
 void CProjectView::OnInitialUpdate() {
-    CScrollView::OnInitialUpdate();
+    CPagedView::OnInitialUpdate();
     const CKelvoraDoc* doc = GetDocument();
 
     std::unique_ptr<CDC> dc = GetDC();
@@ -72,13 +68,6 @@ void CProjectView::NoticeSelection() {
     Invalidate(true);
 }
 
-void CProjectView::DrawBlock(CDC* pDC, const ListingBlock& block, int y, const ListingColumnX& x) {
-    for (const ListingText& t : block.texts) {
-        pDC->SetTextAlign((t.rightAligned ? TA_RIGHT : TA_LEFT) | TA_TOP);
-        pDC->TextOut(x[Col(t.column)], y, t.text);
-    }
-}
-
 void CProjectView::OnDraw(CDC* pDC) {
     const CKelvoraDoc* doc = GetDocument();
     if (doc == nullptr) {
@@ -91,28 +80,15 @@ void CProjectView::OnDraw(CDC* pDC) {
     TEXTMETRIC tm;
     pDC->GetTextMetrics(&tm);
     const int h = std::max(tm.tmHeight, 1);
-    ListingColumnX x{};
-    x[Col(ListingColumn::Title)] = 5;
-    x[Col(ListingColumn::Left)] = 0;
-    x[Col(ListingColumn::Header)] = 20;
-    x[Col(ListingColumn::Receipt)] = static_cast<int>(0.2 * w);
-    x[Col(ListingColumn::Currency)] = static_cast<int>(0.4 * w);
-    x[Col(ListingColumn::Amount)] = static_cast<int>(0.75 * w);
-    x[Col(ListingColumn::Subtotal)] = static_cast<int>(0.75 * w);
-    x[Col(ListingColumn::Base)] = static_cast<int>(0.9 * w);
-    x[Col(ListingColumn::Rate)] = static_cast<int>(0.3 * w);
-    x[Col(ListingColumn::Signature)] = static_cast<int>(0.5 * w);
+    const ColumnPositions columns = ColumnPositions::Screen(w);
 
     NoticeSelection();
 
     // Line n stands at y = n·h; only the lines that reach into the area being
     // painted are built and drawn.
-    const CRect clip = pDC->GetClipBox();
-    const int first = std::max(clip.top / h - 1, 0);
-    const int last = clip.bottom / h + 1;
     WalkProjectListing(
-        *doc, ListingFlavour::Screen, first, last, m_sums,
-        [&](const ListingBlock& block) { DrawBlock(pDC, block, block.line * h, x); });
+        *doc, ListingFlavour::Screen, ScreenLines(pDC->GetClipBox(), h), m_sums,
+        [&](const LineBlock& block) { DrawLineBlock(*pDC, block, block.line * h, columns); });
 
     pDC->SetTextAlign(oldAlign);
     pDC->SelectObject(oldFont);

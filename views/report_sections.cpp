@@ -1,7 +1,9 @@
 #include "views/report_sections.h"
 
+#include "model/convert.h"
 #include "model/kelvora_doc.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -111,6 +113,28 @@ std::vector<ReportText> SecondLineTexts(const CRecord& r) {
 
 std::vector<ReportText> TotalTexts(const std::string& baseCurrency, const std::string& total) {
     return {{ReportColumn::Base, true, "TOTAL TRAVEL EXPENSES: " + baseCurrency + " " + total}};
+}
+
+std::vector<ReportText> RatesTitleTexts(bool title, bool signature) {
+    std::vector<ReportText> texts;
+    if (title) {
+        texts.push_back({ReportColumn::Left, false, "Exchange rates used are:"});
+    }
+    if (signature) {
+        texts.push_back({ReportColumn::Signature, false, kSignatureLine});
+    }
+    return texts;
+}
+
+std::vector<std::size_t> UsedRatePlaces(const CKelvoraDoc& doc) {
+    std::vector<std::size_t> places;
+    const std::size_t count = std::min(doc.m_rates.size(), doc.m_currencyNames.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!IsUnusedRate(doc.m_rates[i])) {
+            places.push_back(i);
+        }
+    }
+    return places;
 }
 
 std::vector<ReportText> RateLineTexts(const std::string& name, const std::string& rate,

@@ -52,6 +52,12 @@ std::vector<ReportText> SecondLineTexts(const CRecord& r);
 
 std::vector<ReportText> TotalTexts(const std::string& baseCurrency, const std::string& total);
 
+// "Exchange rates used are:" and, on paper, the signature line beside it.
+std::vector<ReportText> RatesTitleTexts(bool title, bool signature);
+
+// The currency places in use, in order: those whose rate is neither "0.0" nor "0.0000".
+std::vector<std::size_t> UsedRatePlaces(const CKelvoraDoc& doc);
+
 // The line of the rate at a currency place; on paper the first two places
 // carry the approval and audit lines beside them.
 std::vector<ReportText> RateLineTexts(const std::string& name, const std::string& rate,

@@ -1,5 +1,6 @@
 #include "views/row_view_accessible.h"
 
+#include "platform/access/part_accessible.h"
 #include "platform/gdi/cp1252_qt.h"
 #include "views/row_view.h"
 
@@ -18,16 +19,12 @@ const std::array<const char*, kRowColumns> kColumnNames = {"Date", "Category", "
 // width; the amount column ends at its right-aligned edge.
 constexpr std::array<double, kRowColumns + 1> kColumnEdges = {0.0, 0.2, 0.4, 0.55, 0.75};
 
-class CRowTableAccessible;
-
-class CRowCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class CRowCellAccessible : public CPartAccessible, public QAccessibleTableCellInterface {
 public:
     CRowCellAccessible(CRowView* view, int row, int column)
-        : m_view(view), m_row(row), m_column(column) {}
+        : CPartAccessible(view), m_row(row), m_column(column) {}
 
-    bool isValid() const override { return m_view && m_row < m_view->RowCount(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
+    bool isValid() const override { return View() != nullptr && m_row < View()->RowCount(); }
     QAccessible::Role role() const override { return QAccessible::Cell; }
 
     QAccessible::State state() const override {
@@ -39,37 +36,19 @@ public:
         s.selectable = true;
         s.focusable = true;
         s.selected = isSelected();
-        s.focused = s.selected && m_view->hasFocus();
-        const QRect inWindow = Rect();
-        s.invisible = !m_view->isVisible();
-        s.offscreen = !QRect(QPoint(0, 0), m_view->ClientSize()).intersects(inWindow);
+        s.focused = s.selected && View()->hasFocus();
+        s.invisible = !View()->isVisible();
+        s.offscreen = OutsideOwner();
         return s;
-    }
-
-    QRect rect() const override {
-        if (!isValid()) {
-            return {};
-        }
-        const QRect r = Rect();
-        return QRect(m_view->mapToGlobal(r.topLeft()), r.size());
     }
 
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !isValid()) {
             return {};
         }
-        const RowTexts texts = m_view->RowTextsAt(m_row);
-        return QStringFromCp1252(texts[static_cast<std::size_t>(m_column)]).trimmed();
+        const RowTexts texts = View()->RowTextsAt(m_row);
+        return LineTextFromCp1252(texts[static_cast<std::size_t>(m_column)]).trimmed();
     }
-    void setText(QAccessible::Text, const QString&) override {}
-
-    QAccessibleInterface* parent() const override {
-        return m_view ? QAccessible::queryAccessibleInterface(m_view.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::TableCellInterface
@@ -77,7 +56,7 @@ public:
                    : nullptr;
     }
 
-    bool isSelected() const override { return m_view && m_view->HighlightedRow() == m_row; }
+    bool isSelected() const override { return View() && View()->HighlightedRow() == m_row; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return m_column; }
@@ -86,18 +65,20 @@ public:
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
 
-private:
-    QRect Rect() const {
-        const QRect row = m_view->RowRect(m_row);
-        const int w = m_view->ScreenDevice().horzRes;
-        const int x = -m_view->GetScrollPosition().x;
-        const int left = x + static_cast<int>(kColumnEdges[static_cast<std::size_t>(m_column)] * w);
-        const int right =
-            x + static_cast<int>(kColumnEdges[static_cast<std::size_t>(m_column) + 1] * w);
+protected:
+    QRect LocalRect() const override {
+        const QRect row = View()->RowRect(m_row);
+        const int w = View()->ScreenDevice().horzRes;
+        const int x = -View()->GetScrollPosition().x;
+        const auto column = static_cast<std::size_t>(m_column);
+        const int left = x + static_cast<int>(kColumnEdges[column] * w);
+        const int right = x + static_cast<int>(kColumnEdges[column + 1] * w);
         return QRect(left, row.top(), right - left, row.height());
     }
 
-    QPointer<CRowView> m_view;
+private:
+    CRowView* View() const { return static_cast<CRowView*>(Owner()); }
+
     int m_row;
     int m_column;
 };

@@ -14,6 +14,7 @@ enum : unsigned {
     ID_VIEW_ROWS = 32782,
     ID_SORT_DATE = 32785,
     ID_SORT_PROJECT = 32787,
+    ID_DATA_RECEIPTS = 32795,
     ID_FILE_IMPORT = 32800,
     ID_FILE_EXPORT_CSV = 32801,
 
@@ -46,6 +47,10 @@ enum : unsigned {
     ID_DEFAULT_HELP = 57670,
     ID_NEXT_PANE = 57680,
     ID_PREV_PANE = 57681,
+    // The window keys of every MDI program: Ctrl+F6, Ctrl+Shift+F6, Ctrl+F4.
+    ID_WINDOW_NEXT = 57690,
+    ID_WINDOW_PREV = 57691,
+    ID_WINDOW_CLOSE = 57692,
     ID_INDICATOR_CAPS = 59137,
     ID_INDICATOR_NUM = 59138,
     ID_INDICATOR_SCRL = 59139,

@@ -29,6 +29,13 @@ void CMultiLineEdit::keyPressEvent(QKeyEvent* event) {
     QPlainTextEdit::keyPressEvent(event);
 }
 
+void CMultiLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseReleaseEvent(event);
+    if (toPlainText() == QStringLiteral(" ")) {
+        selectAll();
+    }
+}
+
 void CMultiLineEdit::inputMethodEvent(QInputMethodEvent* event) {
     if (!IsCp1252(event->commitString())) {
         event->setCommitString(KeepCp1252(event->commitString()), event->replacementStart(),

@@ -16,6 +16,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A click into a box that holds only the blank standing for "empty"
+    // selects it, so that typing replaces it.
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 

@@ -98,6 +98,45 @@ bool ParseCounter(const std::string& text, std::uint16_t& out) {
     return true;
 }
 
+// Marks the item a value outside the list put at the top of it.
+constexpr int kExtraItemRole = Qt::UserRole + 1;
+
+int ExtraItem(const QComboBox* combo) {
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemData(i, kExtraItemRole).toBool()) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void ShowExactItem(QComboBox* combo, const QString& text) {
+    const int extra = ExtraItem(combo);
+    for (int i = 0; i < combo->count(); ++i) {
+        if (i != extra && combo->itemText(i) == text) {
+            combo->setCurrentIndex(i);
+            if (extra >= 0) {
+                combo->removeItem(extra);
+            }
+            return;
+        }
+    }
+    if (extra >= 0) {
+        combo->setItemText(extra, text);
+    } else {
+        combo->insertItem(0, text);
+        combo->setItemData(0, true, kExtraItemRole);
+    }
+    combo->setCurrentIndex(extra >= 0 ? extra : 0);
+}
+
+void ChooseNone(QComboBox* combo) {
+    combo->setCurrentIndex(-1);
+    if (const int extra = ExtraItem(combo); extra >= 0) {
+        combo->removeItem(extra);
+    }
+}
+
 } // namespace
 
 CDataExchange::CDataExchange(CDialog* dlg, bool saveAndValidate)
@@ -179,6 +218,11 @@ void DDV_MaxChars(CDataExchange* pDX, int maxChars) {
     pDX->Fail();
 }
 
+void DDV_Refuse(CDataExchange* pDX, const std::string& message) {
+    AfxMessageBox(message, MsgIcon::Exclamation);
+    pDX->Fail();
+}
+
 void DDX_CBString(CDataExchange* pDX, int id, std::string& value) {
     auto* combo = Control<QComboBox>(pDX, id, "DDX_CBString on a control that is no combo box");
     if (!pDX->m_bSaveAndValidate) {
@@ -198,6 +242,30 @@ void DDX_CBString(CDataExchange* pDX, int id, std::string& value) {
     }
     pDX->SetLastText(text);
     pDX->Defer([&value, text = std::move(text)] { value = text; });
+}
+
+void DDX_CBStringExact(CDataExchange* pDX, int id, std::string& value, BlankShown blank) {
+    auto* combo =
+        Control<QComboBox>(pDX, id, "DDX_CBStringExact on a control that is no combo box");
+    const char* const shownBlank = "kelvoraShownBlank";
+    if (pDX->m_bSaveAndValidate) {
+        std::string text;
+        if (combo->currentIndex() >= 0) {
+            text = Cp1252FromQString(combo->itemText(combo->currentIndex()));
+        } else {
+            text = combo->property(shownBlank).toString().toStdString();
+        }
+        pDX->SetLastText(text);
+        pDX->Defer([&value, text = std::move(text)] { value = text; });
+        return;
+    }
+    combo->setProperty(shownBlank, QVariant());
+    if (!value.empty() && value != " ") {
+        ShowExactItem(combo, QStringFromCp1252(value));
+    } else if (blank == BlankShown::ChoosesNone) {
+        ChooseNone(combo);
+        combo->setProperty(shownBlank, QString::fromStdString(value));
+    }
 }
 
 void DDX_Check(CDataExchange* pDX, int id, int& value) {

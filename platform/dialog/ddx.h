@@ -55,6 +55,21 @@ void DDV_MaxChars(CDataExchange* pDX, int maxChars);
 // selection and an editable drop-down shows the value. Reading takes the
 // chosen item ("" when none is) or the editable box's text.
 void DDX_CBString(CDataExchange* pDX, int id, std::string& value);
+// What a drop-down list does when it is shown a blank value (" " or "").
+enum class BlankShown {
+    KeepsChoice, // the list keeps the item it showed, and reading gives that item
+    ChoosesNone, // nothing is selected, and reading gives the blank back
+};
+// Drop-down list that gives back what it was shown unless the user chooses
+// another item. Showing selects the item equal to the value, letter for
+// letter; a value no item equals is shown as it stands, as an extra item at
+// the top of the list (replacing the one an earlier value put there). Reading
+// takes the chosen item ("" when none is).
+void DDX_CBStringExact(CDataExchange* pDX, int id, std::string& value, BlankShown blank);
+// Stops the exchange at the control just read, as a failing check does: shows
+// the message in an exclamation box and puts the focus on the control (a text
+// box with its text selected). For checks of a dialog's own.
+[[noreturn]] void DDV_Refuse(CDataExchange* pDX, const std::string& message);
 // Check box: 0 clear, 1 checked.
 void DDX_Check(CDataExchange* pDX, int id, int& value);
 // A group of radio buttons starting at firstId: the index of the selected one

@@ -2,9 +2,12 @@
 
 #include "platform/base/command_ids.h"
 #include "platform/base/resource_registry.h"
+#include "platform/dialog/box_entry.h"
 #include "platform/dialog/controls.h"
 #include "platform/dialog/ddx.h"
 #include "platform/dialog/dialog_accessible.h"
+#include "platform/dialog/dialog_colors.h"
+#include "platform/dialog/dialog_owner.h"
 #include "platform/dialog/dialog_text.h"
 
 #include <QApplication>
@@ -20,22 +23,11 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <algorithm>
 #include <limits>
 
 namespace {
-
-const QColor kDialogGrey(192, 192, 192);
-
-QPalette DialogPalette(QPalette p) {
-    p.setColor(QPalette::Window, kDialogGrey);
-    p.setColor(QPalette::Button, kDialogGrey);
-    p.setColor(QPalette::WindowText, Qt::black);
-    p.setColor(QPalette::ButtonText, Qt::black);
-    p.setColor(QPalette::Text, Qt::black);
-    p.setColor(QPalette::Base, Qt::white);
-    return p;
-}
 
 bool IsEnter(const QKeyEvent* e) {
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
@@ -62,15 +54,17 @@ CDialog::~CDialog() = default;
 int CDialog::DoModal() {
     m_ended = false;
     CreateControls();
+    if (!parentWidget()) {
+        // Without a parent the dialog belongs to the window that was active
+        // and stands over it, also one that shows itself while it starts.
+        if (QWidget* owner = DialogOwner(this)) {
+            BelongTo(this, owner);
+            move(owner->geometry().center() - rect().center());
+        }
+    }
     InitDialog();
     if (m_ended) {
         return m_result;
-    }
-    if (!parentWidget()) {
-        // Without an owner the dialog stands over the window that was active.
-        if (QWidget* owner = QApplication::activeWindow(); owner && owner != this) {
-            move(owner->geometry().center() - rect().center());
-        }
     }
     exec();
     return m_result;
@@ -155,6 +149,7 @@ void CDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CDialog::eventFilter(QObject* watched, QEvent* event) {
+    SelectOnEntry(watched, event);
     if (event->type() == QEvent::FocusIn) {
         if (auto* radio = qobject_cast<QRadioButton*>(watched)) {
             if (QButtonGroup* group = radio->group();
@@ -173,6 +168,10 @@ bool CDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool CDialog::DialogKey(QWidget* target, QKeyEvent* event) {
+    if (IsStrayAltKey(event)) {
+        QApplication::beep();
+        return true;
+    }
     if (!PlainKey(event)) {
         return false;
     }
@@ -224,7 +223,7 @@ void CDialog::CreateControls() {
     setWindowFlags(flags);
     setWindowTitle(QString::fromStdString(m_template.caption));
     setFont(DialogFont(m_template.face, m_template.pointSize));
-    setPalette(DialogPalette(palette()));
+    setPalette(DialogPalette());
     setAutoFillBackground(true);
     setFixedSize(m_units.X(m_template.cx), m_units.Y(m_template.cy));
 
@@ -266,6 +265,7 @@ void CDialog::CreateControls() {
         if (auto* combo = dynamic_cast<QComboBox*>(w); combo && combo->lineEdit()) {
             combo->lineEdit()->installEventFilter(this);
         }
+
         if (c.kind == DlgKind::RadioButton && groupIsStop) {
             // The buttons of the group follow each other in the focus chain;
             // which of them Tab stops at is decided by MakeGroupOneStop.
@@ -464,6 +464,20 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
         table->horizontalHeader()->setStretchLastSection(true);
         table->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
         w = table;
+        break;
+    }
+    case DlgKind::TreeList: {
+        auto* tree = new QTreeWidget(this);
+        QStringList headings;
+        for (const std::string& column : c.items) {
+            headings << QString::fromStdString(column);
+        }
+        tree->setHeaderLabels(headings);
+        tree->setSelectionMode(QAbstractItemView::SingleSelection);
+        tree->setAllColumnsShowFocus(true);
+        tree->setUniformRowHeights(true);
+        tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        w = tree;
         break;
     }
     case DlgKind::Icon: {

@@ -14,9 +14,11 @@ class QButtonGroup;
 // A modal dialog built from a template in dialog units. Controls are known by
 // their ids; the Tab key follows the template's order; Enter presses the
 // focused push button, else the default button, else sends IDOK; Escape and
-// the close box send IDCANCEL. Every push button, check box and radio button
-// sends its id as a command when clicked: register handlers with OnCommand in
-// the constructor. IDOK runs OnOK and IDCANCEL OnCancel unless replaced.
+// the close box send IDCANCEL. An Alt key that no control takes only beeps,
+// and a box holding the blank " " is selected however it is entered (see
+// box_entry.h). Every push button, check box and radio button sends its id as
+// a command when clicked: register handlers with OnCommand in the
+// constructor. IDOK runs OnOK and IDCANCEL OnCancel unless replaced.
 class CDialog : public QDialog, public CCmdTarget {
     Q_OBJECT
 public:

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -18,6 +20,7 @@ bool IsInput(const DlgControl& c) {
     case DlgKind::Edit:
     case DlgKind::ComboList:
     case DlgKind::ComboEdit:
+    case DlgKind::TreeList:
     case DlgKind::Table:
         return true;
     case DlgKind::CheckBox:
@@ -32,16 +35,54 @@ bool IsInput(const DlgControl& c) {
 // Qt names a combo box after the item it shows on this desktop and leaves the
 // label to a relation, so a list with nothing chosen has no name at all and one
 // without a label can never be named. This one is named like any other control
-// (its name, or its buddy label) and shows its item as its value.
-class CComboAccessible : public QAccessibleWidget {
+// (its name, or its buddy label); the item it shows is its value and its text,
+// which is where screen readers look for what a combo box shows.
+class CComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit CComboAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
 
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) {
-            return Combo()->isEditable() ? Combo()->lineEdit()->text() : Combo()->currentText();
+            return Shown();
         }
         return QAccessibleWidget::text(t);
+    }
+
+    // The text interface: the item shown, read-only.
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        const QString shown = Shown();
+        if (endOffset < 0 || endOffset > shown.size()) {
+            endOffset = static_cast<int>(shown.size());
+        }
+        startOffset = std::clamp(startOffset, 0, endOffset);
+        return shown.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Shown().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    // No attributes anywhere: one plain run over the whole text.
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
     }
 
     QAccessible::State state() const override {
@@ -110,7 +151,23 @@ public:
 
 private:
     QComboBox* Combo() const { return static_cast<QComboBox*>(object()); }
+    QString Shown() const {
+        return Combo()->isEditable() ? Combo()->lineEdit()->text() : Combo()->currentText();
+    }
 };
+
+// A reader hears a new choice as the combo box's text changing.
+void TellTextChanges(QComboBox* combo) {
+    auto shown = std::make_shared<QString>(combo->currentText());
+    QObject::connect(combo, &QComboBox::currentTextChanged, combo,
+                     [combo, shown](const QString& now) {
+                         if (QAccessible::isActive()) {
+                             QAccessibleTextUpdateEvent changed(combo, 0, *shown, now);
+                             QAccessible::updateAccessibility(&changed);
+                         }
+                         *shown = now;
+                     });
+}
 
 QAccessibleInterface* DialogControlFactory(const QString& className, QObject* object) {
     if (className != QLatin1String("QComboBox")) {
@@ -149,7 +206,11 @@ void TieLabels(const std::vector<DlgControl>& controls, const std::vector<QWidge
         if (IsInput(c)) {
             QStringList described;
             for (QLabel* label : labels) {
-                label->setBuddy(w);
+                // Readers take a buddy label before the name; a control named
+                // in the template keeps its labels as a description only.
+                if (c.name.empty()) {
+                    label->setBuddy(w);
+                }
                 described << WithoutMnemonic(label->text()).trimmed();
             }
             if (!c.name.empty()) {
@@ -161,9 +222,14 @@ void TieLabels(const std::vector<DlgControl>& controls, const std::vector<QWidge
             if (!described.isEmpty()) {
                 w->setAccessibleDescription(described.join(QLatin1Char(' ')));
             }
-            // The text box of a combo box one types into is part of it.
-            if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) {
-                combo->lineEdit()->setAccessibleName(w->accessibleName());
+            if (auto* combo = qobject_cast<QComboBox*>(w)) {
+                // The text box of a combo box one types into is part of it and
+                // tells its own changes.
+                if (combo->lineEdit() != nullptr) {
+                    combo->lineEdit()->setAccessibleName(w->accessibleName());
+                } else {
+                    TellTextChanges(combo);
+                }
             }
         }
         labels.clear();

@@ -12,7 +12,7 @@ class QWidget;
 // Ties each input control to the labels standing directly before it in the
 // template: the first label becomes its buddy and names it, the others
 // describe it; a control with a name of its own in the template takes that
-// name, and its labels describe it. widgets[i] is the control made for
+// name, and its labels only describe it. widgets[i] is the control made for
 // controls[i].
 void TieLabels(const std::vector<DlgControl>& controls, const std::vector<QWidget*>& widgets);
 

@@ -17,6 +17,7 @@ enum class DlgKind {
     CheckBox,    // two-state check box that checks itself when clicked
     RadioButton, // selects itself and clears the others of its group when clicked
     Icon,        // the program's icon
+    TreeList,    // rows in columns (the items are the column headings), rows within rows
     Table,       // rows of cells the dialog fills; the items are the column headings
 };
 
@@ -106,6 +107,10 @@ inline DlgControl Table(int id, int x, int y, int cx, int cy, std::vector<std::s
 inline DlgControl Named(DlgControl c, std::string name) {
     c.name = std::move(name);
     return c;
+}
+inline DlgControl TreeList(int id, int x, int y, int cx, int cy, std::vector<std::string> columns,
+                           unsigned style = kTabStop) {
+    return {DlgKind::TreeList, id, {}, x, y, cx, cy, style, std::move(columns), 0, {}};
 }
 // The program's icon, resource 114.
 inline DlgControl ProgramIcon(int x, int y, unsigned icon = 114) {

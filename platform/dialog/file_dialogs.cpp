@@ -21,7 +21,13 @@ QString DefaultSuffix(const FileFilter& filter) {
 
 QStringList Filters(const FileFilter& filter) {
     QStringList filters;
-    if (!filter.name.empty()) {
+    if (!filter.name.empty() && !filter.patterns.empty()) {
+        QStringList patterns;
+        for (const std::string& pattern : filter.patterns) {
+            patterns << QString::fromStdString(pattern);
+        }
+        filters << QString::fromStdString(filter.name) + " (" + patterns.join(' ') + ")";
+    } else if (!filter.name.empty()) {
         filters << QString::fromStdString(filter.name + " (*" + filter.ext + ")");
     }
     filters << kAllFiles;
@@ -52,8 +58,8 @@ std::optional<std::string> Run(QFileDialog& dialog) {
 } // namespace
 
 std::optional<std::string> PromptFileOpen(QWidget* parent, const FileFilter& filter,
-                                          const std::string& caption) {
-    QFileDialog dialog(parent, QString::fromStdString(caption));
+                                          const std::string& title) {
+    QFileDialog dialog(parent, QString::fromStdString(title));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(Filters(filter));

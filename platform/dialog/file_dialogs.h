@@ -13,12 +13,14 @@ class QWidget;
 struct FileFilter {
     std::string name;
     std::string ext;
+    // The patterns it lists ("*.png", "*.pdf"), when more than "*" and ext.
+    std::vector<std::string> patterns = {};
 };
 
 // The File Open and Save As dialogs with the filter followed by
 // "All Files (*.*)". Paths are UTF-8; nothing when the user cancels.
 std::optional<std::string> PromptFileOpen(QWidget* parent, const FileFilter& filter,
-                                          const std::string& caption = "Open");
+                                          const std::string& title = "Open");
 // Save As adds the filter's extension to a name typed without one.
 std::optional<std::string> PromptFileSaveAs(QWidget* parent, const FileFilter& filter,
                                             const std::string& proposed);

@@ -2,9 +2,15 @@
 
 #include "platform/base/resource_registry.h"
 #include "platform/base/string_ids.h"
+#include "platform/dialog/dialog_colors.h"
+#include "platform/dialog/dialog_owner.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
 
 namespace {
 
@@ -30,20 +36,42 @@ std::string AppName() {
     return name.empty() ? QGuiApplication::applicationDisplayName().toStdString() : name;
 }
 
+// Window managers draw a title in bold and put the window's buttons beside
+// it: the box is made at least that wide, so its caption is never cut short.
+void FitCaption(QMessageBox& box) {
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int buttons = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int wanted = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + buttons;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
+
 } // namespace
 
 MsgResult MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
                      MsgIcon icon, MsgButtons buttons) {
+    if (owner == nullptr) {
+        owner = DialogOwner();
+    }
     QMessageBox box(ToQt(icon), QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
+    box.setPalette(DialogPalette());
     if (buttons == MsgButtons::YesNoCancel) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
+    } else if (buttons == MsgButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+    FitCaption(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return MsgResult::Yes;
@@ -52,14 +80,18 @@ MsgResult MessageBox(QWidget* owner, const std::string& text, const std::string&
     case QMessageBox::Cancel:
         return MsgResult::Cancel;
     default:
-        return buttons == MsgButtons::YesNoCancel ? MsgResult::Cancel : MsgResult::Ok;
+        switch (buttons) {
+        case MsgButtons::YesNoCancel:
+            return MsgResult::Cancel;
+        case MsgButtons::YesNo:
+            return MsgResult::No;
+        case MsgButtons::Ok:
+            break;
+        }
+        return MsgResult::Ok;
     }
 }
 
 MsgResult AfxMessageBox(const std::string& text, MsgIcon icon, MsgButtons buttons) {
-    QWidget* owner = QApplication::activeModalWidget();
-    if (owner == nullptr) {
-        owner = QApplication::activeWindow();
-    }
-    return MessageBox(owner, text, AppName(), icon, buttons);
+    return MessageBox(DialogOwner(), text, AppName(), icon, buttons);
 }

@@ -6,7 +6,7 @@ class QWidget;
 
 // Message boxes with the program's fixed captions. Texts are UTF-8.
 enum class MsgIcon { None, Information, Exclamation, Stop, Question };
-enum class MsgButtons { Ok, YesNoCancel };
+enum class MsgButtons { Ok, YesNo, YesNoCancel };
 enum class MsgResult { Ok, Yes, No, Cancel };
 
 MsgResult MessageBox(QWidget* owner, const std::string& text, const std::string& caption,

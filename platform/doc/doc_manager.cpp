@@ -1,56 +1,23 @@
 #include "platform/doc/doc_manager.h"
 
-#include "model/archive.h"
 #include "model/document.h"
+#include "model/same_file.h"
 #include "platform/base/command_ids.h"
 #include "platform/dialog/file_dialogs.h"
 #include "platform/dialog/message_box.h"
 #include "platform/doc/doc_frame.h"
 #include "platform/doc/doc_shell.h"
 #include "platform/doc/doc_template.h"
+#include "platform/doc/file_messages.h"
 #include "platform/doc/view.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
-const std::string kFailedToOpen = "Failed to open document.";
-const std::string kFailedToSave = "Failed to save document.";
-const std::string kDiskFull = "Destination disk drive is full.";
-
-std::string Replace1(std::string text, const std::string& value) {
-    const auto at = text.find("%1");
-    if (at != std::string::npos) {
-        text.replace(at, 2, value);
-    }
-    return text;
-}
-
-std::string NotFoundMessage(const std::string& path) {
-    return Replace1("%1\nCannot find this file.\nPlease verify that the correct path and file "
-                    "name are given.",
-                    path);
-}
-
-std::string CannotReadMessage(const std::string& path) {
-    return Replace1("Unable to read from %1, it is opened by someone else.", path);
-}
-
-std::string CannotWriteMessage(const std::string& path) {
-    return Replace1("Unable to write to %1, it is read-only or opened by someone else.", path);
-}
-
 std::string FileTitle(const std::string& path) {
     return QFileInfo(QString::fromStdString(path)).fileName().toStdString();
-}
-
-bool IsDiskFull(const QFileDevice& file) {
-    return errno == ENOSPC || file.errorString() == QString::fromLocal8Bit(std::strerror(ENOSPC));
 }
 
 void Fail(const std::string& message) {
@@ -138,10 +105,9 @@ std::vector<CCmdTarget*> CDocManager::CommandTargetsOf(const CDocument* doc) con
 }
 
 CDocument* CDocManager::FindOpen(const std::string& path) const {
-    const QString wanted = QFileInfo(QString::fromStdString(path)).absoluteFilePath();
     for (const auto& open : m_docs) {
         const std::string& p = open->doc->GetPathName();
-        if (!p.empty() && QFileInfo(QString::fromStdString(p)).absoluteFilePath() == wanted) {
+        if (!p.empty() && IsSameFile(p, path)) {
             return open->doc.get();
         }
     }
@@ -161,34 +127,9 @@ std::vector<CDocFrame*> CDocManager::FramesOf(const CDocument& doc) {
 }
 
 bool CDocManager::OnOpenDocument(CDocument& doc, const std::string& path) {
-    const QString qpath = QString::fromStdString(path);
-    QFile file(qpath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QFileInfo info(qpath);
-        if (!info.exists()) {
-            Fail(NotFoundMessage(path));
-        } else if (!info.isReadable()) {
-            Fail(CannotReadMessage(path));
-        } else {
-            Fail(kFailedToOpen);
-        }
-        return false;
-    }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        Fail(kFailedToOpen);
-        return false;
-    }
-    doc.DeleteContents();
-    doc.SetModifiedFlag(true);
-    try {
-        std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(data.constData()),
-                                            static_cast<std::size_t>(data.size()));
-        CArchive ar(bytes);
-        doc.Serialize(ar);
-    } catch (const CArchiveException&) {
-        doc.DeleteContents();
-        Fail(kUnexpectedFileFormat);
+    const FileResult result = doc.ReadFile(path);
+    if (!result) {
+        Fail(OpenFailureMessage(result, path));
         return false;
     }
     doc.SetModifiedFlag(false);
@@ -196,41 +137,10 @@ bool CDocManager::OnOpenDocument(CDocument& doc, const std::string& path) {
 }
 
 bool CDocManager::OnSaveDocument(CDocument& doc, const std::string& path) {
-    std::vector<std::uint8_t> bytes;
-    try {
-        CArchive ar(bytes);
-        doc.Serialize(ar);
-    } catch (const std::exception&) {
-        // Too many records, or a trip whose lists the program itself damaged:
-        // either way nothing is written and the trip stays as it is.
-        Fail(kFailedToSave);
-        return false;
-    }
-    const QString qpath = QString::fromStdString(path);
-    const QFileInfo target(qpath);
-    // Renaming over a file would ignore its read-only mark, so check it first.
-    if ((target.exists() && !target.isWritable()) || target.isDir()) {
-        Fail(target.isDir() ? kFailedToSave : CannotWriteMessage(path));
-        return false;
-    }
-    QSaveFile file(qpath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        const QFileInfo dir(target.absolutePath());
-        if (dir.exists() && !dir.isWritable()) {
-            Fail(CannotWriteMessage(path));
-        } else if (IsDiskFull(file)) {
-            Fail(kDiskFull);
-        } else {
-            Fail(kFailedToSave);
-        }
-        return false;
-    }
-    errno = 0;
-    const auto size = static_cast<qint64>(bytes.size());
-    const bool written =
-        file.write(reinterpret_cast<const char*>(bytes.data()), size) == size && file.commit();
-    if (!written) {
-        Fail(IsDiskFull(file) ? kDiskFull : kFailedToSave);
+    const FileResult result = doc.WriteFile(path);
+    if (!result) {
+        // Nothing was written over the old file, and the trip stays as it is.
+        Fail(SaveFailureMessage(result, path));
         return false;
     }
     doc.SetModifiedFlag(false);
@@ -263,8 +173,15 @@ bool CDocManager::DoSave(CDocument& doc, const std::string& path) {
     if (!OnSaveDocument(doc, target)) {
         return false;
     }
+    const std::string previous = doc.GetPathName();
     doc.SetPathName(target);
     doc.SetTitle(FileTitle(target));
+    if (previous != target) {
+        // The save stands either way; the user hears what did not follow it.
+        if (const std::string trouble = doc.OnSavedAs(previous); !trouble.empty()) {
+            Fail(trouble);
+        }
+    }
     if (CDocShell* shell = GetDocShell()) {
         shell->AddToRecentFileList(target);
     }
@@ -280,7 +197,7 @@ bool CDocManager::SaveModified(CDocument& doc) {
     if (!doc.IsModified()) {
         return true;
     }
-    const std::string prompt = Replace1("Save Changes to %1?", doc.GetTitle());
+    const std::string prompt = SaveChangesPrompt(doc.GetTitle());
     switch (AfxMessageBox(prompt, MsgIcon::Question, MsgButtons::YesNoCancel)) {
     case MsgResult::Cancel:
         return false;

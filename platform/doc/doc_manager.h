@@ -30,7 +30,7 @@ public:
     // The targets asked for a document's commands: the program's own first,
     // then the platform's (Save, Save As, Close).
     std::vector<CCmdTarget*> CommandTargetsOf(const CDocument* doc) const;
-    // The open document with this file, if any.
+    // The open document with this file, by whatever path it was opened.
     CDocument* FindOpen(const std::string& path) const;
     // The frames showing doc, in the order of its views.
     static std::vector<CDocFrame*> FramesOf(const CDocument& doc);

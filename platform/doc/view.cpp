@@ -1,16 +1,14 @@
 #include "platform/doc/view.h"
 
 #include "platform/doc/doc_frame.h"
+#include "platform/print/print_dialog.h"
 #include "platform/print/printer.h"
 
-#include <QCheckBox>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QScreen>
 #include <QScrollBar>
-#include <QVBoxLayout>
 #include <algorithm>
 
 CView::CView(QWidget* parent) : QWidget(parent) {
@@ -73,36 +71,14 @@ bool CView::DoPreparePrinting(CPrintInfo* pInfo) {
     if (pInfo->m_bPreview) {
         return true;
     }
-    QPrintDialog dialog(&AppPrinter(), this);
-    // The view's own choices get a tab of the dialog's options.
-    std::vector<QCheckBox*> boxes;
-    if (!pInfo->m_options.empty()) {
-        auto* tab = new QWidget;
-        tab->setWindowTitle(tr("Kelvora"));
-        auto* layout = new QVBoxLayout(tab);
-        for (const CPrintOption& option : pInfo->m_options) {
-            auto* box = new QCheckBox(QString::fromStdString(option.label), tab);
-            box->setChecked(option.checked);
-            box->setEnabled(option.enabled);
-            layout->addWidget(box);
-            boxes.push_back(box);
-        }
-        layout->addStretch();
-        dialog.setOptionTabs({tab});
-    }
-    if (dialog.exec() != QDialog::Accepted) {
-        return false;
-    }
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        pInfo->m_options[i].checked = boxes[i]->isChecked();
-    }
-    return true;
+    return RunPrintDialog(*this, *pInfo, AppPrinter(), this);
 }
 
 void CView::OnKeyDown(int) {}
 
 void CView::Invalidate(bool) {
     update();
+    DrawingChanged();
 }
 
 std::unique_ptr<CDC> CView::GetDC() {
@@ -124,6 +100,7 @@ DeviceInfo CView::ScreenDevice() const {
 }
 
 void CView::paintEvent(QPaintEvent* event) {
+    ++m_drawingGeneration;
     QPainter painter(this);
     const QRect area = event->rect();
     painter.fillRect(area, Qt::white);

@@ -7,7 +7,9 @@
 #include "platform/print/printable.h"
 
 #include <QWidget>
+#include <vector>
 
+struct DrawnLine;
 class CDocFrame;
 class CDocTemplate;
 class QKeyEvent;
@@ -58,6 +60,16 @@ public:
     // The screen's description (HORZRES is the width of the whole display).
     virtual DeviceInfo ScreenDevice() const;
 
+    // What OnDraw puts out over the whole view, also outside the window, line
+    // by line; tops and heights in window pixels.
+    std::vector<DrawnLine> DrawnLines();
+    // Screen readers read the view as a document of the lines it draws.
+    void ExposeDrawnText();
+    bool ExposesDrawnText() const { return m_exposesDrawnText; }
+    // Counts the changes of what the view shows (every invalidation and
+    // repaint), so that what was read of it can tell when it is stale.
+    unsigned DrawingGeneration() const { return m_drawingGeneration; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     // Device context prepared for painting; subclasses adjust the origin.
@@ -65,7 +77,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void DrawingChanged();
+
     CDocument* m_document = nullptr;
+    bool m_exposesDrawnText = false;
+    unsigned m_drawingGeneration = 0;
 };
 
 // A view larger than its window, with scroll bars. Sizes and positions are in

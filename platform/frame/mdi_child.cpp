@@ -8,11 +8,20 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMenu>
 #include <QTimer>
 
 CMDIChildWnd::CMDIChildWnd(CDocTemplate* tmpl, QWidget* parent)
     : QMdiSubWindow(parent), m_template(tmpl) {
     setAttribute(Qt::WA_DeleteOnClose);
+    // The window menu shows its keys, but they belong to the main frame's
+    // commands (Ctrl+F4 closes the window there, asking to save a trip's last
+    // one): two actions on one key would leave the key doing nothing.
+    if (QMenu* menu = systemMenu()) {
+        for (QAction* action : menu->actions()) {
+            action->setShortcutContext(Qt::WidgetShortcut);
+        }
+    }
 }
 
 CMDIChildWnd::~CMDIChildWnd() = default;
@@ -51,6 +60,15 @@ void CMDIChildWnd::MDIDestroy() {
         view->AttachDocument(nullptr);
     }
     close();
+}
+
+void CMDIChildWnd::changeEvent(QEvent* event) {
+    QMdiSubWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        if (CMDIFrameWnd* main = AfxGetMainWnd()) {
+            main->OnUpdateFrameTitle();
+        }
+    }
 }
 
 void CMDIChildWnd::closeEvent(QCloseEvent* event) {

@@ -28,6 +28,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Maximizing and restoring change the main window's title.
+    void changeEvent(QEvent* event) override;
 
 private:
     CDocTemplate* m_template;

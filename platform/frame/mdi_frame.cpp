@@ -38,6 +38,7 @@ unsigned CommandOf(const QAction* action) {
 CMDIFrameWnd::CMDIFrameWnd()
     : m_mdiArea(new QMdiArea(this)), m_commands(new CCommandActions(this)) {
     setCentralWidget(m_mdiArea);
+    SetPreviewHost(this);
     m_mdiArea->setBackground(QBrush(QColor(128, 128, 128)));
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { RecalcActiveState(); });
     connect(m_commands, &CCommandActions::commandTriggered, this,
@@ -47,7 +48,16 @@ CMDIFrameWnd::CMDIFrameWnd()
     OnCommand(ID_WINDOW_CASCADE, [this] { Cascade(); });
     OnCommand(ID_WINDOW_TILE_HORZ, [this] { TileHorizontally(); });
     OnCommand(ID_WINDOW_ARRANGE, [this] { ArrangeIcons(); });
-    for (unsigned id : {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE}) {
+    OnCommand(ID_WINDOW_NEXT, [this] { m_mdiArea->activateNextSubWindow(); });
+    OnCommand(ID_WINDOW_PREV, [this] { m_mdiArea->activatePreviousSubWindow(); });
+    // As the window's close box: the last window of a trip asks to save it.
+    OnCommand(ID_WINDOW_CLOSE, [this] {
+        if (CMDIChildWnd* child = MDIGetActive()) {
+            child->close();
+        }
+    });
+    for (unsigned id : {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE,
+                        ID_WINDOW_NEXT, ID_WINDOW_PREV, ID_WINDOW_CLOSE}) {
         OnUpdateCommand(id, [this](CCmdUI* ui) { ui->Enable(MDIGetActive() != nullptr); });
     }
 
@@ -74,9 +84,39 @@ CMDIFrameWnd::CMDIFrameWnd()
 }
 
 CMDIFrameWnd::~CMDIFrameWnd() {
+    if (PreviewHost() == this) {
+        SetPreviewHost(nullptr);
+    }
+    // The workspace outlives this frame's own part while QWidget takes down
+    // its children, and tells of the last window going: nobody may hear it.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
     if (m_helpMode) {
         QApplication::restoreOverrideCursor();
         qApp->removeEventFilter(this);
+    }
+}
+
+QWidget* CMDIFrameWnd::PreviewWorkspace(QWidget* window) {
+    return window != nullptr && m_mdiArea->isAncestorOf(window) ? m_mdiArea : nullptr;
+}
+
+void CMDIFrameWnd::PreviewShown(bool shown) {
+    if (shown) {
+        for (QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+            if (!bar->isHidden()) {
+                bar->hide();
+                m_barsHiddenForPreview.push_back(bar);
+            }
+        }
+        return;
+    }
+    for (QToolBar* bar : m_barsHiddenForPreview) {
+        bar->show();
+    }
+    m_barsHiddenForPreview.clear();
+    // The keyboard goes back to the active window.
+    if (QMdiSubWindow* sub = m_mdiArea->currentSubWindow(); sub != nullptr && sub->widget()) {
+        sub->widget()->setFocus();
     }
 }
 
@@ -151,7 +191,9 @@ bool CMDIFrameWnd::IsCommandEnabled(unsigned id) {
 void CMDIFrameWnd::ExecuteCommand(unsigned id) {
     if (m_helpMode) {
         SetContextHelpMode(false);
-        ShowHelp(CommandHelpTopic(id));
+        // The recent files share one place in the guide.
+        const bool recent = id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4;
+        ShowHelp(CommandHelpTopic(recent ? ID_FILE_MRU_FILE1 : id));
         return;
     }
     if (!IsCommandEnabled(id)) {
@@ -189,7 +231,12 @@ void CMDIFrameWnd::UpdateCommandStates() {
 void CMDIFrameWnd::OnUpdateFrameTitle() {
     QString title = QString::fromStdString(LoadResourceString(m_resourceId));
     if (CMDIChildWnd* child = MDIGetActive()) {
-        if (CDocument* doc = child->GetActiveDocument()) {
+        // A maximized window has no title bar of its own: the main title
+        // names it as its caption does, ":2" and all. The workspace adds its
+        // own "[...]" only to a title that does not hold one yet.
+        if (child->isMaximized() && !child->isHidden()) {
+            title += " - [" + child->windowTitle() + "]";
+        } else if (CDocument* doc = child->GetActiveDocument()) {
             title += " - " + QString::fromStdString(doc->GetTitle());
         }
     }
@@ -215,6 +262,13 @@ void CMDIFrameWnd::RecalcActiveState() {
     m_commands->SetWindowAccelerators(accelId);
     OnUpdateFrameTitle();
     UpdateCommandStates();
+    // The workspace activates the next window when the active one closes
+    // but leaves the keyboard with nobody: the keys belong to its view.
+    QWidget* focus = QApplication::focusWidget();
+    if (child != nullptr && child->GetActiveView() != nullptr &&
+        (focus == nullptr || (focus->window() == this && !child->isAncestorOf(focus)))) {
+        child->GetActiveView()->setFocus();
+    }
 }
 
 void CMDIFrameWnd::ShowMenuBar(unsigned id) {
@@ -319,52 +373,74 @@ void CMDIFrameWnd::UpdateWindowList(QMenu* menu) {
         action->setCheckable(true);
         action->setChecked(frame == active);
         QPointer<CMDIChildWnd> target(frame);
-        connect(action, &QAction::triggered, this, [target] {
-            if (!target.isNull()) {
+        connect(action, &QAction::triggered, this, [this, target] {
+            if (m_helpMode) {
+                SetContextHelpMode(false);
+                ShowHelp(CommandHelpTopic(ID_WINDOW_NEW));
+            } else if (!target.isNull()) {
                 target->ActivateFrame();
             }
         });
     }
 }
 
-void CMDIFrameWnd::ArrangeIcons() {
-    // Minimised windows line up along the bottom of the MDI area.
+int CMDIFrameWnd::LineUpIcons(bool raise) {
+    // Minimized windows line up from the bottom left of the workspace, a row
+    // above the last when one is full.
     const QRect area = m_mdiArea->viewport()->rect();
     int x = 0;
+    int rowBottom = area.height();
+    int rowHeight = 0;
+    int top = area.height();
     for (CMDIChildWnd* frame : ChildFrames()) {
-        if (!frame->isMinimized()) {
+        if (!frame->isMinimized() || frame->isHidden()) {
             continue;
         }
         const QSize size = frame->size();
-        frame->move(x, area.height() - size.height());
+        if (x > 0 && x + size.width() > area.width()) {
+            x = 0;
+            rowBottom -= rowHeight;
+            rowHeight = 0;
+        }
+        frame->move(x, rowBottom - size.height());
+        if (raise) {
+            frame->raise();
+        }
         x += size.width();
+        rowHeight = std::max(rowHeight, size.height());
+        top = std::min(top, rowBottom - size.height());
     }
+    return area.height() - top;
+}
+
+QRect CMDIFrameWnd::AreaAboveIcons() {
+    const QRect area = m_mdiArea->viewport()->rect();
+    return QRect(area.left(), area.top(), area.width(),
+                 std::max(area.height() - LineUpIcons(false), 1));
+}
+
+void CMDIFrameWnd::ArrangeIcons() {
+    LineUpIcons(true);
 }
 
 void CMDIFrameWnd::TileHorizontally() {
     // Qt's own tiling sets two or three windows side by side; tiled
     // horizontally they lie one above the other, each as wide as the area, so
     // every window keeps the report's full width. From four windows on they
-    // form columns, the last column taking the windows left over.
+    // form columns, the last column taking the windows left over. The rows of
+    // minimized windows stay free.
     std::vector<CMDIChildWnd*> frames;
-    int iconHeight = 0;
     const QList<QMdiSubWindow*> stacked = m_mdiArea->subWindowList(QMdiArea::StackingOrder);
     for (auto it = stacked.rbegin(); it != stacked.rend(); ++it) {
         auto* frame = qobject_cast<CMDIChildWnd*>(*it);
-        if (frame == nullptr || frame->isHidden()) {
-            continue;
-        }
-        if (frame->isMinimized()) {
-            iconHeight = std::max(iconHeight, frame->height());
-        } else {
+        if (frame != nullptr && !frame->isHidden() && !frame->isMinimized()) {
             frames.push_back(frame);
         }
     }
     if (frames.empty()) {
         return;
     }
-    const QRect area = m_mdiArea->viewport()->rect();
-    const int height = std::max(area.height() - iconHeight, 1);
+    const QRect area = AreaAboveIcons();
     const int count = static_cast<int>(frames.size());
     const int cols = std::max(static_cast<int>(std::sqrt(static_cast<double>(count))), 1);
     int rows = count / cols;
@@ -374,7 +450,7 @@ void CMDIFrameWnd::TileHorizontally() {
         if (c == cols - 1) {
             rows = count - static_cast<int>(next);
         }
-        const int rowHeight = height / rows;
+        const int rowHeight = area.height() / rows;
         for (int r = 0; r < rows && next < frames.size(); ++r, ++next) {
             CMDIChildWnd* frame = frames[next];
             if (frame->isMaximized()) {
@@ -389,7 +465,8 @@ void CMDIFrameWnd::Cascade() {
     // Qt's own cascade gives each window its size hint, which for a trip
     // window is little more than its title bar. Here each window steps one
     // title bar down and right from the one below it and is as large as the
-    // area allows for the whole stack to fit; the active window ends on top.
+    // area above the minimized windows allows for the whole stack to fit; the
+    // active window ends on top.
     std::vector<CMDIChildWnd*> frames;
     for (QMdiSubWindow* sub : m_mdiArea->subWindowList(QMdiArea::StackingOrder)) {
         auto* frame = qobject_cast<CMDIChildWnd*>(sub);
@@ -400,7 +477,7 @@ void CMDIFrameWnd::Cascade() {
     if (frames.empty()) {
         return;
     }
-    const QRect area = m_mdiArea->viewport()->rect();
+    const QRect area = AreaAboveIcons();
     const int step = std::max(
         frames.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frames.front()),
         1);
@@ -461,26 +538,40 @@ bool CMDIFrameWnd::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonPress) {
         return QMainWindow::eventFilter(watched, event);
     }
-    // Menus run their commands (which show help in this mode) themselves.
-    if (qobject_cast<QMenu*>(watched) != nullptr || qobject_cast<QMenuBar*>(watched) != nullptr) {
+    // A click reaches the window system's window first and the widget under
+    // the mouse after it: only the widget tells what was clicked.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) {
         return QMainWindow::eventFilter(watched, event);
     }
-    QString topic;
-    if (auto* button = qobject_cast<QToolButton*>(watched);
-        button != nullptr && button->defaultAction() != nullptr) {
-        topic = CommandHelpTopic(CommandOf(button->defaultAction()));
-    } else {
-        for (auto* w = qobject_cast<QWidget*>(watched); w != nullptr; w = w->parentWidget()) {
-            if (auto* frame = qobject_cast<CMDIChildWnd*>(w);
-                frame != nullptr && frame->GetDocTemplate() != nullptr) {
-                topic = WindowHelpTopic(frame->GetDocTemplate()->GetResourceId());
-                break;
-            }
-        }
+    // Menus open as ever; the item picked then shows its help.
+    if (qobject_cast<QMenuBar*>(widget) != nullptr) {
+        return QMainWindow::eventFilter(watched, event);
     }
     SetContextHelpMode(false);
-    ShowHelp(topic);
+    ShowHelp(HelpTopicAt(widget));
     return true;
+}
+
+QString CMDIFrameWnd::HelpTopicAt(QWidget* widget) const {
+    if (auto* button = qobject_cast<QToolButton*>(widget);
+        button != nullptr && button->defaultAction() != nullptr) {
+        return CommandHelpTopic(CommandOf(button->defaultAction()));
+    }
+    for (QWidget* w = widget; w != nullptr && w != this; w = w->parentWidget()) {
+        if (auto* frame = qobject_cast<CMDIChildWnd*>(w);
+            frame != nullptr && frame->GetDocTemplate() != nullptr) {
+            return WindowHelpTopic(frame->GetDocTemplate()->GetResourceId());
+        }
+        if (qobject_cast<QStatusBar*>(w) != nullptr) {
+            return CommandHelpTopic(ID_VIEW_STATUS_BAR);
+        }
+        if (qobject_cast<QToolBar*>(w) != nullptr) {
+            return CommandHelpTopic(ID_VIEW_TOOLBAR);
+        }
+    }
+    // The workspace between the windows.
+    return CommandHelpTopic(ID_WINDOW_NEW);
 }
 
 void CMDIFrameWnd::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "platform/base/cmd_target.h"
 #include "platform/base/resource_registry.h"
+#include "platform/print/preview_host.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -14,13 +15,17 @@ class CView;
 class QAction;
 class QMdiArea;
 class QMenu;
+class QToolBar;
 
 // The main window: an MDI area holding the trip windows, the menu bar of the
 // active window's template, the commands' actions and the routing of commands.
 // The actions' enabled and checked states follow the active window: they are
 // brought up to date when it changes, after every command, and when a menu
 // opens.
-class CMDIFrameWnd : public QMainWindow, public CCmdTarget {
+//
+// A print preview takes over the whole workspace, its buttons standing in for
+// the toolbars, and gives it back as it was.
+class CMDIFrameWnd : public QMainWindow, public CCmdTarget, public CPreviewHost {
     Q_OBJECT
 public:
     CMDIFrameWnd();
@@ -39,6 +44,9 @@ public:
     CMDIChildWnd* MDIGetActive() const;
     CView* GetActiveView() const;
     std::vector<CMDIChildWnd*> ChildFrames() const;
+
+    QWidget* PreviewWorkspace(QWidget* window) override;
+    void PreviewShown(bool shown) override;
 
     // Runs a command (pUI null) or asks for its state, along the route: active
     // view, its document's command targets, active child frame, this frame,
@@ -74,6 +82,13 @@ private:
     void UpdateMenu(QMenu* menu);
     void UpdateRecentFiles(QMenu* menu);
     void UpdateWindowList(QMenu* menu);
+    // Lines the minimized windows up along the bottom of the workspace, on
+    // top of the others when raise is set; returns the height of their rows.
+    int LineUpIcons(bool raise);
+    // The workspace above the rows of minimized windows, which it lines up.
+    QRect AreaAboveIcons();
+    // Where the guide tells of the widget clicked in context help mode.
+    QString HelpTopicAt(QWidget* widget) const;
     void ArrangeIcons();
     void TileHorizontally();
     void Cascade();
@@ -85,4 +100,5 @@ private:
     CCommandActions* m_commands;
     std::map<unsigned, QList<QMenu*>> m_menus;
     bool m_helpMode = false;
+    std::vector<QToolBar*> m_barsHiddenForPreview;
 };

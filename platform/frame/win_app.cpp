@@ -2,17 +2,19 @@
 
 #include "platform/base/command_ids.h"
 #include "platform/base/settings.h"
+#include "platform/dialog/dialog_colors.h"
 #include "platform/dialog/file_dialogs.h"
 #include "platform/doc/doc_template.h"
+#include "platform/frame/dialog_help_key.h"
+#include "platform/frame/focus_keeper.h"
 #include "platform/frame/mdi_child.h"
 #include "platform/frame/mdi_frame.h"
 #include "platform/print/print_preview.h"
+#include "platform/print/print_setup_dialog.h"
 #include "platform/print/printer.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QPageSetupDialog>
-#include <QPalette>
 
 namespace {
 
@@ -27,7 +29,9 @@ const std::string kPreviewPages = "PreviewPages";
 
 } // namespace
 
-CWinApp::CWinApp() {
+CWinApp::CWinApp()
+    : m_focusKeeper(std::make_unique<CFocusKeeper>()),
+      m_dialogHelp(std::make_unique<CDialogHelpKey>()) {
     g_app = this;
     SetDocShell(this);
     SetPreviewPagesStore(
@@ -52,15 +56,7 @@ int CWinApp::Run() {
 }
 
 void CWinApp::SetDialogBkColor(COLORREF background, COLORREF text) {
-    QPalette palette = QApplication::palette();
-    for (auto role : {QPalette::Window, QPalette::Button}) {
-        palette.setColor(role, ToQColor(background));
-    }
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-        palette.setColor(role, ToQColor(text));
-    }
-    // QMessageBox and every dialog of the program derive from QDialog.
-    QApplication::setPalette(palette, "QDialog");
+    SetDialogColors(ToQColor(background), ToQColor(text));
 }
 
 void CWinApp::LoadStdProfileSettings() {
@@ -133,7 +129,7 @@ void CWinApp::OnFileOpen() {
 }
 
 void CWinApp::OnFilePrintSetup() {
-    QPageSetupDialog dialog(&AppPrinter(), GetMainWnd());
+    CPrintSetupDialog dialog(AppPrinter(), GetMainWnd());
     dialog.exec();
 }
 

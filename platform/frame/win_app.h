@@ -14,6 +14,8 @@
 class CDocTemplate;
 class CDocument;
 class CMDIFrameWnd;
+class CDialogHelpKey;
+class CFocusKeeper;
 
 // The application object: one per run, made after the QApplication. The
 // program derives from it and overrides InitInstance. It is the documents'
@@ -30,7 +32,8 @@ public:
     // The message loop, until the main window has closed; returns the exit code.
     int Run();
 
-    // The background and text colours of every dialog and message box.
+    // The background and text colours of the program's dialogs and message
+    // boxes; the standard file, font and print dialogs keep the desktop's.
     void SetDialogBkColor(COLORREF background = RGB(192, 192, 192), COLORREF text = RGB(0, 0, 0));
     // The recent-file list and the preview page count from the profile.
     void LoadStdProfileSettings();
@@ -79,6 +82,8 @@ private:
     int m_previewPages = 1;
     std::vector<std::string> m_commandLineFiles;
     std::unique_ptr<CMDIFrameWnd> m_mainWnd;
+    std::unique_ptr<CFocusKeeper> m_focusKeeper;
+    std::unique_ptr<CDialogHelpKey> m_dialogHelp;
 };
 
 CWinApp* AfxGetApp();

@@ -23,3 +23,13 @@ std::string Cp1252FromQString(const QString& text, char replacement) {
     }
     return out;
 }
+
+QString LineTextFromCp1252(std::string_view bytes) {
+    QString str = QStringFromCp1252(bytes);
+    for (QChar& c : str) {
+        if (c.unicode() < 0x20) {
+            c = QLatin1Char(' ');
+        }
+    }
+    return str;
+}

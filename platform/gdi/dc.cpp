@@ -13,18 +13,6 @@
 
 namespace {
 
-// A text as one line of glyphs: the line breaks a description may hold, and
-// other control characters, stand as blanks instead of running words together.
-QString DisplayText(const std::string& text) {
-    QString str = QStringFromCp1252(text);
-    for (QChar& c : str) {
-        if (c.unicode() < 0x20) {
-            c = QLatin1Char(' ');
-        }
-    }
-    return str;
-}
-
 QColor ToQColor(COLORREF c) {
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
@@ -169,16 +157,17 @@ bool CDC::TextOut(int x, int y, const std::string& text) {
         return true;
     }
     const RealizedFont& rf = m_impl->Current(m_font, m_mapMode, m_device);
+    const QPointF at = ToDevice(x, y, m_mapMode, m_device, m_viewportOrg);
+    const double cellHeight = rf.ascentDev + rf.descentDev;
     if (m_recorder != nullptr) {
-        m_recorder->OnText(
-            CDCRecorder::Text{x, y, m_align, text, rf.logFont, m_textColor, m_bkColor, m_bkMode});
+        m_recorder->OnText(CDCRecorder::Text{x, y, m_align, text, rf.logFont, m_textColor,
+                                             m_bkColor, m_bkMode, static_cast<int>(at.y()),
+                                             static_cast<int>(cellHeight + 0.5)});
     }
     if (m_painter == nullptr || text.empty()) {
         return true;
     }
 
-    const QPointF at = ToDevice(x, y, m_mapMode, m_device, m_viewportOrg);
-    const double cellHeight = rf.ascentDev + rf.descentDev;
     double top = at.y();
     switch (m_align & TA_BASELINE) {
     case TA_BASELINE:
@@ -195,7 +184,7 @@ bool CDC::TextOut(int x, int y, const std::string& text) {
         return true;
     }
 
-    const QString str = DisplayText(text);
+    const QString str = LineTextFromCp1252(text);
     const double width = rf.metrics.horizontalAdvance(str);
     double left = at.x();
     switch (m_align & TA_CENTER) {
@@ -328,7 +317,8 @@ bool CDC::GetTextMetrics(TEXTMETRIC* tm) const {
 
 CSize CDC::GetTextExtent(const std::string& text) const {
     const RealizedFont& rf = m_impl->Current(m_font, m_mapMode, m_device);
-    const double width = text.empty() ? 0.0 : rf.metrics.horizontalAdvance(DisplayText(text));
+    const double width =
+        text.empty() ? 0.0 : rf.metrics.horizontalAdvance(LineTextFromCp1252(text));
     const Scale s = ScaleOf(m_mapMode, m_device);
     return CSize{RoundToInt(width / s.x), rf.tm.tmHeight};
 }

@@ -58,6 +58,10 @@ public:
         LOGFONT font;     // the selected font's description (height in logical units)
         COLORREF textColor, bkColor;
         int bkMode;
+        // Where the text's top stands on the device, and its cell's height
+        // there, in device pixels.
+        int deviceTop = 0;
+        int deviceHeight = 0;
     };
     struct Fill {
         CRect rect;

@@ -1,8 +1,9 @@
 #include "platform/print/print_loop.h"
 
+#include "platform/print/atomic_file_device.h"
 #include "platform/print/print_pages.h"
+#include "platform/print/print_server.h"
 
-#include <QFile>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -62,12 +63,22 @@ PrintResult RunPrintJob(CPrintable& view, CPrintInfo& info, QPainter& painter,
     return result;
 }
 
+unsigned CountPrintedPages(CPrintable& view, const QPagedPaintDevice& device) {
+    CPrintInfo info;
+    return RunPages(view, info, PagedDeviceInfo(device), nullptr, 1, 0xFFFF, [] { return true; })
+        .printed;
+}
+
 PrintResult PrintView(CPrintable& view, QPrinter& printer) {
     CPrintInfo info;
     if (!view.OnPreparePrinting(&info)) {
         PrintResult cancelled;
         cancelled.status = PrintResult::Status::Cancelled;
         return cancelled;
+    }
+    const std::string printerName = PrinterDisplayName(printer);
+    if (!PrinterAvailable(printer)) {
+        return Failed("The printer " + printerName + " is not available. Nothing was printed.");
     }
     unsigned fromPage = 1;
     unsigned toPage = 0xFFFF;
@@ -77,42 +88,71 @@ PrintResult PrintView(CPrintable& view, QPrinter& printer) {
             toPage = static_cast<unsigned>(printer.toPage());
         }
     }
+    // The print queue and a PDF printer name the job after the trip.
+    printer.setDocName(QString::fromStdString(view.PrintTitle()));
+    printer.setCreator(QStringLiteral("Kelvora"));
     QPainter painter;
     if (!painter.begin(&printer)) {
-        return Failed("Failed to start print job.");
+        return Failed("The printer " + printerName + " could not start the print job.");
     }
     PrintResult result = RunPrintJob(view, info, painter, printer, fromPage, toPage);
     if (result.status == PrintResult::Status::Failed) {
         printer.abort();
     }
     painter.end();
+    if (result.status == PrintResult::Status::Printed) {
+        if (const auto refusal = JobRefusal(printer)) {
+            result = Failed("The printer " + printerName + " did not accept the print job (" +
+                                *refusal + ").",
+                            result.pages);
+        }
+    }
     return result;
 }
 
 PrintResult PrintViewToPdf(CPrintable& view, const std::string& path, PaperSize paper) {
-    const QString file = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
-    QPdfWriter writer(file);
-    // 0.01 inch is six device pixels: the report's positions land exactly.
-    writer.setResolution(600);
-    writer.setCreator(QStringLiteral("Kelvora"));
-    if (const std::string title = view.PrintTitle(); !title.empty()) {
-        writer.setTitle(QString::fromUtf8(title.c_str()));
+    // The PDF takes the place of an older file only when every byte of it
+    // is on the disk; until then a failure leaves no file behind.
+    CAtomicFileDevice file(path);
+    const auto fileFailed = [&](const FileResult& cause, unsigned pages) {
+        return Failed(path + ": " + DescribeFailure(cause), pages);
+    };
+    if (!file.open(QIODevice::WriteOnly)) {
+        return fileFailed(file.Result(), 0);
     }
-    writer.setPageLayout(
-        QPageLayout(QPageSize(paper == PaperSize::A4 ? QPageSize::A4 : QPageSize::Letter),
-                    QPageLayout::Portrait, QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        return Failed("Cannot write the file " + path + ".");
+    PrintResult result;
+    {
+        QPdfWriter writer(&file);
+        // 0.01 inch is six device pixels: the report's positions land exactly.
+        writer.setResolution(600);
+        writer.setCreator(QStringLiteral("Kelvora"));
+        if (const std::string title = view.PrintTitle(); !title.empty()) {
+            writer.setTitle(QString::fromUtf8(title.c_str()));
+        }
+        writer.setPageLayout(
+            QPageLayout(QPageSize(paper == PaperSize::A4 ? QPageSize::A4 : QPageSize::Letter),
+                        QPageLayout::Portrait, QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            const FileResult cause =
+                !file.Result() ? file.Result()
+                               : FileResult{FileStatus::Other, "the PDF could not be started", 0};
+            return fileFailed(cause, 0);
+        }
+        // No print dialog: the view's preparation is that dialog and nothing else.
+        CPrintInfo info;
+        result = RunPrintJob(view, info, painter, writer);
+        painter.end();
     }
-    // No print dialog: the view's preparation is that dialog and nothing else.
-    CPrintInfo info;
-    PrintResult result = RunPrintJob(view, info, painter, writer);
-    painter.end();
+    // A write that failed on the way is the cause, wherever the job noticed it.
+    if (!file.Result()) {
+        return fileFailed(file.Result(), result.pages);
+    }
     if (result.status == PrintResult::Status::Failed) {
-        QFile::remove(file);
-    } else if (!QFile::exists(file)) {
-        result = Failed("Cannot write the file " + path + ".", result.pages);
+        return result;
+    }
+    if (const FileResult committed = file.Commit(); !committed) {
+        return fileFailed(committed, result.pages);
     }
     return result;
 }

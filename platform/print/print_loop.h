@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gdi/dc.h"
+#include "platform/print/page_setup.h"
 #include "platform/print/print_info.h"
 #include "platform/print/print_pages.h"
 #include "platform/print/printable.h"
@@ -45,16 +46,20 @@ PaperGeometry PagedPaperGeometry(const QPagedPaintDevice& device);
 PrintResult RunPrintJob(CPrintable& view, CPrintInfo& info, QPainter& painter,
                         QPagedPaintDevice& device, unsigned fromPage = 1, unsigned toPage = 0xFFFF);
 
+// How many pages the view prints on device, counted without drawing; at
+// most kPrintPageCap.
+unsigned CountPrintedPages(CPrintable& view, const QPagedPaintDevice& device);
+
 // File > Print: the view's OnPreparePrinting (the print dialog, which sets up
-// printer), then the job on printer with the page range chosen there.
+// printer), then the job on printer with the page range chosen there, named
+// after the printout's title. Fails when the printer is not there or the
+// print server does not take the job, with a message naming the printer.
 PrintResult PrintView(CPrintable& view, QPrinter& printer);
 
-enum class PaperSize { Letter, A4 };
-
-// The whole printout into a PDF file, with no dialog: the chosen paper and a
-// printable area 0.5 inch inside every edge. path is UTF-8.
+// The whole printout into a PDF file, with no dialog, on the chosen paper of
+// the default page set-up. path is UTF-8.
 PrintResult PrintViewToPdf(CPrintable& view, const std::string& path,
-                           PaperSize paper = PaperSize::Letter);
+                           PaperSize paper = LocalePaperSize());
 
 // Draws page (from 1) of the printout through painter, whose transformation
 // maps the device's pixels to the place the page goes. False when the

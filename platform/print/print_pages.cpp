@@ -12,7 +12,7 @@ CRect PrintableRect(const CDC& dc, const DeviceInfo& device) {
 
 PageRun RunPages(CPrintable& view, CPrintInfo& info, const DeviceInfo& device, QPainter* painter,
                  unsigned fromPage, unsigned toPage, const std::function<bool()>& newPage,
-                 unsigned pageCap) {
+                 unsigned pageCap, CDCRecorder* recorder) {
     PageRun run;
     CDC jobDC(painter, device);
     view.OnBeginPrinting(&jobDC, &info);
@@ -28,6 +28,9 @@ PageRun RunPages(CPrintable& view, CPrintInfo& info, const DeviceInfo& device, Q
         info.m_nCurPage = page;
         const bool draw = painter != nullptr && page >= fromPage;
         CDC dc(draw ? painter : nullptr, device);
+        if (recorder != nullptr && page >= fromPage) {
+            dc.SetRecorder(recorder);
+        }
         view.OnPrepareDC(&dc, &info);
         if (!info.m_bContinuePrinting) {
             break;
@@ -41,6 +44,7 @@ PageRun RunPages(CPrintable& view, CPrintInfo& info, const DeviceInfo& device, Q
             painter->save();
         }
         view.OnPrint(&dc, &info);
+        run.printed = page;
         if (draw) {
             painter->restore();
             ++run.drawn;

@@ -21,6 +21,7 @@ struct PageRun {
     };
     End end = End::Finished;
     unsigned drawn = 0;
+    unsigned printed = 0; // pages the view printed, counted or drawn
 };
 
 // The page loop under printing, PDF export and preview: OnBeginPrinting,
@@ -29,10 +30,11 @@ struct PageRun {
 // fromPage, and every page when painter is null, are counted on a device
 // context that measures but draws nothing, so that what the view carries
 // from page to page is the same as when they are drawn. newPage starts each
-// drawn page after the first.
+// drawn page after the first. A recorder, when given, hears what the pages
+// from fromPage put out, drawn or not.
 PageRun RunPages(CPrintable& view, CPrintInfo& info, const DeviceInfo& device, QPainter* painter,
                  unsigned fromPage, unsigned toPage, const std::function<bool()>& newPage,
-                 unsigned pageCap = kPrintPageCap);
+                 unsigned pageCap = kPrintPageCap, CDCRecorder* recorder = nullptr);
 
 // The whole printable area in the mapping the view has chosen for dc.
 CRect PrintableRect(const CDC& dc, const DeviceInfo& device);

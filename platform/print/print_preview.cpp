@@ -1,7 +1,10 @@
 #include "platform/print/print_preview.h"
 
+#include "platform/print/page_text.h"
+#include "platform/print/preview_host.h"
 #include "platform/print/print_commands.h"
 #include "platform/print/print_loop.h"
+#include "platform/print/print_preview_accessible.h"
 #include "platform/print/printable.h"
 #include "platform/print/printer.h"
 
@@ -35,6 +38,14 @@ PreviewPagesStore& Store() {
     return store;
 }
 
+CPreviewHost* g_host = nullptr;
+
+// The previews open now, in the order they were opened.
+std::vector<CPrintPreview*>& OpenPreviews() {
+    static std::vector<CPrintPreview*> previews;
+    return previews;
+}
+
 } // namespace
 
 int PreviewPagesSetting() {
@@ -53,6 +64,14 @@ void SetPreviewPagesSetting(int pages) {
 
 void SetPreviewPagesStore(PreviewPagesStore store) {
     Store() = std::move(store);
+}
+
+void SetPreviewHost(CPreviewHost* host) {
+    g_host = host;
+}
+
+CPreviewHost* PreviewHost() {
+    return g_host;
 }
 
 // The grey desk with the sheets on it. Each sheet is drawn by the view when
@@ -111,6 +130,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
+        ++m_owner.m_shownGeneration;
         QPainter painter(this);
         painter.fillRect(event->rect(), QColor(128, 128, 128));
         const PaperGeometry paper = Paper();
@@ -173,6 +193,7 @@ private:
 CPrintPreview::CPrintPreview(CPrintable& view, const CPrintInfo& info)
     : QWidget(view.PrintWindow()), m_view(view), m_lastPage(info.m_nMaxPage),
       m_pagesShown(PreviewPagesSetting()) {
+    OpenPreviews().push_back(this);
     setObjectName(QStringLiteral("printPreview"));
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -205,6 +226,8 @@ CPrintPreview::CPrintPreview(CPrintable& view, const CPrintInfo& info)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setBackgroundRole(QPalette::Dark);
     m_area = new PageArea(*this);
+    m_area->setObjectName(QStringLiteral("previewSheets"));
+    InstallPreviewAccessibility();
     m_scroll->setWidget(m_area);
     m_scroll->setWidgetResizable(true);
 
@@ -223,12 +246,65 @@ CPrintPreview::CPrintPreview(CPrintable& view, const CPrintInfo& info)
     connect(m_zoomOut, &QPushButton::clicked, this, &CPrintPreview::ZoomOut);
     connect(m_close, &QPushButton::clicked, this, &CPrintPreview::Close);
 
-    view.PrintWindow()->installEventFilter(this);
-    setGeometry(view.PrintWindow()->rect());
+    // Over the host's workspace, as a sibling of it, or over the view alone.
+    QWidget* window = view.PrintWindow();
+    if (g_host != nullptr) {
+        m_workspace = g_host->PreviewWorkspace(window);
+    }
+    if (m_workspace != nullptr) {
+        setParent(m_workspace->parentWidget());
+        m_cover = m_workspace;
+        // The view's window may close under the preview (its trip closes).
+        connect(window, &QObject::destroyed, this, [this] {
+            m_viewGone = true;
+            Close();
+        });
+    } else {
+        m_cover = window;
+    }
+    m_cover->installEventFilter(this);
+    FollowCover();
     UpdateControls();
 }
 
-CPrintPreview::~CPrintPreview() = default;
+CPrintPreview::~CPrintPreview() {
+    std::erase(OpenPreviews(), this);
+    if (m_workspace != nullptr && !m_closing && g_host != nullptr) {
+        g_host->PreviewShown(false);
+    }
+}
+
+void CPrintPreview::FollowCover() {
+    setGeometry(m_cover == m_workspace ? m_cover->geometry() : m_cover->rect());
+}
+
+std::vector<DrawnLine> CPrintPreview::ShownLines() {
+    std::vector<DrawnLine> lines;
+    const PaperGeometry paper = m_area->Paper();
+    if (paper.sheet.isEmpty()) {
+        return lines;
+    }
+    const std::vector<QRect> sheets = m_area->SheetRects();
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const unsigned page = m_page + static_cast<unsigned>(i);
+        if (page > m_lastPage) {
+            break;
+        }
+        const QRect& sheet = sheets[i];
+        const double scale = sheet.height() / static_cast<double>(paper.sheet.height());
+        std::vector<DrawnLine> onPage = PageLines(m_view, page, paper.device, true);
+        if (onPage.empty()) {
+            break;
+        }
+        lines.push_back(DrawnLine{sheet.top(), 0, QStringLiteral("Page %1").arg(page)});
+        for (DrawnLine& line : onPage) {
+            line.top = sheet.top() + qRound((line.top - paper.sheet.top()) * scale);
+            line.height = std::max(1, qRound(line.height * scale));
+            lines.push_back(std::move(line));
+        }
+    }
+    return lines;
+}
 
 void CPrintPreview::NextPage() {
     const unsigned shown = static_cast<unsigned>(m_area->PagesOnScreen());
@@ -286,11 +362,17 @@ void CPrintPreview::Close() {
         return;
     }
     m_closing = true;
-    QWidget* window = m_view.PrintWindow();
-    window->removeEventFilter(this);
+    std::erase(OpenPreviews(), this);
+    m_cover->removeEventFilter(this);
     hide();
-    window->setFocus();
-    window->update();
+    if (m_workspace != nullptr && g_host != nullptr) {
+        g_host->PreviewShown(false);
+    }
+    if (!m_viewGone) {
+        QWidget* window = m_view.PrintWindow();
+        window->setFocus();
+        window->update();
+    }
     deleteLater();
 }
 
@@ -315,6 +397,7 @@ void CPrintPreview::UpdateControls() {
     m_pageLabel->setText(lastShown > m_page
                              ? QStringLiteral("Pages %1-%2").arg(m_page).arg(lastShown)
                              : QStringLiteral("Page %1").arg(m_page));
+    m_area->setAccessibleName(m_pageLabel->text());
 
     m_scroll->setWidgetResizable(m_zoom == 0);
     if (m_zoom > 0) {
@@ -375,8 +458,8 @@ void CPrintPreview::wheelEvent(QWheelEvent* event) {
 }
 
 bool CPrintPreview::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_view.PrintWindow() && event->type() == QEvent::Resize) {
-        setGeometry(m_view.PrintWindow()->rect());
+    if (watched == m_cover && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        FollowCover();
         if (m_zoom > 0) {
             UpdateControls();
         }
@@ -385,9 +468,8 @@ bool CPrintPreview::eventFilter(QObject* watched, QEvent* event) {
 }
 
 CPrintPreview* FindPrintPreview(CPrintable& view) {
-    for (CPrintPreview* p :
-         view.PrintWindow()->findChildren<CPrintPreview*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!p->IsClosing()) {
+    for (CPrintPreview* p : OpenPreviews()) {
+        if (&p->View() == &view && !p->IsClosing()) {
             return p;
         }
     }
@@ -406,6 +488,15 @@ CPrintPreview* ShowPrintPreview(CPrintable& view) {
         return nullptr;
     }
     auto* preview = new CPrintPreview(view, info);
+    if (preview->OverWorkspace()) {
+        // One preview holds the workspace at a time.
+        for (CPrintPreview* other : std::vector<CPrintPreview*>(OpenPreviews())) {
+            if (other != preview && other->OverWorkspace()) {
+                other->Close();
+            }
+        }
+        g_host->PreviewShown(true);
+    }
     preview->show();
     preview->raise();
     preview->setFocus();

@@ -4,17 +4,19 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class CPrintable;
+struct DrawnLine;
 class QLabel;
 class QPushButton;
 class QScrollArea;
 
-// The print preview of a view, shown in the view's own window on top of the
-// view until Close. Pages are drawn by the view's OnPrint whenever they are
-// shown, the pages before them counted, so the preview always shows the
-// trip as it stands. Next Page stays available while the view goes on
-// printing in preview, also past the end of its report.
+// The print preview of a view, shown over the main window's workspace (see
+// CPreviewHost) or, without one, over the view's own window, until Close. Pages are drawn by the
+// view's OnPrint whenever they are shown, the pages before them counted, so the preview always
+// shows the trip as it stands. Next Page stays available while the view goes on printing in
+// preview, also past the end of its report.
 class CPrintPreview : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +30,15 @@ public:
     // 0 fits the page or pages in the window; 1 and 2 zoom one page in.
     int ZoomLevel() const { return m_zoom; }
     bool IsClosing() const { return m_closing; }
+    // Whether the preview covers the main window's workspace rather than the
+    // view's own window.
+    bool OverWorkspace() const { return m_workspace != nullptr; }
+
+    // What the sheets on screen say, a "Page N" line before each page's
+    // lines; tops and heights in the pixels of the sheets' area.
+    std::vector<DrawnLine> ShownLines();
+    // Changes whenever the sheets are drawn anew.
+    unsigned ShownGeneration() const { return m_shownGeneration; }
 
     void NextPage();
     void PrevPage();
@@ -50,6 +61,8 @@ private:
     friend class PageArea;
 
     void UpdateControls();
+    // Takes the place of what the preview covers.
+    void FollowCover();
     void FitToView();
     // The last page the view prints in preview, learnt when a page is missing.
     void PageMissing(unsigned page);
@@ -61,6 +74,10 @@ private:
     int m_zoom = 0;
     int m_wheelRemainder = 0;
     bool m_closing = false;
+    QWidget* m_workspace = nullptr; // the host's, when the preview covers it
+    QWidget* m_cover = nullptr;     // the workspace or the view's window
+    bool m_viewGone = false;
+    unsigned m_shownGeneration = 0;
     QPushButton* m_print;
     QPushButton* m_next;
     QPushButton* m_prev;
@@ -74,7 +91,8 @@ private:
 };
 
 // File > Print Preview of a view: asks the view to prepare (in preview, so
-// without the print dialog) and shows the preview in the view's window.
+// without the print dialog) and shows the preview; a preview of another view
+// over the workspace closes.
 // Returns the preview, or null when the view declined. A second call while a
 // preview of the view is shown brings that one forward.
 CPrintPreview* ShowPrintPreview(CPrintable& view);

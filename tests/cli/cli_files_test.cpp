@@ -96,8 +96,7 @@ TEST(CliBuild, MissingKeysTakeANewTripsValues) {
     box.Write("part.json", std::string(R"({"traveler": "Zo\u00eb", "meals": [{"amount": "12"}, {}],
                               "fonts": [{}, {"weight": 700}]})"));
     ASSERT_EQ(box.Run({"build", "part.json", "part.kvr"}).status, 0);
-    CKelvoraDoc doc;
-    ReadTripBytes(box.ReadBytes("part.kvr"), doc);
+    const CTrip doc = ReadTripBytes(box.ReadBytes("part.kvr"));
     EXPECT_EQ(doc.m_travelerName, "Zo\xEB");
     ASSERT_EQ(doc.List(Category::Meals).size(), 2u);
     EXPECT_EQ(doc.List(Category::Meals)[0]->m_amount, "12");
@@ -107,7 +106,7 @@ TEST(CliBuild, MissingKeysTakeANewTripsValues) {
     EXPECT_EQ(doc.ScreenFont(), CUseFont{});
     EXPECT_EQ(doc.PrinterFont().m_weight, 700);
     EXPECT_EQ(doc.PrinterFont().m_faceName, "Arial");
-    EXPECT_EQ(doc.m_rates, std::vector<std::string>(10, "0.0"));
+    EXPECT_EQ(doc.m_rates, CTrip::New().m_rates);
 }
 
 TEST(CliBuild, ErrorsNameTheKeyAndWriteNothing) {
@@ -144,6 +143,11 @@ TEST(CliBuild, ErrorsNameTheKeyAndWriteNothing) {
          "\"traveler\" holds a character that windows-1252 cannot hold"},
         {R"({"entertainment": [{"description": "\u0080"}]})",
          "\"entertainment[0].description\" holds a character that windows-1252 cannot hold"},
+        {R"({"organization": "a", "organization": "b"})", "\"organization\" is given twice"},
+        {R"({"meals": [{"amount": "1"}, {"amount": "2", "date": "", "amount": "3"}]})",
+         "\"meals[1].amount\" is given twice"},
+        {R"({"fonts": [{}, {"weight": 1, "weight": 1}]})", "\"fonts[1].weight\" is given twice"},
+        {R"({"extra": [[], {"a": {"b": 1, "b": 2}}]})", "\"extra[1].a.b\" is given twice"},
         {"[]", "the JSON must be an object"},
         {"{\"organization\": ", "not valid JSON"},
         {"{\"organization\": \"\xFF\"}", "not valid JSON"},

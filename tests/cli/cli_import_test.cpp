@@ -1,4 +1,5 @@
 #include "cli_runner.h"
+#include "model/kelvora_doc.h"
 #include "model/trip_file.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ const std::string kBankFile = "Konto;DE12 3456\n"
 
 std::unique_ptr<CKelvoraDoc> Load(const CliSandbox& box, const std::string& name) {
     auto doc = std::make_unique<CKelvoraDoc>();
-    ReadTripBytes(box.ReadBytes(name), *doc);
+    static_cast<CTrip&>(*doc) = ReadTripBytes(box.ReadBytes(name));
     return doc;
 }
 

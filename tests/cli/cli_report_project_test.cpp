@@ -1,5 +1,6 @@
 #include "cli_report_support.h"
 #include "model/convert.h"
+#include "model/kelvora_doc.h"
 #include "model/trip_file.h"
 
 #include <algorithm>
@@ -48,8 +49,7 @@ TEST(CliReportProject, PrintsOnlyTheProjectsRecordsWithItsOwnSums) {
     EXPECT_EQ(run.out, "");
     const std::string text = PdfText(box, "harbour.pdf");
 
-    CKelvoraDoc doc;
-    ReadTripBytes(box.ReadBytes("trip.kvr"), doc);
+    const CTrip doc = ReadTripBytes(box.ReadBytes("trip.kvr"));
     std::vector<std::string> wanted = {"Acme Widgets / Sales Harbour",
                                        "Kelvora 03/01/94 - 03/09/94", "Traveler's Name: Pat Doe",
                                        "Base Currency: US $"};

@@ -1,8 +1,11 @@
 #include "cli_report_support.h"
+#include "model/kelvora_doc.h"
 #include "model/trip_file.h"
+#include "tests/support/private_tmpfs.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,8 +59,7 @@ TEST(CliReport, PrintsEveryPageOfTheReportInOrder) {
                                        "Traveler's Name: Pat Doe", "Base Currency: US $"};
     const char* titles[] = {"TRANSPORTATION", "HOTEL", "MEALS", "OTHER", "BUSINESS ENTERTAINMENT"};
     const char* labels[] = {"Transportation", "Hotel", "Meals", "Other", "Business Entertainment"};
-    CKelvoraDoc doc;
-    ReadTripBytes(box.ReadBytes("trip.kvr"), doc);
+    const CTrip doc = ReadTripBytes(box.ReadBytes("trip.kvr"));
     for (Category c : kAllCategories) {
         wanted.push_back(titles[Index(c)]);
         wanted.push_back("Date Receipt # Trans. Currency Amount US $");
@@ -91,6 +93,35 @@ TEST(CliReport, PrintsEveryPageOfTheReportInOrder) {
     EXPECT_EQ(text.find("Page " + std::to_string(pages + 1)), std::string::npos);
 }
 
+TEST(CliReport, PaperOfTheUsersLocaleUnlessGiven) {
+    CliSandbox box;
+    box.Write("trip.kvr", LongTrip());
+    const struct {
+        std::vector<std::string> env;
+        std::vector<std::string> page;
+        const char* paper;
+    } cases[] = {
+        {{"LC_PAPER=en_US.UTF-8"}, {}, "(letter)"},
+        {{"LC_PAPER=fr_CA.UTF-8"}, {}, "(letter)"},
+        {{"LC_PAPER=de_DE.UTF-8"}, {}, "(A4)"},
+        {{"LC_PAPER=en_GB"}, {}, "(A4)"},
+        {{"LC_PAPER=C"}, {}, "(A4)"},
+        {{"LC_PAPER=", "LANG=en_CA.UTF-8"}, {}, "(letter)"},
+        {{"LC_ALL=en_US.UTF-8", "LC_PAPER=de_DE.UTF-8"}, {}, "(letter)"},
+        {{"LC_PAPER=de_DE.UTF-8"}, {"--page", "letter"}, "(letter)"},
+        {{"LC_PAPER=en_US.UTF-8"}, {"--page", "a4"}, "(A4)"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"report", "trip.kvr", "--pdf", "out.pdf"};
+        args.insert(args.end(), c.page.begin(), c.page.end());
+        ASSERT_EQ(box.Run(args, CliSandbox::Output::File, c.env).status, 0);
+        const std::string info =
+            "pdfinfo '" + box.Path("out.pdf") + "' > '" + box.Path("out.txt") + "'";
+        ASSERT_EQ(std::system(info.c_str()), 0);
+        EXPECT_NE(box.Read("out.txt").find(c.paper), std::string::npos) << c.env.back();
+    }
+}
+
 TEST(CliReport, PaperSizeAndErrors) {
     CliSandbox box;
     box.Write("trip.kvr", LongTrip());
@@ -114,12 +145,61 @@ TEST(CliReport, PaperSizeAndErrors) {
         {{"report", "trip.kvr", "--page", "a4"}, "kelvora-cli: no output file given with --pdf\n"},
         {{"report", "missing.kvr", "--pdf", "x.pdf"}, "kelvora-cli: missing.kvr: no such file\n"},
         {{"report", "trip.kvr", "--pdf", "no/such/folder/x.pdf"},
-         "kelvora-cli: Cannot write the file no/such/folder/x.pdf.\n"},
+         "kelvora-cli: no/such/folder/x.pdf: the folder does not exist\n"},
+        {{"report", "trip.kvr", "--pdf", "trip.kvr"},
+         "kelvora-cli: trip.kvr: is the trip itself; give another file for the PDF\n"},
+        {{"report", "trip.kvr", "--pdf", "./link.kvr"},
+         "kelvora-cli: ./link.kvr: is the trip itself; give another file for the PDF\n"},
     };
+    const std::vector<std::uint8_t> trip = box.ReadBytes("trip.kvr");
+    std::filesystem::create_symlink("trip.kvr", box.Path("link.kvr"));
     for (const Case& c : cases) {
         const CliRun run = box.Run(c.args);
         EXPECT_EQ(run.status, 2) << c.message;
         EXPECT_EQ(run.err, c.message);
         EXPECT_FALSE(box.Exists("x.pdf"));
     }
+    EXPECT_EQ(box.ReadBytes("trip.kvr"), trip);
+}
+
+// However little room the disk has left, the PDF is there whole or not at
+// all, and a failure says which file and why.
+TEST(CliReport, APdfOntoAFillingDiskIsWholeOrNothing) {
+    CliSandbox box;
+    box.Write("trip.kvr", LongTrip());
+    ASSERT_EQ(box.Run({"report", "trip.kvr", "--pdf", "whole.pdf"}).status, 0);
+    const std::size_t size = box.Read("whole.pdf").size();
+    std::filesystem::create_directory(box.Path("disk"));
+    const PrivateTmpfs tmpfs(box.Path("disk"), 4 * size + (1 << 20));
+    if (const std::string& why = tmpfs.Why(); !why.empty()) {
+        GTEST_SKIP() << "needs a tmpfs of its own to fill, and there is " << why;
+    }
+    bool failed = false;
+    bool printed = false;
+    for (std::size_t leave = 0; leave <= size + 3 * 4096; leave += size / 6 + 1) {
+        SCOPED_TRACE(std::to_string(leave) + " bytes left of a PDF of " + std::to_string(size));
+        std::filesystem::remove(box.Path("disk/filler"));
+        ASSERT_TRUE(FillUp(box.Path("disk/filler"), box.Path("disk"), leave));
+        const CliRun run = box.Run({"report", "trip.kvr", "--pdf", "disk/out.pdf"});
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(box.Path("disk"))) {
+            left.push_back(entry.path().filename());
+        }
+        std::sort(left.begin(), left.end());
+        if (run.status == 0) {
+            printed = true;
+            EXPECT_EQ(left, (std::vector<std::string>{"filler", "out.pdf"}));
+            const std::string info = "pdfinfo '" + box.Path("disk/out.pdf") + "' >/dev/null 2>&1";
+            EXPECT_EQ(std::system(info.c_str()), 0);
+            EXPECT_EQ(box.Read("disk/out.pdf").size(), size);
+        } else {
+            failed = true;
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.err, "kelvora-cli: disk/out.pdf: the disk is full\n");
+            EXPECT_EQ(left, std::vector<std::string>{"filler"});
+        }
+        std::filesystem::remove(box.Path("disk/out.pdf"));
+    }
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(printed);
 }

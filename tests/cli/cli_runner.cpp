@@ -38,17 +38,33 @@ CliSandbox::~CliSandbox() {
     fs::remove_all(m_dir);
 }
 
-CliRun CliSandbox::Run(const std::vector<std::string>& args) const {
-    std::string command = "cd " + Quoted(m_dir.string()) + " && " + Quoted(KELVORA_CLI);
+CliRun CliSandbox::Run(const std::vector<std::string>& args, Output output,
+                       const std::vector<std::string>& env) const {
+    std::string command = "env -u LC_ALL LC_PAPER=en_US.UTF-8";
+    for (const std::string& assignment : env) {
+        command += " " + Quoted(assignment);
+    }
+    // A command that waits for ever fails its test instead of stopping the run.
+    command += " timeout -k 5 120 " + Quoted(KELVORA_CLI);
     for (const std::string& arg : args) {
         command += " " + Quoted(arg);
     }
     const fs::path out = m_dir / ".run" / "out";
     const fs::path err = m_dir / ".run" / "err";
-    command += " >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
-    const int raw = std::system(command.c_str());
+    const fs::path status = m_dir / ".run" / "status";
+    command += " 2>" + Quoted(err.string());
+    if (output == Output::Pipe) {
+        command = "{ " + command + "; echo $? >" + Quoted(status.string()) + "; } | cat >" +
+                  Quoted(out.string());
+    } else {
+        command += " >" + Quoted(out.string());
+    }
+    const int raw = std::system(("cd " + Quoted(m_dir.string()) + " && " + command).c_str());
     CliRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    if (output == Output::Pipe) {
+        run.status = std::stoi(Slurp(status));
+    }
     run.out = Slurp(out);
     run.err = Slurp(err);
     return run;

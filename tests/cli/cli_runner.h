@@ -19,7 +19,12 @@ public:
     CliSandbox(const CliSandbox&) = delete;
     CliSandbox& operator=(const CliSandbox&) = delete;
 
-    CliRun Run(const std::vector<std::string>& args) const;
+    // Standard output goes into a file, or through a pipe. The tool runs with
+    // the paper of a US locale unless env (NAME=value assignments) says
+    // otherwise.
+    enum class Output { File, Pipe };
+    CliRun Run(const std::vector<std::string>& args, Output output = Output::File,
+               const std::vector<std::string>& env = {}) const;
 
     std::string Path(const std::string& name) const { return (m_dir / name).string(); }
     void Write(const std::string& name, const std::string& bytes) const;

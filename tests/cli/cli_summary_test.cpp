@@ -1,6 +1,7 @@
 #include "cli/cli_host.h"
 #include "cli/commands.h"
 #include "cli_runner.h"
+#include "model/kelvora_doc.h"
 #include "model/trip_file.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "cli_runner.h"
+#include "model/kelvora_doc.h"
 #include "model/trip_file.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +31,8 @@ std::vector<std::uint8_t> SampleTrip(const std::string& base) {
     return WriteTripBytes(doc);
 }
 
-CKelvoraDoc* Load(CliSandbox& box, const std::string& name, CKelvoraDoc& doc) {
-    ReadTripBytes(box.ReadBytes(name), doc);
-    return &doc;
+CTrip Load(CliSandbox& box, const std::string& name) {
+    return ReadTripBytes(box.ReadBytes(name));
 }
 
 TEST(CliRecalc, TotalsTheTripAndPrintsItsWarnings) {
@@ -42,8 +42,7 @@ TEST(CliRecalc, TotalsTheTripAndPrintsItsWarnings) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err,
               "WARNING: Have you entered exchange rates for all transaction currencies?\n");
-    CKelvoraDoc doc;
-    Load(box, "out.kvr", doc);
+    const CTrip doc = Load(box, "out.kvr");
     EXPECT_EQ(doc.List(Category::Transportation)[0]->m_baseAmount, "80.00");
     EXPECT_EQ(doc.List(Category::Transportation)[1]->m_baseAmount, "125.00");
     EXPECT_EQ(doc.Subtotal(Category::Transportation), "205.00");
@@ -58,8 +57,7 @@ TEST(CliRates, RestatesTheRatesAndRecalculates) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err,
               "WARNING: Have you entered exchange rates for all transaction currencies?\n");
-    CKelvoraDoc doc;
-    Load(box, "out.kvr", doc);
+    const CTrip doc = Load(box, "out.kvr");
     EXPECT_EQ(doc.m_rates[0], "1.0");
     EXPECT_EQ(doc.m_rates[1], "80.0000");
     EXPECT_EQ(doc.m_rates[2], "0.0");
@@ -81,8 +79,7 @@ TEST(CliSort, SortsEachCategoryByDate) {
     box.Write("in.kvr", SampleTrip("US $"));
     const CliRun run = box.Run({"sort", "in.kvr", "in.kvr"});
     ASSERT_EQ(run.status, 0) << run.err;
-    CKelvoraDoc doc;
-    Load(box, "in.kvr", doc);
+    const CTrip doc = Load(box, "in.kvr");
     EXPECT_EQ(doc.List(Category::Transportation)[0]->m_date, "01/15/95");
     EXPECT_EQ(doc.List(Category::Transportation)[1]->m_date, "12/31/95");
     EXPECT_EQ(box.Files(), std::vector<std::string>{"in.kvr"});
@@ -101,6 +98,7 @@ TEST(CliCsv, ListsTheTransactionsOfTheReport) {
     // Two hotel records, the first blank: both are listed.
     doc.List(Category::Hotel).push_back(NewRecord(Category::Hotel));
     doc.List(Category::Hotel).back()->m_amount = "80";
+    doc.List(Category::Hotel).back()->m_currency = "Company scrip";
     doc.List(Category::Hotel).back()->Fields()[6]->assign("2");
     CRecord& other = *doc.List(Category::Other).front();
     other.m_amount = "";
@@ -110,13 +108,14 @@ TEST(CliCsv, ListsTheTransactionsOfTheReport) {
     const CliRun run = box.Run({"csv", "in.kvr"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
-              "category,date,receipt,currency,amount,base_amount,project,from,to,mode,hotel_name,"
-              "location,nights,price_per_night,establishment,meal_type,description\r\n"
-              "transportation,05/01/95,,Japan \xC2\xA5,12.50,,1,\"Gare du Nord, Paris\","
+              "category,date,receipt,currency,currency_code,amount,base_amount,project,from,to,"
+              "mode,hotel_name,location,nights,price_per_night,establishment,meal_type,"
+              "description\r\n"
+              "transportation,05/01/95,,Japan \xC2\xA5,JPY,12.50,,1,\"Gare du Nord, Paris\","
               "\"the \"\"old\"\" town\",,,,,,,,\r\n"
-              "hotel,,,,,,,,,,,,,,,,\r\n"
-              "hotel,,,,80,,,,,,,,2,,,,\r\n"
-              "other,,,,,,,,,,,,,,,,\"line one\r\nline two\"\r\n");
+              "hotel,,,,,,,,,,,,,,,,,\r\n"
+              "hotel,,,Company scrip,,80,,,,,,,,2,,,,\r\n"
+              "other,,,,,,,,,,,,,,,,,\"line one\r\nline two\"\r\n");
 }
 
 TEST(CliCommands, AFailedWriteLeavesTheOldFileAndNoPartialFile) {

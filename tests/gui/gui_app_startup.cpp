@@ -114,8 +114,8 @@ void StartupTest::reportMenuHasEveryItem() {
     QVERIFY(sorting != nullptr);
     QCOMPARE(MenuTexts(sorting), QStringList({"by &Date", "by &Project/Client"}));
     QCOMPARE(MenuTexts(FindMenu(bar, "&Data")),
-             QStringList(
-                 {"&Names/Rates", "&Transport", "&Hotel", "&Meals", "&Other", "&Bus. Entertain."}));
+             QStringList({"&Names/Rates", "&Transport", "&Hotel", "&Meals", "&Other",
+                          "&Bus. Entertain.", "-", "&Receipts..."}));
     QCOMPARE(MenuTexts(FindMenu(bar, "F&onts")), QStringList({"&Screen Fonts", "&Printer Fonts"}));
     QMenu* window = FindMenu(bar, "&Window");
     QCOMPARE(MenuTexts(window).mid(0, 4),

@@ -1,17 +1,25 @@
+#include "app/about_dlg.h"
 #include "dialogs/active_trip.h"
 #include "model/document.h"
 #include "model/kelvora_doc.h"
 #include "platform/base/command_ids.h"
+#include "platform/dialog/message_box.h"
 #include "platform/doc/view.h"
 #include "platform/frame/mdi_child.h"
 #include "platform/frame/multi_doc_template.h"
 #include "platform/frame/toolbar.h"
+#include "platform/print/printer.h"
 #include "tests/gui/support_app.h"
 
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -38,6 +46,40 @@ QStringList FrameTitles(CAppFixture& app) {
     return titles;
 }
 
+// What the first dialog to show itself showed, seen from the event that
+// shows it.
+class CShowWatch : public QObject {
+public:
+    CShowWatch() { qApp->installEventFilter(this); }
+    ~CShowWatch() override { qApp->removeEventFilter(this); }
+
+    bool seen = false;
+    QString caption;
+    QWindow* owner = nullptr;
+    Qt::WindowFlags flags;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (!seen && dialog != nullptr && event->type() == QEvent::Show) {
+            seen = true;
+            caption = dialog->windowTitle();
+            owner = dialog->windowHandle() != nullptr ? dialog->windowHandle()->transientParent()
+                                                      : nullptr;
+            flags = dialog->windowFlags();
+        }
+        return false;
+    }
+};
+
+// Two windows on Kvr1 and one on Kvr2 in a 900 by 700 main window.
+std::vector<CMDIChildWnd*> OpenThreeWindows(CAppFixture& app) {
+    app.Frame().resize(900, 700);
+    app.Command(ID_WINDOW_NEW);
+    app.Command(ID_FILE_NEW);
+    return app.Frame().ChildFrames();
+}
+
 } // namespace
 
 class WindowsTest : public QObject {
@@ -47,6 +89,11 @@ private slots:
     void tileCascadeAndArrangeIcons();
     void newWindowsOpenInsideTheWorkspace();
     void cascadeKeepsWindowsUsable();
+    void minimizedWindowsStayInView();
+    void maximizedWindowNamesItselfInTheMainTitle();
+    void dialogsBelongToTheMainWindowAndCannotBeMinimized();
+    void messageBoxesAreWideEnoughForTheirCaption();
+    void standardDialogsStayReadableInADarkPalette();
     void routeAsksViewThenDocumentThenFrameThenApplication();
     void editCommandsAreDisabled();
     void acceleratorsRunEnabledCommandsOnly();
@@ -76,10 +123,7 @@ void WindowsTest::newWindowShowsTheSameTrip() {
 
 void WindowsTest::tileCascadeAndArrangeIcons() {
     CAppFixture app;
-    app.Frame().resize(900, 700);
-    app.Command(ID_WINDOW_NEW);
-    app.Command(ID_FILE_NEW);
-    const auto frames = app.Frame().ChildFrames();
+    const auto frames = OpenThreeWindows(app);
     QCOMPARE(frames.size(), std::size_t(3));
 
     frames[0]->showMaximized();
@@ -156,6 +200,149 @@ void WindowsTest::cascadeKeepsWindowsUsable() {
         lefts << g.left();
     }
     QCOMPARE(lefts.size(), 3);
+}
+
+void WindowsTest::minimizedWindowsStayInView() {
+    // Cascade and Tile leave the row of minimized windows free, and Arrange
+    // Icons brings them above any window that covers them.
+    CAppFixture app;
+    const auto frames = OpenThreeWindows(app);
+    QCOMPARE(frames.size(), std::size_t(3));
+    CMDIChildWnd* icon = frames[1];
+    icon->showMinimized();
+    const QRect area = app.Frame().MdiArea()->viewport()->rect();
+    for (unsigned arrange : {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ}) {
+        app.Command(arrange);
+        QCOMPARE(icon->geometry().bottom() + 1, area.height());
+        for (CMDIChildWnd* f : {frames[0], frames[2]}) {
+            QVERIFY2(!f->geometry().intersects(icon->geometry()),
+                     qPrintable(QString::number(arrange)));
+        }
+    }
+
+    frames[0]->setGeometry(area);
+    frames[0]->raise();
+    app.Command(ID_WINDOW_ARRANGE);
+    const QList<QMdiSubWindow*> stacking =
+        app.Frame().MdiArea()->subWindowList(QMdiArea::StackingOrder);
+    QVERIFY(stacking.indexOf(icon) > stacking.indexOf(frames[0]));
+    QCOMPARE(icon->geometry().bottom() + 1, area.height());
+}
+
+void WindowsTest::maximizedWindowNamesItselfInTheMainTitle() {
+    CAppFixture app;
+    CDocument* trip = GetActiveTrip();
+    QVERIFY(app.App().GetDocManager().DoSave(*trip, app.PathIn("small.kvr").toStdString()));
+    app.Command(ID_WINDOW_NEW);
+    app.Frame().MDIGetActive()->showMaximized();
+    QCOMPARE(app.Frame().windowTitle(), QString("Kelvora - [small.kvr:2]"));
+    app.Frame().MdiArea()->activatePreviousSubWindow();
+    QCOMPARE(app.Frame().windowTitle(), QString("Kelvora - [small.kvr:1]"));
+
+    app.Frame().MDIGetActive()->close();
+    QTRY_COMPARE(app.Frame().ChildFrames().size(), std::size_t(1));
+    QTRY_COMPARE(app.Frame().windowTitle(), QString("Kelvora - [small.kvr]"));
+    app.Frame().MDIGetActive()->showNormal();
+    QCOMPARE(app.Frame().windowTitle(), QString("Kelvora - small.kvr"));
+}
+
+void WindowsTest::dialogsBelongToTheMainWindowAndCannotBeMinimized() {
+    // A dialog left without an owner is a window of its own to the window
+    // manager: minimized alone, it would leave the main window blocked with
+    // no dialog in view.
+    CAppFixture app;
+    app.Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&app.Frame()));
+    for (unsigned command :
+         {ID_DATA_TRANSPORT, ID_DATA_NAMESRATES, ID_SORT_PROJECT, ID_APP_ABOUT}) {
+        app.Command(ID_VIEW_REPORT);
+        QWindow* owner = nullptr;
+        Qt::WindowFlags flags;
+        auto seen = WhenModal([&](QWidget* dialog) {
+            owner = dialog->windowHandle()->transientParent();
+            flags = dialog->windowFlags();
+            QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+            return true;
+        });
+        auto warning =
+            command == ID_DATA_NAMESRATES ? AnswerNextMessageBox(QMessageBox::Ok) : nullptr;
+        app.Command(command);
+        QVERIFY2(*seen, qPrintable(QString::number(command)));
+        QVERIFY2(owner == app.Frame().windowHandle(), qPrintable(QString::number(command)));
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    }
+    // The title dialog shows and ends while File > New runs.
+    CShowWatch watch;
+    app.Command(ID_FILE_NEW);
+    QVERIFY(watch.seen);
+    QCOMPARE(watch.caption, QString("Kelvora Accounting"));
+    QVERIFY(watch.owner == app.Frame().windowHandle());
+    QVERIFY(!(watch.flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+}
+
+void WindowsTest::messageBoxesAreWideEnoughForTheirCaption() {
+    CAppFixture app;
+    int width = 0;
+    int captionWidth = 0;
+    auto seen = WhenModal([&](QWidget* box) {
+        QFont bold = box->font();
+        bold.setBold(true);
+        width = box->width();
+        captionWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+        QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
+        return true;
+    });
+    AfxMessageBox("Failed.", MsgIcon::Exclamation);
+    QVERIFY(*seen);
+    QVERIFY2(width > captionWidth, qPrintable(QString("%1 %2").arg(width).arg(captionWidth)));
+}
+
+void WindowsTest::standardDialogsStayReadableInADarkPalette() {
+    // A dark desktop: light text on dark boxes. The program's grey and black
+    // belong to its own dialogs and message boxes; the standard ones keep the
+    // desktop's colours.
+    const QPalette desktop = QApplication::palette();
+    QPalette dark(QColor(53, 53, 53), QColor(45, 45, 45));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        dark.setColor(role, QColor(230, 230, 230));
+    }
+    dark.setColor(QPalette::Base, QColor(25, 25, 25));
+    QApplication::setPalette(dark);
+    auto readable = [](const QWidget& w) {
+        const QPalette p = w.palette();
+        return std::abs(qGray(p.color(QPalette::Text).rgb()) -
+                        qGray(p.color(QPalette::Base).rgb())) > 100 &&
+               std::abs(qGray(p.color(QPalette::WindowText).rgb()) -
+                        qGray(p.color(QPalette::Window).rgb())) > 100;
+    };
+    {
+        CAppFixture app;
+        QFileDialog files(&app.Frame());
+        QFontDialog fonts(&app.Frame());
+        QPrintDialog print(&AppPrinter(), &app.Frame());
+        for (QWidget* w : std::initializer_list<QWidget*>{&files, &fonts, &print}) {
+            QVERIFY2(readable(*w), w->metaObject()->className());
+        }
+        QListView* list = files.findChild<QListView*>();
+        QVERIFY(list != nullptr && readable(*list));
+
+        CAboutDlg about(&app.Frame());
+        about.Create();
+        QCOMPARE(about.palette().color(QPalette::Window), QColor(192, 192, 192));
+        QVERIFY(readable(about));
+        about.close();
+        bool boxReadable = false;
+        auto seen = WhenModal([&](QWidget* box) {
+            boxReadable =
+                readable(*box) && box->palette().color(QPalette::Window) == QColor(192, 192, 192);
+            QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
+            return true;
+        });
+        AfxMessageBox("Failed.", MsgIcon::Exclamation);
+        QVERIFY(*seen);
+        QVERIFY(boxReadable);
+    }
+    QApplication::setPalette(desktop);
 }
 
 void WindowsTest::routeAsksViewThenDocumentThenFrameThenApplication() {

@@ -6,6 +6,8 @@
 #include "app/about_dlg.h"
 #include "dialogs/projects_dlg.h"
 #include "dialogs/rates_dlg.h"
+#include "dialogs/receipt_number_dlg.h"
+#include "dialogs/receipts_dlg.h"
 #include "dialogs/record_editor_factory.h"
 #include "platform/base/command_ids.h"
 #include "tests/gui/support_app.h"
@@ -151,7 +153,7 @@ void DialogAccessTest::editors_data() {
                                    {{1019, "Hotel Name", "", {"Hotel Name"}},
                                     {1020, "Location", "", {"Location"}},
                                     {1021, "No. of Nights", "", {"No. of Nights"}},
-                                    {1022, "Price per Night", "@", {"@"}}});
+                                    {1022, "Price per Night", "@", {}}});
     QTest::newRow("meals") << 2
                            << Plus(Plus(EditorCommon(1017), amount),
                                    {{1028, "Estab Name", "", {"Estab Name"}},
@@ -171,25 +173,28 @@ void DialogAccessTest::editors() {
 
 void DialogAccessTest::namesRates() {
     CRatesDlg dlg;
-    // A column heading ties to the first row it heads; the rows are named by
-    // column and row, whatever they show.
+    // The rows are named by column and row, whatever they show; a column
+    // heading describes the first row it heads.
     dlg.m_header.names[2] = "US $";
     CheckDialog(dlg, {
                          {1044, "Organization/Department", "", {"Organization/Department"}},
                          {1056, "Traveler's Name", "", {"Traveler's Name"}},
                          {1045, "Travel Dates", "", {"Travel Dates"}},
                          {1085, "Base Currency", "", {"Base Currency"}},
-                         {1076, "Currency 1", "Currency Names", {"Currency Names"}},
-                         {1046, "Rate 1", "Rates (xx.xxxx)", {"Rates (xx.xxxx)"}},
+                         {1076, "Currency 1", "Currency Names", {}},
+                         {1046, "Rate 1", "Rates (xx.xxxx)", {}},
                          {1078, "Currency 3", "", {}},
                          {1048, "Rate 3", "", {}},
-                         {1081, "Currency 6", "Currency Names", {"Currency Names"}},
+                         {1081, "Currency 6", "Currency Names", {}},
                          {1084, "Currency 10", "", {}},
                          {1055, "Rate 10", "", {}},
                      });
     QAccessibleInterface* third =
         QAccessible::queryAccessibleInterface(dlg.GetDlgItem(CRatesDlg::kNameIds[2]));
     QCOMPARE(third->text(QAccessible::Value), QString("US $"));
+    // Readers look for what a combo box shows in its text.
+    QVERIFY(third->textInterface() != nullptr);
+    QCOMPARE(third->textInterface()->text(0, -1), QString("US $"));
 }
 
 void DialogAccessTest::projectsAndAbout() {
@@ -202,6 +207,13 @@ void DialogAccessTest::projectsAndAbout() {
     }
     CAboutDlg about;
     CheckDialog(about, {});
+    // The receipt dialogs: nothing of theirs may go unnamed either.
+    CReceiptNumberDlg number;
+    CheckDialog(number, {});
+    CRecordingHost host;
+    auto trip = NewDialogTrip(host);
+    CReceiptsDlg receipts(*trip);
+    CheckDialog(receipts, {});
 }
 
 void DialogAccessTest::projectButtonsFollowTheirNames() {
@@ -235,6 +247,11 @@ void DialogAccessTest::projectsReachedAndChosenByKeyboard() {
     auto acted = WhenModal([&](QWidget* w) {
         if (w != &dlg) {
             return false;
+        }
+        // Only an active window takes the focus, and a busy machine may be
+        // slow to activate it.
+        if (!QTest::qWaitForWindowActive(&dlg)) {
+            qWarning("the Projects/Clients dialog did not become active");
         }
         dlg.GetDlgItem(CProjectsDlg::kNameIds[4])->setFocus();
         key(Qt::Key_Tab);                    // into the group: the first button

@@ -7,6 +7,7 @@
 #include "dialogs/record_editor_factory.h"
 #include "dialogs/taxi_dlg.h"
 #include "platform/base/command_ids.h"
+#include "tests/gui/support_app.h"
 #include "tests/gui/support_dialogs.h"
 
 #include <QtTest>
@@ -41,8 +42,8 @@ class EditorBrowseTest : public QObject {
 private slots:
     void opensAtFirstRecordWithCounter();
     void previousAndNextStopAtTheEnds();
-    void typingIsDroppedByNextDoneAndEscape();
-    void transportEnterChecksAndCloses();
+    void closingAsksBeforeDroppingTyping();
+    void yesChecksAsSaveDoes();
     void enterInOtherEditorsIsDone();
     void descriptionEnterStartsNewLine();
     void saveKeepsUntouchedTextsAsTheyWere();
@@ -100,39 +101,73 @@ void EditorBrowseTest::previousAndNextStopAtTheEnds() {
     QVERIFY(!doc->IsModified());
 }
 
-void EditorBrowseTest::typingIsDroppedByNextDoneAndEscape() {
-    struct Case {
+// Done, Escape, the close box and Enter (which in the Transport editor ends
+// it like OK) ask before they drop typing; Yes saves as Save does.
+void EditorBrowseTest::closingAsksBeforeDroppingTyping() {
+    struct Closer {
         const char* name;
         std::function<void(CDialog&)> close;
+        int result;
     };
-    const Case cases[] = {
-        {"Done", [](CDialog& d) { Click(d, IDC_EDITOR_DONE); }},
-        {"Escape", [](CDialog& d) { Press(d, Qt::Key_Escape); }},
-        {"close box", [](CDialog& d) { d.close(); }},
+    const Closer closers[] = {
+        {"Done", [](CDialog& d) { Click(d, IDC_EDITOR_DONE); }, IDCANCEL},
+        {"Escape", [](CDialog& d) { Press(d, Qt::Key_Escape); }, IDCANCEL},
+        {"close box", [](CDialog& d) { d.close(); }, IDCANCEL},
+        {"Enter", [](CDialog& d) { Press(d, Qt::Key_Return); }, IDOK},
     };
-    for (const Case& c : cases) {
+    const QMessageBox::StandardButton answers[] = {QMessageBox::Yes, QMessageBox::No,
+                                                   QMessageBox::Cancel};
+    for (const Closer& c : closers) {
+        for (QMessageBox::StandardButton answer : answers) {
+            const QByteArray where = QByteArray(c.name) + " answered " + QByteArray::number(answer);
+            CRecordingHost host;
+            auto doc = NewDialogTrip(host);
+            AddThreeTrips(*doc);
+            CTaxiDlg dlg(*doc);
+            dlg.OpenAt(0);
+            const int result = RunModal(dlg, [&](CDialog& d) {
+                TypeInto(d, CTaxiDlg::IDC_DATE, "08/08/88");
+                TypeInto(d, CTaxiDlg::IDC_AMOUNT, "5");
+                ShownMessage asked = AnswerMessage([&] { c.close(d); }, answer);
+                QVERIFY2(asked.seen, where);
+                QCOMPARE(asked.text, std::string("Save changes to this record?"));
+                QCOMPARE(asked.caption, std::string("Kelvora"));
+                QCOMPARE(asked.icon, QMessageBox::Question);
+                if (answer == QMessageBox::Cancel) {
+                    QVERIFY2(d.isVisible(), where);
+                    QCOMPARE(TextOf(d, CTaxiDlg::IDC_DATE), QString("08/08/88"));
+                    AnswerMessage([&] { c.close(d); }, QMessageBox::No);
+                }
+            });
+            QVERIFY2(!dlg.isVisible(), where);
+            QCOMPARE(result, c.result);
+            const bool saved = answer == QMessageBox::Yes;
+            QCOMPARE(Trip(*doc, 0).m_date, std::string(saved ? "08/08/88" : "01/01/93"));
+            QCOMPARE(Trip(*doc, 0).m_amount, std::string(saved ? "5" : "100"));
+            QCOMPARE(doc->IsModified(), saved);
+        }
+        // Nothing typed, or only what has been saved: closing asks nothing.
         CRecordingHost host;
         auto doc = NewDialogTrip(host);
         AddThreeTrips(*doc);
         CTaxiDlg dlg(*doc);
         dlg.OpenAt(0);
-        RunModal(dlg, [&](CDialog& d) {
-            TypeInto(d, CTaxiDlg::IDC_DATE, "09/09/99");
+        const int result = RunModal(dlg, [&](CDialog& d) {
+            TypeInto(d, CTaxiDlg::IDC_MODE, "Bus");
+            Click(d, IDC_EDITOR_SAVE);
             Click(d, IDC_EDITOR_NEXT);
-            Click(d, IDC_EDITOR_PREVIOUS);
-            QCOMPARE(TextOf(d, CTaxiDlg::IDC_DATE), QString("01/01/93"));
-            TypeInto(d, CTaxiDlg::IDC_DATE, "08/08/88");
-            TypeInto(d, CTaxiDlg::IDC_AMOUNT, "5");
-            c.close(d);
+            Item(d, CTaxiDlg::IDC_FROM)->setFocus();
+            ShownMessage asked = AnswerMessage([&] { c.close(d); }, QMessageBox::Cancel);
+            QVERIFY2(!asked.seen, c.name);
         });
         QVERIFY2(!dlg.isVisible(), c.name);
-        QCOMPARE(Trip(*doc, 0).m_date, std::string("01/01/93"));
-        QCOMPARE(Trip(*doc, 0).m_amount, std::string("100"));
-        QVERIFY2(!doc->IsModified(), c.name);
+        QCOMPARE(result, c.result);
+        QCOMPARE(Trip(*doc, 0).m_mode, std::string("Bus"));
     }
 }
 
-void EditorBrowseTest::transportEnterChecksAndCloses() {
+// Yes runs the checks of Save: a box over its limit keeps the editor open.
+void EditorBrowseTest::yesChecksAsSaveDoes() {
     CRecordingHost host;
     auto doc = NewDialogTrip(host);
     AddThreeTrips(*doc);
@@ -140,20 +175,19 @@ void EditorBrowseTest::transportEnterChecksAndCloses() {
     dlg.OpenAt(0);
     const int result = RunModal(dlg, [&](CDialog& d) {
         TypeInto(d, CTaxiDlg::IDC_DATE, "10/10/1993");
-        ShownMessage tooLong = ExpectMessage([&] { Press(d, Qt::Key_Return); });
-        QCOMPARE(tooLong.text, std::string("Please enter no more than 9 characters."));
-        QCOMPARE(tooLong.caption, std::string("Kelvora Windows Application"));
-        QVERIFY(d.isVisible());
-        TypeInto(d, CTaxiDlg::IDC_DATE, "10/10/93");
-        TypeInto(d, CTaxiDlg::IDC_AMOUNT, "777");
+        const auto seen = AnswerMessageBoxes({QMessageBox::Yes, QMessageBox::Ok});
         Press(d, Qt::Key_Return);
+        QCOMPARE(seen[0]->text, QString("Save changes to this record?"));
+        QCOMPARE(seen[1]->text, QString("Please enter no more than 9 characters."));
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.focusWidget(), Item(d, CTaxiDlg::IDC_DATE));
+        TypeInto(d, CTaxiDlg::IDC_DATE, "10/10/93");
+        AnswerMessage([&] { Press(d, Qt::Key_Return); }, QMessageBox::Yes);
     });
     QCOMPARE(result, int(IDOK));
-    // Enter reads the boxes but writes no record.
-    QCOMPARE(Trip(*doc, 0).m_date, std::string("01/01/93"));
-    QCOMPARE(Trip(*doc, 0).m_amount, std::string("100"));
+    QCOMPARE(Trip(*doc, 0).m_date, std::string("10/10/93"));
     QCOMPARE(dlg.Values().m_date, std::string("10/10/93"));
-    QVERIFY(!doc->IsModified());
+    QVERIFY(doc->IsModified());
 }
 
 void EditorBrowseTest::enterInOtherEditorsIsDone() {
@@ -166,7 +200,8 @@ void EditorBrowseTest::enterInOtherEditorsIsDone() {
         const int result = RunModal(*dlg, [&](CDialog& d) {
             TypeInto(d, CHotelDlg::IDC_DATE, "12/12/93");
             TypeInto(d, CHotelDlg::IDC_AMOUNT, "12345678901234567890123");
-            Press(d, Qt::Key_Return);
+            ShownMessage asked = AnswerMessage([&] { Press(d, Qt::Key_Return); }, QMessageBox::No);
+            QCOMPARE(asked.text, std::string("Save changes to this record?"));
         });
         QCOMPARE(result, int(IDCANCEL));
         QCOMPARE(doc->List(c).front()->m_date, std::string(" "));

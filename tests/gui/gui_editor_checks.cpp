@@ -77,6 +77,7 @@ private slots:
     void tooLongTextStopsSave();
     void firstFailureInExchangeOrderWins();
     void counterMustBeAnInteger();
+    void amountMustReadAsANumber();
     void unlimitedBoxesTakeLongTexts();
     void onlyWindows1252CanBeTyped();
 };
@@ -131,7 +132,7 @@ void EditorChecksTest::firstFailureInExchangeOrderWins() {
         ShownMessage seen = ExpectMessage([&] { Click(d, IDC_EDITOR_SAVE); });
         QCOMPARE(seen.text, std::string("Please enter no more than 20 characters."));
         QCOMPARE(d.focusWidget(), Item(d, CHotelDlg::IDC_AMOUNT));
-        Click(d, IDC_EDITOR_DONE);
+        AnswerMessage([&] { Click(d, IDC_EDITOR_DONE); }, QMessageBox::No);
     });
     QVERIFY(!doc->IsModified());
 }
@@ -162,7 +163,7 @@ void EditorChecksTest::counterMustBeAnInteger() {
                 QCOMPARE(seen.icon, QMessageBox::NoIcon);
                 QCOMPARE(d.focusWidget(), Item(d, IDC_EDITOR_COUNTER));
             }
-            Click(d, IDC_EDITOR_DONE);
+            AnswerMessage([&] { Click(d, IDC_EDITOR_DONE); }, QMessageBox::No);
         });
         QCOMPARE(dlg.GetRecordCounter(), c.counter);
         // The counter is the editor's own: the list keeps its one record.
@@ -170,6 +171,49 @@ void EditorChecksTest::counterMustBeAnInteger() {
         QCOMPARE(doc->List(Category::Entertainment).front()->m_date,
                  std::string(c.ok ? "06/06/93" : " "));
         QCOMPARE(doc->IsModified(), c.ok);
+    }
+}
+
+// The amounts "18,90" and "12 EUR" would be counted as 18 and 12.
+void EditorChecksTest::amountMustReadAsANumber() {
+    struct Case {
+        QString typed;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"18,90", false}, {"12 EUR", false}, {"1e3", true}, {"-5", true}, {" 7 ", true},
+    };
+    for (Category category : kAllCategories) {
+        // The Transport editor's Amount box is 1005, the others' 1023.
+        const int amountId = category == Category::Transportation ? int(CTaxiDlg::IDC_AMOUNT)
+                                                                  : int(CHotelDlg::IDC_AMOUNT);
+        for (const Case& c : cases) {
+            const QByteArray where =
+                c.typed.toUtf8() + " in editor of category " + QByteArray::number(Index(category));
+            CRecordingHost host;
+            auto doc = NewDialogTrip(host);
+            auto dlg = MakeRecordEditor(*doc, category);
+            dlg->OpenAt(0);
+            RunModal(*dlg, [&](CDialog& d) {
+                TypeInto(d, amountId, c.typed);
+                ShownMessage seen = ExpectMessage([&] { Click(d, IDC_EDITOR_SAVE); });
+                QCOMPARE(seen.seen, !c.kept);
+                if (!c.kept) {
+                    QCOMPARE(seen.text, "The Amount box holds \"" + c.typed.toStdString() +
+                                            "\", which is not a number. Use a point for "
+                                            "decimals, with no commas, currency signs or "
+                                            "letters: for example 1250.50.");
+                    QCOMPARE(seen.caption, std::string("Kelvora Windows Application"));
+                    QCOMPARE(seen.icon, QMessageBox::Warning);
+                    QVERIFY2(d.focusWidget() == Item(d, amountId), where);
+                    QCOMPARE(SelectedText(Item(d, amountId)), c.typed);
+                }
+                AnswerMessage([&] { Click(d, IDC_EDITOR_DONE); }, QMessageBox::No);
+            });
+            QCOMPARE(doc->List(category).front()->m_amount,
+                     c.kept ? c.typed.toStdString() : std::string(" "));
+            QCOMPARE(doc->IsModified(), c.kept);
+        }
     }
 }
 
@@ -197,8 +241,8 @@ void EditorChecksTest::onlyWindows1252CanBeTyped() {
     COtherDlg dlg(*doc);
     dlg.OpenAt(0);
     RunModal(dlg, [&](CDialog& d) {
-        TypeInto(d, COtherDlg::IDC_AMOUNT, QString::fromUtf8("1€2→3"));
-        QCOMPARE(TextOf(d, COtherDlg::IDC_AMOUNT), QString::fromUtf8("1€23"));
+        TypeInto(d, COtherDlg::IDC_RECEIPT, QString::fromUtf8("1€2→3"));
+        QCOMPARE(TextOf(d, COtherDlg::IDC_RECEIPT), QString::fromUtf8("1€23"));
         TypeInto(d, COtherDlg::IDC_DESCRIPTION, QString::fromUtf8("Café 日本 ü"));
         QCOMPARE(TextOf(d, COtherDlg::IDC_DESCRIPTION), QString::fromUtf8("Café  ü"));
         TypeInto(d, IDC_EDITOR_PROJECT, QString::fromUtf8("Ω5"));
@@ -206,8 +250,8 @@ void EditorChecksTest::onlyWindows1252CanBeTyped() {
         Click(d, IDC_EDITOR_DONE);
     });
     const auto& r = static_cast<const COther&>(*doc->List(Category::Other).front());
-    QCOMPARE(r.m_amount, std::string("1\x80"
-                                     "23"));
+    QCOMPARE(r.m_receipt, std::string("1\x80"
+                                      "23"));
     QCOMPARE(r.m_description, std::string("Caf\xE9  \xFC"));
     QCOMPARE(r.m_project, std::string("5"));
 }

@@ -4,14 +4,21 @@
 #include "platform/base/command_ids.h"
 #include "platform/frame/mdi_child.h"
 #include "tests/gui/support_app.h"
+#include "tests/support/failing_file_system.h"
+#include "tests/support/private_tmpfs.h"
+#include "tests/support/special_files.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTest>
+#include <filesystem>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace {
@@ -35,6 +42,15 @@ QByteArray NewTripBytes(CAppFixture& app) {
     return ReadFileBytes(path);
 }
 
+// A new trip saved at path and opened from there, in the active window.
+CKelvoraDoc& OpenNewTripAt(CAppFixture& app, const QString& path) {
+    if (!WriteFileBytes(path, NewTripBytes(app)) ||
+        app.App().OpenDocumentFile(path.toStdString()) == nullptr) {
+        qFatal("could not open a new trip from %s", qPrintable(path));
+    }
+    return ActiveTrip();
+}
+
 } // namespace
 
 class FileCommandsTest : public QObject {
@@ -46,6 +62,11 @@ private slots:
     void unreadableFilesOpenNoWindow_data();
     void unreadableFilesOpenNoWindow();
     void openingAnOpenFileActivatesIt();
+    void specialFilesOpenNoWindowAndDoNotWait();
+    void everyFailedSaveHasItsMessage_data();
+    void everyFailedSaveHasItsMessage();
+    void saveOntoAFullDiskSaysSoAndKeepsTheOldFile();
+    void fileDialogsKeepOutOfTheUsersSettings();
     void closingModifiedTripAsks();
     void saveOnUntitledTripRunsSaveAs();
     void failedSaveKeepsOldFileAndModifiedMark();
@@ -188,6 +209,160 @@ void FileCommandsTest::openingAnOpenFileActivatesIt() {
     QCOMPARE(app.App().OpenDocumentFile(path.toStdString()), first);
     QCOMPARE(app.Frame().ChildFrames().size(), std::size_t(3));
     QCOMPARE(app.Frame().windowTitle(), QString("Kelvora - trip.kvr"));
+
+    // The same file by way of a link in another folder, a hard link and a
+    // path of its own spelling is the same trip too: one document, whose
+    // saves cannot overwrite another's.
+    QVERIFY(QDir(app.Dir()).mkdir("link"));
+    QVERIFY(QFile::link(path, app.PathIn("link/trip.kvr")));
+    QVERIFY(::link(path.toLocal8Bit().constData(),
+                   app.PathIn("hard.kvr").toLocal8Bit().constData()) == 0);
+    for (const QString& other :
+         {app.PathIn("link/trip.kvr"), app.PathIn("hard.kvr"), app.PathIn("link/../trip.kvr")}) {
+        app.Command(ID_FILE_NEW);
+        QCOMPARE(app.App().OpenDocumentFile(other.toStdString()), first);
+        QCOMPARE(app.Frame().windowTitle(), QString("Kelvora - trip.kvr"));
+    }
+    QCOMPARE(app.App().GetDocManager().Documents().size(), std::size_t(6));
+}
+
+void FileCommandsTest::specialFilesOpenNoWindowAndDoNotWait() {
+    CAppFixture app;
+    QVERIFY(MakeFifo(app.PathIn("fifo.kvr").toStdString()));
+    QVERIFY(QDir(app.Dir()).mkdir("folder.kvr"));
+    for (const QString& path :
+         {app.PathIn("fifo.kvr"), app.PathIn("folder.kvr"), QString("/dev/zero")}) {
+        QElapsedTimer clock;
+        clock.start();
+        auto seen = AnswerNextMessageBox(QMessageBox::Ok);
+        QVERIFY(app.App().OpenDocumentFile(path.toStdString()) == nullptr);
+        QVERIFY2(seen->seen, qPrintable(path));
+        QCOMPARE(seen->text, QString("Failed to open document."));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(path));
+        QCOMPARE(app.Frame().ChildFrames().size(), std::size_t(1));
+    }
+    QCOMPARE(KindOf(app.PathIn("fifo.kvr").toStdString()), unsigned{S_IFIFO});
+}
+
+void FileCommandsTest::everyFailedSaveHasItsMessage_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("message");
+    using Step = FailingFileSystem::Step;
+    const QString readOnly = "Unable to write to %1, it is read-only or opened by someone else.";
+    QTest::newRow("write, disk full")
+        << int(Step::Write) << ENOSPC << "Destination disk drive is full.";
+    QTest::newRow("write, quota") << int(Step::Write) << EDQUOT
+                                  << "Destination disk drive is full.";
+    QTest::newRow("flush, disk full")
+        << int(Step::Fsync) << ENOSPC << "Destination disk drive is full.";
+    QTest::newRow("close, quota") << int(Step::Close) << EDQUOT
+                                  << "Destination disk drive is full.";
+    QTest::newRow("create, read-only") << int(Step::Open) << EROFS << readOnly;
+    QTest::newRow("create, denied") << int(Step::Open) << EACCES << readOnly;
+    QTest::newRow("permissions, denied") << int(Step::Fchmod) << EPERM << readOnly;
+    QTest::newRow("write, lost") << int(Step::Write) << EIO << "Failed to save document.";
+    QTest::newRow("rename, another device")
+        << int(Step::Rename) << EXDEV << "Failed to save document.";
+}
+
+void FileCommandsTest::everyFailedSaveHasItsMessage() {
+    QFETCH(int, step);
+    QFETCH(int, error);
+    QFETCH(QString, message);
+    CAppFixture app;
+    const QString path = app.PathIn("trip.kvr");
+    CKelvoraDoc& trip = OpenNewTripAt(app, path);
+    const QByteArray before = ReadFileBytes(path);
+    trip.m_organization = "changed";
+    trip.SetModifiedFlag(true);
+
+    FailingFileSystem failing;
+    failing.error = error;
+    // The first step of this kind in the save fails.
+    FailingFileSystem recording;
+    {
+        const CFileSystemOverride seam(recording);
+        QVERIFY(trip.WriteFile(app.PathIn("probe.kvr").toStdString()));
+    }
+    QFile::remove(app.PathIn("probe.kvr"));
+    const auto at = std::find(recording.steps.begin(), recording.steps.end(),
+                              static_cast<FailingFileSystem::Step>(step));
+    if (static_cast<FailingFileSystem::Step>(step) == FailingFileSystem::Step::Fchmod) {
+        // A new file takes no permissions of an old one: only a save over one does.
+        failing.failAt = 1;
+    } else {
+        QVERIFY(at != recording.steps.end());
+        failing.failAt = static_cast<std::size_t>(at - recording.steps.begin());
+    }
+    auto seen = AnswerNextMessageBox(QMessageBox::Ok);
+    {
+        const CFileSystemOverride seam(failing);
+        app.Command(ID_FILE_SAVE);
+    }
+    QVERIFY(seen->seen);
+    QCOMPARE(seen->text, message.arg(QFileInfo(path).absoluteFilePath()));
+    QCOMPARE(ReadFileBytes(path), before);
+    QVERIFY(trip.IsModified());
+    QCOMPARE(QDir(app.Dir()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             QStringList({"kelvora.ini", "new-trip.kvr", "trip.kvr"}));
+}
+
+void FileCommandsTest::saveOntoAFullDiskSaysSoAndKeepsTheOldFile() {
+    CAppFixture app;
+    const QString disk = app.PathIn("disk");
+    QVERIFY(QDir(app.Dir()).mkdir("disk"));
+    const PrivateTmpfs tmpfs(disk.toStdString(), 256 * 1024);
+    if (const std::string& why = tmpfs.Why(); !why.empty()) {
+        QSKIP(qPrintable("needs a tmpfs of its own to fill, and there is " +
+                         QString::fromStdString(why)));
+    }
+    const QString path = disk + "/trip.kvr";
+    CKelvoraDoc& trip = OpenNewTripAt(app, path);
+    const QByteArray before = ReadFileBytes(path);
+    QVERIFY(FillUp((disk + "/filler").toStdString(), disk.toStdString(), 0));
+
+    for (int i = 0; i < 400; ++i) {
+        trip.List(Category::Other).push_back(NewRecord(Category::Other));
+    }
+    trip.SetModifiedFlag(true);
+    auto seen = AnswerNextMessageBox(QMessageBox::Ok);
+    app.Command(ID_FILE_SAVE);
+    QVERIFY(seen->seen);
+    QCOMPARE(seen->text, QString("Destination disk drive is full."));
+    QCOMPARE(seen->caption, kAppCaption);
+    QCOMPARE(ReadFileBytes(path), before);
+    QVERIFY(trip.IsModified());
+    QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             QStringList({"filler", "trip.kvr"}));
+
+    // Once there is room again the same save goes through.
+    QVERIFY(QFile::remove(disk + "/filler"));
+    app.Command(ID_FILE_SAVE);
+    QVERIFY(!trip.IsModified());
+    QVERIFY(ReadFileBytes(path).size() > before.size());
+}
+
+void FileCommandsTest::fileDialogsKeepOutOfTheUsersSettings() {
+    const passwd* user = ::getpwuid(::getuid());
+    QVERIFY(user != nullptr);
+    const QString home = QString::fromLocal8Bit(user->pw_dir);
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QVERIFY2(!config.startsWith(home + "/"), qPrintable(config));
+    QVERIFY2(!QDir::homePath().startsWith(home + "/"), qPrintable(QDir::homePath()));
+    QString folder;
+    {
+        CAppFixture app;
+        folder = app.Dir();
+        ActiveTrip().SetModifiedFlag(true);
+        auto dialog = AcceptNextFileDialog(app.PathIn("march.kvr"));
+        app.Command(ID_FILE_SAVE_AS);
+        QVERIFY(*dialog);
+    }
+    // The file dialog keeps its history of folders in the test's own
+    // settings; the user's own never hear of the test's folder.
+    QVERIFY(ReadFileBytes(config + "/QtProject.conf").contains(folder.toUtf8()));
+    QVERIFY(!ReadFileBytes(home + "/.config/QtProject.conf").contains(folder.toUtf8()));
 }
 
 void FileCommandsTest::closingModifiedTripAsks() {
@@ -228,12 +403,10 @@ void FileCommandsTest::saveOnUntitledTripRunsSaveAs() {
 void FileCommandsTest::failedSaveKeepsOldFileAndModifiedMark() {
     CAppFixture app;
     const QString path = app.PathIn("trip.kvr");
-    QVERIFY(WriteFileBytes(path, NewTripBytes(app)));
-    QVERIFY(app.App().OpenDocumentFile(path.toStdString()) != nullptr);
+    CKelvoraDoc& trip = OpenNewTripAt(app, path);
     const QByteArray before = ReadFileBytes(path);
 
     // One record beyond what a trip file can number.
-    CKelvoraDoc& trip = ActiveTrip();
     for (int i = 0; i < 16373 - 5 + 1; ++i) {
         trip.List(Category::Transportation).push_back(NewRecord(Category::Transportation));
     }
@@ -250,17 +423,17 @@ void FileCommandsTest::failedSaveKeepsOldFileAndModifiedMark() {
     QCOMPARE(QDir(app.Dir()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
              QStringList({"kelvora.ini", "new-trip.kvr", "trip.kvr"}));
 
-    // A trip whose font list was damaged is not written either, and the
+    // A trip whose record list was damaged is not written either, and the
     // program goes on.
-    std::vector<CUseFont> fonts = trip.m_fonts;
-    trip.m_fonts.pop_back();
+    CRecordList meals = std::move(trip.List(Category::Meals));
+    trip.List(Category::Meals).clear();
     auto damaged = AnswerNextMessageBox(QMessageBox::Ok);
     app.Command(ID_FILE_SAVE);
     QVERIFY(damaged->seen);
     QCOMPARE(damaged->text, QString("Failed to save document."));
     QCOMPARE(ReadFileBytes(path), before);
     QVERIFY(trip.IsModified());
-    trip.m_fonts = fonts;
+    trip.List(Category::Meals) = std::move(meals);
 
     // At the limit itself the save succeeds.
     trip.List(Category::Transportation).pop_back();

@@ -8,11 +8,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -134,6 +137,7 @@ private slots:
     void pageAfterTheEndExistsOnlyInPreview();
     void endlessViewIsStopped();
     void printDialogPrintsOrCancels();
+    void printDialogOffersThePrintoutsPagesAndStartsAfresh();
     void previewPagesForwardPastTheEnd();
     void previewRemembersOneOrTwoPages();
     void previewZoomsAndCloses();
@@ -268,7 +272,8 @@ void PrintLoopTest::printDialogPrintsOrCancels() {
     AnswerNextDialog(false);
     const PrintResult cancelled = PrintView(view, printer);
     QCOMPARE(int(cancelled.status), int(PrintResult::Status::Cancelled));
-    QCOMPARE(view.begins, 0);
+    // The dialog counted the pages it offers, and nothing was drawn.
+    QVERIFY(view.DrawnPages().empty());
     QVERIFY(!QFile::exists(path));
 
     AnswerNextDialog(true);
@@ -277,6 +282,63 @@ void PrintLoopTest::printDialogPrintsOrCancels() {
     QCOMPARE(printed.pages, 3u);
     QCOMPARE(PdfPages(path), 3);
     QVERIFY(PdfText(path).contains("Line 100"));
+    printer.setOutputFileName(QString());
+}
+
+void PrintLoopTest::printDialogOffersThePrintoutsPagesAndStartsAfresh() {
+    NumberedView view;
+    QPrinter& printer = AppPrinter();
+    const QString path = m_dir.filePath("range.pdf");
+    printer.setOutputFileName(path);
+    // What an earlier print left behind.
+    printer.setCopyCount(2);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(3, 3);
+
+    struct Seen {
+        int max = 0;
+        int to = 0;
+        int copies = 0;
+        bool allPages = false;
+        bool pageListShown = true;
+    };
+    const auto answer = [](Seen& seen, int from, int to) {
+        QTimer::singleShot(0, [&seen, from, to] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            seen.max = dialog->findChild<QSpinBox*>("to")->maximum();
+            seen.to = dialog->findChild<QSpinBox*>("to")->value();
+            seen.copies = dialog->findChild<QSpinBox*>("copies")->value();
+            seen.allPages = dialog->findChild<QRadioButton*>("printAll")->isChecked();
+            seen.pageListShown = dialog->findChild<QWidget*>("pagesLineEdit")->isVisibleTo(dialog);
+            if (from > 0) {
+                dialog->findChild<QRadioButton*>("printRange")->setChecked(true);
+                dialog->findChild<QSpinBox*>("from")->setValue(from);
+                dialog->findChild<QSpinBox*>("to")->setValue(to);
+            }
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+    };
+
+    Seen first;
+    answer(first, 2, 3);
+    const PrintResult ranged = PrintView(view, printer);
+    QCOMPARE(first.max, 3);
+    QCOMPARE(first.to, 3);
+    QCOMPARE(first.copies, 1);
+    QVERIFY(first.allPages);
+    QVERIFY(!first.pageListShown);
+    QCOMPARE(int(ranged.status), int(PrintResult::Status::Printed));
+    QCOMPARE(ranged.pages, 2u);
+    QVERIFY(PdfText(path).contains("Page 2"));
+    QVERIFY(!PdfText(path).contains("Page 1\n"));
+
+    // The next print starts at all pages again.
+    printer.setOutputFileName(m_dir.filePath("all.pdf"));
+    Seen second;
+    answer(second, 0, 0);
+    QCOMPARE(PrintView(view, printer).pages, 3u);
+    QVERIFY(second.allPages);
     printer.setOutputFileName(QString());
 }
 

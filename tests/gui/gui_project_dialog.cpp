@@ -153,6 +153,9 @@ private slots:
             QCOMPARE(Radio(dlg, 3)->geometry(), u.Rect(189, 98, 35, 10));
             QCOMPARE(dlg.GetDlgItem(IDOK)->geometry(), u.Rect(129, 6, 50, 14));
             QCOMPARE(Radio(dlg, 0)->text(), QString(" "));
+            // Only an active window takes the focus, and a busy machine
+            // may be slow to activate it.
+            QVERIFY(QTest::qWaitForWindowActive(&dlg));
             dlg.GetDlgItem(IDOK)->setFocus();
             for (int i = 0; i < 7; ++i) {
                 order << QApplication::focusWidget();

@@ -3,6 +3,7 @@
 
 #include "dialogs/rates_dlg.h"
 #include "dialogs/trip_commands.h"
+#include "model/convert.h"
 #include "platform/base/command_ids.h"
 #include "tests/gui/support_dialogs.h"
 
@@ -30,7 +31,7 @@ void EnterDollarAndYen(CDialog& d) {
     Choose(d, CRatesDlg::IDC_BASE_CURRENCY, "Japan");
 }
 
-Texts Tail(const std::vector<std::string>& v, std::size_t from) {
+Texts Tail(const CurrencyTexts& v, std::size_t from = 0) {
     return Texts(v.begin() + static_cast<std::ptrdiff_t>(from), v.end());
 }
 
@@ -46,6 +47,7 @@ private slots:
     void okWithoutBaseCurrencyTakesFirstUnusedRow();
     void baseCurrencyNotListedKeepsModifiedMark();
     void tooLongNameKeepsDialogOpen();
+    void rateMustReadAsANumber();
 };
 
 void RatesDialogTest::cancelOnNewTripWarnsAndStoresNothing() {
@@ -69,7 +71,7 @@ void RatesDialogTest::cancelOnNewTripWarnsAndStoresNothing() {
     QCOMPARE(host.warnings, Texts{"The BASE CURRENCY must be one of the ten on the list!"});
     QCOMPARE(doc->m_travelerName, std::string());
     QCOMPARE(doc->m_baseCurrency, std::string(" "));
-    QCOMPARE(doc->m_rates, Texts(10, "0.0"));
+    QCOMPARE(Tail(doc->m_rates), Texts(10, "0.0"));
     QVERIFY(!doc->IsModified());
 }
 
@@ -108,7 +110,7 @@ void RatesDialogTest::reopeningShowsStoredValues() {
         Press(d, Qt::Key_Return); // Enter in a box is OK
     });
     doc->SetModifiedFlag(false);
-    const Texts rates = doc->m_rates;
+    const CurrencyTexts rates = doc->m_rates;
     for (int closeWith : {int(IDCANCEL), int(IDOK)}) {
         RunNamesRates(*doc, [&](CDialog& d) {
             QCOMPARE(TextOf(d, CRatesDlg::IDC_ORGANIZATION), QString("Sales"));
@@ -177,7 +179,7 @@ void RatesDialogTest::baseCurrencyNotListedKeepsModifiedMark() {
     QCOMPARE(host.warnings, Texts{"The BASE CURRENCY must be one of the ten on the list!"});
     // The values are stored all the same; nothing is restated.
     QCOMPARE(doc->m_baseCurrency, std::string("Canada $"));
-    QCOMPARE(doc->m_currencyNames, Texts(10, "US $"));
+    QCOMPARE(Tail(doc->m_currencyNames), Texts(10, "US $"));
     QCOMPARE(doc->m_rates[0], std::string("2"));
     QVERIFY(!doc->IsModified());
 }
@@ -211,6 +213,52 @@ void RatesDialogTest::tooLongNameKeepsDialogOpen() {
         QVERIFY(host.warnings.empty());
         QCOMPARE(doc->m_rates[0], std::string("0.0100"));
         QVERIFY(doc->IsModified());
+    }
+}
+
+// A rate of "0,79" would be read as 0, and its currency would drop out of the
+// report's rates. The message names the box by the currency beside it, or by
+// its place when none is chosen there.
+void RatesDialogTest::rateMustReadAsANumber() {
+    struct Case {
+        QString typed;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"18,90", false}, {"12 EUR", false}, {"1e3", true}, {"-5", true}, {" 7 ", true},
+    };
+    const std::string rule = "\", which is not a number. Use a point for decimals, with no "
+                             "commas, currency signs or letters: for example 0.7932.";
+    for (const Case& c : cases) {
+        CRecordingHost host;
+        auto doc = NewDialogTrip(host);
+        RunNamesRates(*doc, [&](CDialog& d) {
+            EnterDollarAndYen(d);
+            TypeInto(d, CRatesDlg::kRateIds[0], c.typed);
+            TypeInto(d, CRatesDlg::kRateIds[7], c.typed);
+            ShownMessage seen = ExpectMessage([&] { Click(d, IDOK); });
+            QCOMPARE(seen.seen, !c.kept);
+            if (c.kept) {
+                return;
+            }
+            QCOMPARE(seen.text,
+                     "The rate box beside \"US $\" holds \"" + c.typed.toStdString() + rule);
+            QCOMPARE(seen.caption, std::string("Kelvora Windows Application"));
+            QCOMPARE(d.focusWidget(), Item(d, CRatesDlg::kRateIds[0]));
+            QCOMPARE(qobject_cast<QLineEdit*>(Item(d, CRatesDlg::kRateIds[0]))->selectedText(),
+                     c.typed);
+            TypeInto(d, CRatesDlg::kRateIds[0], "1");
+            seen = ExpectMessage([&] { Click(d, IDOK); });
+            QCOMPARE(seen.text, "The rate box in row 3 of the right column holds \"" +
+                                    c.typed.toStdString() + rule);
+            QCOMPARE(d.focusWidget(), Item(d, CRatesDlg::kRateIds[7]));
+            Click(d, IDCANCEL);
+        });
+        // What is kept is stored as typed, and restated as the number it spells.
+        const std::string stored =
+            c.kept ? CConvert().ToBaseRate(c.typed.toStdString(), "100") : "0.0";
+        QCOMPARE(doc->m_rates[0], stored);
+        QCOMPARE(doc->m_rates[7], stored);
     }
 }
 

@@ -3,12 +3,15 @@
 #include "model/kelvora_doc.h"
 #include "model/trip_file.h"
 #include "platform/base/command_ids.h"
+#include "platform/dialog/font_dialog.h"
 #include "tests/gui/support_recording_dc.h"
 #include "views/kelvora_view.h"
 #include "views/report_font_setting.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QListView>
 #include <QTimer>
 #include <QtTest>
 #include <cstring>
@@ -49,6 +52,42 @@ void Choose(QFontDialog* dialog, const QFont& font) {
     dialog->accept();
 }
 
+// A face whose first style is a slanted one while it has an upright one too
+// (DejaVu Sans Mono: Oblique, Book, Bold Oblique, Bold); empty if none.
+QString FaceWithSlantedFirstStyle() {
+    QStringList families = QFontDatabase::families();
+    families.prepend(QStringLiteral("DejaVu Sans Mono"));
+    for (const QString& family : families) {
+        const QStringList styles = QFontDatabase::styles(family);
+        if (styles.size() < 2 || !CFontDialog::Slanted(family, styles.first())) {
+            continue;
+        }
+        for (const QString& style : styles) {
+            if (!CFontDialog::Slanted(family, style)) {
+                return family;
+            }
+        }
+    }
+    return {};
+}
+
+// Clicks the face in the dialog's list of faces.
+void ClickFace(QFontDialog* dialog, const QString& family) {
+    auto* faces = dialog->findChildren<QListView*>().value(0);
+    QAbstractItemModel* model = faces->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data().toString() == family) {
+            faces->scrollTo(index);
+            QTest::mouseClick(faces->viewport(), Qt::LeftButton, {},
+                              faces->visualRect(index).center());
+            QCoreApplication::processEvents();
+            return;
+        }
+    }
+    QFAIL(qPrintable("no face " + family));
+}
+
 std::string Face(const LOGFONT& lf) {
     return std::string(lf.lfFaceName, strnlen(lf.lfFaceName, sizeof lf.lfFaceName));
 }
@@ -73,6 +112,8 @@ private slots:
     void savedFontsComeBackWithTheTrip();
     void settingsAndDescriptionsCorrespond();
     void longFaceNamesAreCutWhenCopied();
+    void anotherFaceKeepsTheChosenSlant_data();
+    void anotherFaceKeepsTheChosenSlant();
 
 private:
     std::unique_ptr<CKelvoraDoc> m_doc;
@@ -205,7 +246,7 @@ void ReportFontsTest::savedFontsComeBackWithTheTrip() {
     const auto bytes = WriteTripBytes(*m_doc);
 
     CKelvoraDoc reopened;
-    ReadTripBytes(bytes, reopened);
+    static_cast<CTrip&>(reopened) = ReadTripBytes(bytes);
     QCOMPARE(reopened.ScreenFont(), m_doc->ScreenFont());
     QCOMPARE(reopened.PrinterFont(), m_doc->PrinterFont());
     CKelvoraView view;
@@ -267,6 +308,41 @@ void ReportFontsTest::longFaceNamesAreCutWhenCopied() {
     QCOMPARE(Face(m_view->ScreenLogFont()), std::string(31, 'F'));
     // The trip keeps the stored name until a font is chosen.
     QCOMPARE(m_doc->ScreenFont().m_faceName, longName);
+}
+
+void ReportFontsTest::anotherFaceKeepsTheChosenSlant_data() {
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("regular") << false << false;
+    QTest::newRow("bold") << false << true;
+    QTest::newRow("bold italic") << true << true;
+}
+
+void ReportFontsTest::anotherFaceKeepsTheChosenSlant() {
+    QFETCH(bool, italic);
+    QFETCH(bool, bold);
+    const QString face = FaceWithSlantedFirstStyle();
+    if (face.isEmpty()) {
+        QSKIP("no installed face lists a slanted style first");
+    }
+    m_doc->ScreenFont().m_italic = italic ? 1 : 0;
+    m_doc->ScreenFont().m_weight = bold ? 700 : 400;
+    m_doc->ScreenFont().m_faceName = "Liberation Sans";
+    Open();
+    QString shown;
+    QVERIFY(WithFontDialog(
+        [&] { m_view->OnCmdMsg(ID_FONTS_SCREEN, nullptr); },
+        [&](QFontDialog* d) {
+            ClickFace(d, face);
+            shown = d->findChildren<QListView*>().value(1)->currentIndex().data().toString();
+            d->accept();
+        }));
+    const CUseFont& s = m_doc->ScreenFont();
+    QCOMPARE(QString::fromStdString(s.m_faceName), face);
+    QCOMPARE(s.m_italic, std::uint8_t{italic});
+    QCOMPARE(s.m_weight, bold ? 700 : 400);
+    // What is stored is the style the list shows selected.
+    QCOMPARE(CFontDialog::Slanted(face, shown), italic);
 }
 
 QTEST_MAIN(ReportFontsTest)

@@ -162,7 +162,7 @@ private slots:
         QVERIFY(!app.Frame().IsCommandEnabled(ID_FILE_PRINT_PREVIEW));
         QCOMPARE(app.Frame().CurrentMenuId(), 120u);
         QMenuBar* bar = app.Frame().menuBar();
-        QVERIFY(FindMenu(bar, "&Data") == nullptr);
+        QCOMPARE(MenuTexts(FindMenu(bar, "&Data")), QStringList({"&Receipts..."}));
         QVERIFY(FindMenu(bar, "F&onts") == nullptr);
         QCOMPARE(MenuTexts(FindMenu(bar, "&View")),
                  QStringList({"&Toolbar", "&Status Bar", "&Report View"}));
@@ -194,13 +194,13 @@ private slots:
                                       "S&orting..."};
         const Expected cases[] = {
             {120,
-             {"&File", "&View", "&Window", "&Help"},
+             {"&File", "&View", "&Data", "&Window", "&Help"},
              {"&New", "&Open", "&Close", "&Save", "Save &As", "&Print", "Print Pre&view",
               "P&rint Setup", "E&xit"},
              {"&Toolbar", "&Status Bar", "&Report View"},
              "&About Kelvora"},
             {134,
-             {"&File", "&View", "&Window", "&Help"},
+             {"&File", "&View", "&Data", "&Window", "&Help"},
              {"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "-",
               "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-",
               "E&xit"},
@@ -225,6 +225,7 @@ private slots:
             QCOMPARE(titles, want.titles);
             QCOMPARE(MenuTexts(FindMenu(bar, "&File")), want.file);
             QCOMPARE(MenuTexts(FindMenu(bar, "&View")), want.view);
+            QCOMPARE(MenuTexts(FindMenu(bar, "&Data")), QStringList({"&Receipts..."}));
             const QStringList window = MenuTexts(FindMenu(bar, "&Window"));
             QCOMPARE(window.mid(0, 3), QStringList({"&New Window", "&Cascade", "&Tile"}));
             QVERIFY(!window.contains("&Arrange Icons"));

@@ -78,7 +78,7 @@ void Watch(std::function<bool(QWidget*)> act, std::weak_ptr<void> owner,
     // A widget taken once carries this mark, so that a watcher started right
     // after another one waits for the next widget.
     static const char* const kTaken = "kelvoraTestTaken";
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(QCoreApplication::instance());
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [timer, tries, act, owner, onTaken] {
         auto finish = [timer] {

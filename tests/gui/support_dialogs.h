@@ -101,9 +101,10 @@ struct ShownMessage {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
-// Does `action`, answers with OK the message box it brings up, and tells what
-// the box showed.
-inline ShownMessage ExpectMessage(const std::function<void()>& action) {
+// Does `action`, answers the message box it brings up with `button`, and
+// tells what the box showed.
+inline ShownMessage AnswerMessage(const std::function<void()>& action,
+                                  QMessageBox::StandardButton button) {
     // The platform's captions are strings of the program's, as when it runs.
     InstallStrings();
     ShownMessage seen;
@@ -119,16 +120,22 @@ inline ShownMessage ExpectMessage(const std::function<void()>& action) {
         seen.caption = box->windowTitle().toStdString();
         seen.text = box->text().toStdString();
         seen.icon = box->icon();
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-            QTest::mouseClick(ok, Qt::LeftButton);
+        if (QAbstractButton* answer = box->button(button)) {
+            QTest::mouseClick(answer, Qt::LeftButton);
         } else {
-            box->done(QMessageBox::Ok);
+            box->done(button);
         }
     });
     poll.start();
     action();
     poll.stop();
     return seen;
+}
+
+// Does `action`, answers with OK the message box it brings up, and tells what
+// the box showed.
+inline ShownMessage ExpectMessage(const std::function<void()>& action) {
+    return AnswerMessage(action, QMessageBox::Ok);
 }
 
 inline QWidget* Item(CDialog& dlg, int id) {

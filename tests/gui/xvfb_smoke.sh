@@ -29,6 +29,10 @@ fi
 
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
+# A home and desktop folders of the test's own: nothing reaches the user's.
+export HOME=$config XDG_CONFIG_HOME=$config/config XDG_DATA_HOME=$config/data \
+    XDG_CACHE_HOME=$config/cache XDG_STATE_HOME=$config/state XDG_RUNTIME_DIR=$config/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 KELVORA_CONFIG_DIR=$config "$exe" &
 pid=$!

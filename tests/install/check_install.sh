@@ -14,6 +14,11 @@ source=$4
 
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/kelvora-install.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
+# A home and desktop folders of the test's own: nothing reaches the user's.
+export HOME=$prefix/home XDG_CONFIG_HOME=$prefix/config XDG_DATA_HOME=$prefix/data \
+    XDG_CACHE_HOME=$prefix/cache XDG_STATE_HOME=$prefix/state XDG_RUNTIME_DIR=$prefix/runtime
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset KELVORA_CONFIG_DIR
 failures=0
 fail() {
     echo "FAIL: $*" >&2
@@ -141,7 +146,7 @@ done
 # The installed program starts and keeps running (it finds its libraries and
 # plug-ins); its profile goes into the temporary tree.
 if [ -x "$prefix/bin/kelvora" ]; then
-    XDG_CONFIG_HOME=$prefix/config QT_QPA_PLATFORM=offscreen \
+    QT_QPA_PLATFORM=offscreen \
         timeout 4 "$prefix/bin/kelvora" >"$prefix/kelvora.log" 2>&1
     status=$?
     [ "$status" -eq 124 ] || fail "the installed kelvora ended with status $status: $(cat "$prefix/kelvora.log")"

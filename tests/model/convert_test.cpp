@@ -185,6 +185,24 @@ TEST(ReadNumber, FollowsTheAtofRuleInEveryLocale) {
     }
 }
 
+// The editors refuse an amount or rate that ReadNumber would read only in part.
+TEST(ReadsWholeAsNumber, OnlyWhenReadingStopsAtTheEnd) {
+    const struct {
+        std::string text;
+        bool whole;
+    } cases[] = {
+        {"18.90", true}, {" 7 ", true},    {"\t-5\t", true},    {"+.5", true},
+        {"5.", true},    {"1e3", true},    {"2E-1", true},      {"", true},
+        {" ", true},     {"18,90", false}, {"1,250.00", false}, {"12 EUR", false},
+        {"$12", false},  {"1 000", false}, {".", false},        {"-", false},
+        {"1e", false},   {"1e+", false},   {"0x1A", false},     {"inf", false},
+        {"nan", false},  {"\n5", false},   {"5\r\n", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadsWholeAsNumber(c.text), c.whole) << '"' << c.text << '"';
+    }
+}
+
 TEST(ReadWholeNumber, FollowsTheAtolRuleAndSaturates) {
     const struct {
         std::string text;

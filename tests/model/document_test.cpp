@@ -19,9 +19,11 @@ TEST(KelvoraDoc, NewTripIsBlankUnmodifiedAndShowsTheTitleDialog) {
     EXPECT_EQ(doc.m_grandTotal, " ");
     EXPECT_EQ(doc.m_organization, "");
     EXPECT_EQ(doc.m_selectedProject, "");
-    EXPECT_EQ(doc.m_currencyNames, std::vector<std::string>(10, ""));
-    EXPECT_EQ(doc.m_rates, std::vector<std::string>(10, "0.0"));
-    ASSERT_EQ(doc.m_fonts.size(), 2u);
+    CurrencyTexts unnamed;
+    CurrencyTexts unused;
+    unused.fill("0.0");
+    EXPECT_EQ(doc.m_currencyNames, unnamed);
+    EXPECT_EQ(doc.m_rates, unused);
     EXPECT_EQ(doc.ScreenFont().m_height, -17);
     EXPECT_EQ(doc.PrinterFont().m_faceName, "Arial");
     for (Category c : kAllCategories) {
@@ -32,20 +34,21 @@ TEST(KelvoraDoc, NewTripIsBlankUnmodifiedAndShowsTheTitleDialog) {
     EXPECT_TRUE(CountsAsEmpty(doc.List(Category::Hotel)));
 }
 
-TEST(KelvoraDoc, ATripSetUpAgainKeepsTenNamesAndRatesAndOneRecordEach) {
+TEST(KelvoraDoc, ATripSetUpAgainIsNewAgain) {
     CKelvoraDoc doc;
     doc.OnNewDocument();
     doc.m_organization = "Sales";
+    doc.m_rates[3] = "2.5";
+    doc.PrinterFont().m_weight = 700;
     doc.List(Category::Meals).push_back(NewRecord(Category::Meals));
     doc.OnNewDocument();
     EXPECT_EQ(doc.m_organization, "");
-    EXPECT_EQ(doc.m_currencyNames.size(), 10u);
-    EXPECT_EQ(doc.m_rates.size(), 10u);
+    EXPECT_EQ(doc.m_rates[3], "0.0");
+    EXPECT_EQ(doc.PrinterFont(), CUseFont{});
     EXPECT_EQ(doc.List(Category::Meals).size(), 1u);
-    EXPECT_EQ(doc.m_fonts.size(), 2u);
 }
 
-TEST(KelvoraDoc, EmptyingDeletesTheRecordsAndFontsOnly) {
+TEST(KelvoraDoc, EmptyingDeletesTheRecordsOnly) {
     CKelvoraDoc doc;
     doc.OnNewDocument();
     doc.m_travelerName = "Ann";
@@ -53,9 +56,8 @@ TEST(KelvoraDoc, EmptyingDeletesTheRecordsAndFontsOnly) {
     for (Category c : kAllCategories) {
         EXPECT_TRUE(doc.List(c).empty());
     }
-    EXPECT_TRUE(doc.m_fonts.empty());
     EXPECT_EQ(doc.m_travelerName, "Ann");
-    EXPECT_EQ(doc.m_rates.size(), 10u);
+    EXPECT_EQ(doc.m_rates[0], "0.0");
 }
 
 class Recorder : public CDocObserver {

@@ -242,4 +242,45 @@ TEST_F(ReceiptFolderTest, OnlyAnEmptyFolderIsRemoved) {
     EXPECT_TRUE(fs::exists(m_root / "full.receipts" / "stray.txt"));
 }
 
+TEST_F(ReceiptFolderTest, AttachingCopiesIntoTheFolderAndNeverReplaces) {
+    Touch(m_root / "scan.PNG", "picture");
+    const fs::path folder = m_root / "t.receipts";
+    EXPECT_TRUE(AddReceiptFile(folder, m_root / "scan.PNG", "114.png").ok);
+    EXPECT_TRUE(fs::exists(folder / "114.png"));
+    EXPECT_FALSE(AddReceiptFile(folder, m_root / "scan.PNG", "114.png").ok);
+
+    // A folder made for a copy that failed does not stay behind.
+    const FolderResult missing =
+        AddReceiptFile(m_root / "u.receipts", m_root / "gone.png", "1.png");
+    EXPECT_FALSE(missing.ok);
+    EXPECT_FALSE(missing.detail.empty());
+    EXPECT_FALSE(fs::exists(m_root / "u.receipts"));
+
+    Touch(m_root / "v.receipts", "a file where the folder would go");
+    EXPECT_FALSE(AddReceiptFile(m_root / "v.receipts", m_root / "scan.PNG", "1.png").ok);
+}
+
+TEST(ReceiptFolder, ReceiptsArePicturesOrPdf) {
+    EXPECT_EQ(ReceiptExtensionOf("a/scan.PNG"), ".png");
+    EXPECT_EQ(ReceiptExtensionOf("bill.Pdf"), ".pdf");
+    EXPECT_EQ(ReceiptExtensionOf("photo.jpeg"), ".jpeg");
+    EXPECT_EQ(ReceiptExtensionOf("notes.txt"), "");
+    EXPECT_EQ(ReceiptExtensionOf("noextension"), "");
+}
+
+TEST_F(ReceiptFolderTest, SaveAsTakesTheReceiptsAlongOrSaysWhereTheyCouldNotGo) {
+    CKelvoraDoc doc;
+    doc.OnNewDocument();
+    Touch(m_root / "a.receipts" / "114.jpg");
+    doc.SetPathName((m_root / "b.kvr").string());
+    EXPECT_EQ(doc.OnSavedAs(""), "");
+    EXPECT_EQ(doc.OnSavedAs((m_root / "a.kvr").string()), "");
+    EXPECT_TRUE(fs::exists(m_root / "b.receipts" / "114.jpg"));
+
+    Touch(m_root / "c.receipts", "a file where the folder would go");
+    doc.SetPathName((m_root / "c.kvr").string());
+    const std::string message = doc.OnSavedAs((m_root / "a.kvr").string());
+    EXPECT_NE(message.find((m_root / "c.receipts").string()), std::string::npos) << message;
+}
+
 } // namespace

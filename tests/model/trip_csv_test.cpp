@@ -13,15 +13,17 @@ TEST(TripCsv, FileIsUtf8WithAMarkOrWindows1252AsStored) {
     other.m_currency = "Japan \xA5";
     other.m_amount = "500";
     other.m_description = "Caf\xE9, \"Flore\"";
-    const std::string header = "category,date,receipt,currency,amount,base_amount,project,from,"
-                               "to,mode,hotel_name,location,nights,price_per_night,establishment,"
-                               "meal_type,description\r\n";
+    const std::string header =
+        "category,date,receipt,currency,currency_code,amount,"
+        "base_amount,project,from,to,mode,hotel_name,location,nights,price_per_night,establishment,"
+        "meal_type,description\r\n";
     EXPECT_EQ(
         TripCsvFile(doc, TextEncoding::Utf8),
         "\xEF\xBB\xBF" + header +
-            "other,03/01/24,,Japan \xC2\xA5,500,,,,,,,,,,,,\"Caf\xC3\xA9, \"\"Flore\"\"\"\r\n");
+            "other,03/01/24,,Japan \xC2\xA5,JPY,500,,,,,,,,,,,,\"Caf\xC3\xA9, \"\"Flore\"\"\"\r\n");
     EXPECT_EQ(TripCsvFile(doc, TextEncoding::Windows1252),
-              header + "other,03/01/24,,Japan \xA5,500,,,,,,,,,,,,\"Caf\xE9, \"\"Flore\"\"\"\r\n");
+              header +
+                  "other,03/01/24,,Japan \xA5,JPY,500,,,,,,,,,,,,\"Caf\xE9, \"\"Flore\"\"\"\r\n");
 }
 
 } // namespace

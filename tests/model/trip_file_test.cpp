@@ -27,7 +27,7 @@ Bytes NewTrip() {
     return WriteTripBytes(doc);
 }
 
-void ExpectSameTrip(const CKelvoraDoc& a, const CKelvoraDoc& b) {
+void ExpectSameTrip(const CTrip& a, const CTrip& b) {
     EXPECT_EQ(a.m_organization, b.m_organization);
     EXPECT_EQ(a.m_travelDates, b.m_travelDates);
     EXPECT_EQ(a.m_travelerName, b.m_travelerName);
@@ -37,7 +37,8 @@ void ExpectSameTrip(const CKelvoraDoc& a, const CKelvoraDoc& b) {
     EXPECT_EQ(a.m_projectNames, b.m_projectNames);
     EXPECT_EQ(a.m_currencyNames, b.m_currencyNames);
     EXPECT_EQ(a.m_rates, b.m_rates);
-    EXPECT_EQ(a.m_fonts, b.m_fonts);
+    EXPECT_EQ(a.ScreenFont(), b.ScreenFont());
+    EXPECT_EQ(a.PrinterFont(), b.PrinterFont());
     for (Category c : kAllCategories) {
         ASSERT_EQ(a.List(c).size(), b.List(c).size());
         for (std::size_t i = 0; i < a.List(c).size(); ++i) {
@@ -55,16 +56,11 @@ void ExpectSameTrip(const CKelvoraDoc& a, const CKelvoraDoc& b) {
 }
 
 std::size_t FailureOffset(const Bytes& bytes) {
-    CKelvoraDoc doc;
     try {
-        ReadTripBytes(bytes, doc);
+        ReadTripBytes(bytes);
     } catch (const CArchiveException& e) {
         EXPECT_EQ(e.GetCause(), CArchiveException::Cause::BadFormat);
         EXPECT_EQ(std::string(e.what()), kUnexpectedFileFormat);
-        for (Category c : kAllCategories) {
-            EXPECT_TRUE(doc.List(c).empty());
-        }
-        EXPECT_TRUE(doc.m_fonts.empty());
         return e.GetOffset();
     }
     ADD_FAILURE() << "the file was read";
@@ -83,8 +79,7 @@ TEST(TripFile, NewTripIsExactlyTheKnown319Bytes) {
 }
 
 TEST(TripFile, NewTripReadsBackBlank) {
-    CKelvoraDoc doc;
-    ReadTripBytes(NewTripBytes(), doc);
+    const CTrip doc = ReadTripBytes(NewTripBytes());
     CKelvoraDoc fresh;
     fresh.OnNewDocument();
     ExpectSameTrip(doc, fresh);
@@ -102,8 +97,7 @@ TEST(TripFile, EveryFieldSurvivesARoundTrip) {
     CKelvoraDoc doc;
     FillEveryField(doc);
     const Bytes bytes = WriteTripBytes(doc);
-    CKelvoraDoc back;
-    ReadTripBytes(bytes, back);
+    const CTrip back = ReadTripBytes(bytes);
     ExpectSameTrip(doc, back);
     EXPECT_EQ(WriteTripBytes(back), bytes);
 }
@@ -165,8 +159,7 @@ TEST(TripFile, ClassesAndObjectsAreNumberedFromOneCounter) {
     expectWord(0x800F);
     EXPECT_EQ(at + 37, bytes.size());
 
-    CKelvoraDoc back;
-    ReadTripBytes(bytes, back);
+    const CTrip back = ReadTripBytes(bytes);
     ExpectSameTrip(doc, back);
 }
 
@@ -189,8 +182,7 @@ TEST(TripFile, TextsTakeTheShortOrTheLongLengthForm) {
         const Bytes bytes = WriteTripBytes(doc);
         ASSERT_EQ(bytes.size(), 319 + c.length + c.prefix.size() - 1) << c.length;
         EXPECT_TRUE(std::equal(c.prefix.begin(), c.prefix.end(), bytes.begin())) << c.length;
-        CKelvoraDoc back;
-        ReadTripBytes(bytes, back);
+        const CTrip back = ReadTripBytes(bytes);
         EXPECT_EQ(back.m_organization, doc.m_organization);
     }
 }
@@ -234,8 +226,7 @@ TEST(TripFile, EveryCutOffFileIsRejected) {
 TEST(TripFile, BytesAfterTheFontListAreIgnored) {
     Bytes bytes = NewTripBytes();
     bytes.insert(bytes.end(), {0xFF, 0xFF, 0x00, 0x13});
-    CKelvoraDoc doc;
-    ReadTripBytes(bytes, doc);
+    const CTrip doc = ReadTripBytes(bytes);
     EXPECT_EQ(WriteTripBytes(doc), NewTripBytes());
 }
 
@@ -316,8 +307,7 @@ Bytes TripWithTaxis(std::size_t count) {
 TEST(TripFile, AtMost16373RecordsAreWritten) {
     // With the other four lists' one record each.
     const Bytes bytes = (TripWithTaxis(16373 - 4));
-    CKelvoraDoc back;
-    ReadTripBytes(bytes, back);
+    const CTrip back = ReadTripBytes(bytes);
     EXPECT_EQ(back.List(Category::Transportation).size(), 16369u);
     try {
         (TripWithTaxis(16373 - 4 + 1));

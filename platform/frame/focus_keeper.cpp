@@ -1,0 +1,67 @@
+#include "platform/frame/focus_keeper.h"
+
+#include "platform/frame/mdi_frame.h"
+#include "platform/frame/win_app.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+
+// Windows that take the keyboard for a while: not the main window itself,
+// and not menus, tool tips or drop-down lists, which give it back themselves.
+bool TakesTheKeyboard(const QWidget* window) {
+    const Qt::WindowType type = window->windowType();
+    return (type == Qt::Window || type == Qt::Dialog) && window != AfxGetMainWnd();
+}
+
+} // namespace
+
+CFocusKeeper::CFocusKeeper() {
+    qApp->installEventFilter(this);
+}
+
+CFocusKeeper::~CFocusKeeper() {
+    qApp->removeEventFilter(this);
+}
+
+bool CFocusKeeper::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Show && event->type() != QEvent::Hide) {
+        return false;
+    }
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (window == nullptr || !window->isWindow() || !TakesTheKeyboard(window)) {
+        return false;
+    }
+    if (event->type() == QEvent::Show) {
+        // The new window is not active yet: the active one is the one before.
+        QWidget* before = QApplication::activeWindow();
+        m_before[watched] = before != window ? before : nullptr;
+        return false;
+    }
+    auto found = m_before.find(watched);
+    if (found == m_before.end()) {
+        return false;
+    }
+    QPointer<QWidget> before = found->second;
+    m_before.erase(found);
+    // Once the window's own hiding is over; a window manager may have given
+    // the focus back by then.
+    QTimer::singleShot(0, this, [before] {
+        if (QApplication::activeWindow() != nullptr) {
+            return;
+        }
+        QWidget* target = before;
+        if (target == nullptr || !target->isVisible()) {
+            target = AfxGetMainWnd();
+        }
+        // A dialog that has come up since takes the keyboard itself.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (target == nullptr || !target->isVisible() || (modal != nullptr && modal != target)) {
+            return;
+        }
+        target->activateWindow();
+    });
+    return false;
+}

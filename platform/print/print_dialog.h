@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/print/print_info.h"
+
+class CPrintable;
+class QPrinter;
+class QWidget;
+
+// The print dialog of File > Print on the program's printer. Every print
+// starts at all pages and one copy, the page range offered runs from 1 to the
+// printout's last page, the view's own options stand on a tab of their own,
+// and a dialog without any printer to offer says so. The paper set up in
+// File > Print Setup stays unless the user changes it under Properties; the
+// printer and paper chosen here stay for the session. False when cancelled.
+bool RunPrintDialog(CPrintable& view, CPrintInfo& info, QPrinter& printer, QWidget* parent);
+
+// The note a dialog shows when there is no printer to offer.
+inline constexpr const char* kNoPrinterNote =
+    "No printer is available: Kelvora can only print into a PDF file.";

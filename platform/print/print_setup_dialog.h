@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QPageSize;
+class QPrinter;
+class QRadioButton;
+
+// File > Print Setup: the printer, the paper and its orientation for every
+// print and preview of the session. The paper list is the chosen printer's;
+// the margins stay as they are.
+class CPrintSetupDialog : public QDialog {
+    Q_OBJECT
+public:
+    CPrintSetupDialog(QPrinter& printer, QWidget* parent = nullptr);
+
+    // Takes the choices into the printer.
+    void accept() override;
+
+private:
+    void FillPaperSizes();
+    void SelectPaper(const QPageSize& size);
+
+    QPrinter& m_printer;
+    QComboBox* m_printers;
+    QComboBox* m_papers;
+    QRadioButton* m_portrait;
+    QRadioButton* m_landscape;
+};

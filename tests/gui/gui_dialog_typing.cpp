@@ -1,0 +1,242 @@
+// What keys and entering a box do to the text of the program's dialogs: an
+// Alt key that no button takes changes nothing, and a box holding the blank
+// that stands for "empty" is selected however it is entered, so that typing
+// replaces the blank.
+
+#include "dialogs/other_dlg.h"
+#include "dialogs/projects_dlg.h"
+#include "dialogs/rates_dlg.h"
+#include "dialogs/record_editor_factory.h"
+#include "dialogs/taxi_dlg.h"
+#include "platform/base/command_ids.h"
+#include "tests/gui/support_dialogs.h"
+
+#include <QtTest>
+
+namespace {
+
+// What a control shows: its text, and for a list the item chosen.
+QString Shown(QWidget* w) {
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        return QString::number(combo->currentIndex()) + ":" + combo->currentText();
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        return edit->text();
+    }
+    if (auto* multi = qobject_cast<QPlainTextEdit*>(w)) {
+        return multi->toPlainText();
+    }
+    return {};
+}
+
+// The dialog's text boxes and lists.
+std::vector<QWidget*> InputControls(CDialog& d) {
+    std::vector<QWidget*> controls;
+    for (QWidget* w : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+            qobject_cast<QComboBox*>(w)) {
+            controls.push_back(w);
+        }
+    }
+    return controls;
+}
+
+// Presses, in every box and list of the dialog, Alt with letters, a digit and
+// a sign that none of its buttons has as its Alt key: nothing changes.
+void PressStrayAltKeys(CDialog& d) {
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    for (QWidget* control : InputControls(d)) {
+        control->setFocus(Qt::TabFocusReason);
+        const QString before = Shown(control);
+        QWidget* target = d.focusWidget();
+        QVERIFY(target != nullptr);
+        for (Qt::Key key : {Qt::Key_Q, Qt::Key_Z, Qt::Key_J, Qt::Key_B, Qt::Key_5}) {
+            QTest::keyClick(target, key, Qt::AltModifier);
+            QTest::keyClick(target, key, Qt::AltModifier | Qt::ShiftModifier);
+        }
+        QTest::keyClick(target, Qt::Key_Minus, Qt::AltModifier);
+        QCOMPARE(Shown(control), before);
+        QVERIFY(d.isVisible());
+    }
+}
+
+QPoint RightEnd(QWidget* w) {
+    return {w->width() - 4, w->height() / 2};
+}
+
+QString Selected(QWidget* w) {
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        return edit->selectedText();
+    }
+    return qobject_cast<QPlainTextEdit*>(w)->textCursor().selectedText();
+}
+
+} // namespace
+
+class DialogTypingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void strayAltKeysChangeNothingInEveryDialog();
+    void altKeysOfButtonsStillWork();
+    void blankBoxIsReplacedByTyping();
+    void descriptionIsSelectedOnTab();
+};
+
+void DialogTypingTest::strayAltKeysChangeNothingInEveryDialog() {
+    for (Category c : kAllCategories) {
+        CRecordingHost host;
+        auto doc = NewDialogTrip(host);
+        doc->List(c).front()->m_currency = "Euro";
+        doc->List(c).front()->m_amount = "12.50";
+        auto editor = MakeRecordEditor(*doc, c);
+        editor->OpenAt(0);
+        RunModal(*editor, [&](CDialog& d) {
+            PressStrayAltKeys(d);
+            // Nothing changed, so Done asks nothing.
+            ShownMessage asked = ExpectMessage([&] { Click(d, IDC_EDITOR_DONE); });
+            QVERIFY(!asked.seen);
+        });
+        QVERIFY(!editor->isVisible());
+        QVERIFY(!doc->IsModified());
+    }
+
+    CRatesDlg rates;
+    rates.m_header.organization = "Sales";
+    rates.m_header.names[0] = "Euro";
+    RunModal(rates, [&](CDialog& d) {
+        PressStrayAltKeys(d);
+        Click(d, IDOK);
+    });
+    QCOMPARE(rates.m_header.organization, std::string("Sales"));
+    QCOMPARE(rates.m_header.names[0], std::string("Euro"));
+    QCOMPARE(rates.m_header.rates[0], std::string("0.0"));
+
+    CProjectsDlg projects;
+    projects.m_names = {"Alpha", " ", "", "Delta", "Epsilon"};
+    RunModal(projects, [&](CDialog& d) {
+        PressStrayAltKeys(d);
+        Click(d, IDOK);
+    });
+    QCOMPARE(projects.m_names[0], std::string("Alpha"));
+    QCOMPARE(projects.m_names[1], std::string(" "));
+    QCOMPARE(projects.m_names[2], std::string());
+}
+
+void DialogTypingTest::altKeysOfButtonsStillWork() {
+    CRecordingHost host;
+    auto doc = NewDialogTrip(host);
+    doc->List(Category::Transportation).push_back(NewRecord(Category::Transportation));
+    CTaxiDlg dlg(*doc);
+    dlg.OpenAt(0);
+    RunModal(dlg, [&](CDialog& d) {
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        TypeInto(d, CTaxiDlg::IDC_MODE, "Bus");
+        // A button's Alt key clicks it a moment later, as a click would look.
+        QTest::keyClick(d.focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(doc->IsModified(), true);
+        QTest::keyClick(d.focusWidget(), Qt::Key_X, Qt::AltModifier);
+        QTRY_COMPARE(dlg.GetCurrentPosition(), std::size_t{1});
+        Click(d, IDC_EDITOR_DONE);
+    });
+    QCOMPARE(static_cast<const CTaxi&>(*doc->List(Category::Transportation).front()).m_mode,
+             std::string("Bus"));
+}
+
+void DialogTypingTest::blankBoxIsReplacedByTyping() {
+    CRecordingHost host;
+    auto doc = NewDialogTrip(host);
+    COtherDlg other(*doc);
+    other.OpenAt(0);
+    RunModal(other, [&](CDialog& d) {
+        // Only an active window's boxes learn that they gain the focus.
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        // Into the Description by Tab, from the Receipt # box before it.
+        auto* description = qobject_cast<QPlainTextEdit*>(Item(d, COtherDlg::IDC_DESCRIPTION));
+        Item(d, COtherDlg::IDC_RECEIPT)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(d.focusWidget(), description);
+        TypeKeys(description, QString(90, QChar('d')));
+        // A click at the end of a blank box, then typing.
+        auto* amount = qobject_cast<QLineEdit*>(Item(d, COtherDlg::IDC_AMOUNT));
+        QTest::mouseClick(amount, Qt::LeftButton, {}, RightEnd(amount));
+        QCOMPARE(d.focusWidget(), amount);
+        QTest::keyClicks(amount, "12");
+        QLineEdit* project = qobject_cast<QComboBox*>(Item(d, IDC_EDITOR_PROJECT))->lineEdit();
+        QTest::mouseClick(project, Qt::LeftButton, {}, RightEnd(project));
+        QTest::keyClicks(project, "3");
+        QCOMPARE(TextOf(d, COtherDlg::IDC_DESCRIPTION), QString(90, QChar('d')));
+        QCOMPARE(TextOf(d, COtherDlg::IDC_AMOUNT), QString("12"));
+        QCOMPARE(TextOf(d, IDC_EDITOR_PROJECT), QString("3"));
+        ShownMessage refused = ExpectMessage([&] { Click(d, IDC_EDITOR_SAVE); });
+        QVERIFY(!refused.seen);
+        // A click into a new record's blank Description.
+        Click(d, IDC_EDITOR_NEW);
+        QTest::mouseClick(description->viewport(), Qt::LeftButton, {},
+                          RightEnd(description->viewport()));
+        QTest::keyClicks(description, "Bus");
+        QCOMPARE(TextOf(d, COtherDlg::IDC_DESCRIPTION), QString("Bus"));
+        Click(d, IDC_EDITOR_SAVE);
+        // A click into a box that holds more than the blank places the cursor.
+        QTest::mouseClick(amount, Qt::LeftButton, {}, RightEnd(amount));
+        QTest::keyClicks(amount, "5");
+        QCOMPARE(TextOf(d, COtherDlg::IDC_AMOUNT), QString("5"));
+        Click(d, IDC_EDITOR_PREVIOUS);
+        QTest::mouseClick(amount, Qt::LeftButton, {}, RightEnd(amount));
+        QTest::keyClicks(amount, "5");
+        QCOMPARE(TextOf(d, COtherDlg::IDC_AMOUNT), QString("125"));
+        AnswerMessage([&] { Click(d, IDC_EDITOR_DONE); }, QMessageBox::No);
+    });
+    const CRecordList& list = doc->List(Category::Other);
+    QCOMPARE(static_cast<const COther&>(*list[0]).m_description, std::string(90, 'd'));
+    QCOMPARE(list[0]->m_amount, std::string("12"));
+    QCOMPARE(list[0]->m_project, std::string("3"));
+    QCOMPARE(static_cast<const COther&>(*list[1]).m_description, std::string("Bus"));
+
+    CRatesDlg rates;
+    RunModal(rates, [&](CDialog& d) {
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        auto* organization = qobject_cast<QLineEdit*>(Item(d, CRatesDlg::IDC_ORGANIZATION));
+        QTest::mouseClick(organization, Qt::LeftButton, {}, RightEnd(organization));
+        QTest::keyClicks(organization, "Sales");
+        Click(d, IDCANCEL);
+    });
+    CProjectsDlg projects;
+    projects.m_names = {" ", " ", " ", " ", " "};
+    RunModal(projects, [&](CDialog& d) {
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        auto* first = qobject_cast<QLineEdit*>(Item(d, CProjectsDlg::kNameIds[0]));
+        QTest::mouseClick(first, Qt::LeftButton, {}, RightEnd(first));
+        QTest::keyClicks(first, "Baxter");
+        Click(d, IDOK);
+    });
+    QCOMPARE(projects.m_names[0], std::string("Baxter"));
+    QCOMPARE(projects.m_names[1], std::string(" "));
+}
+
+void DialogTypingTest::descriptionIsSelectedOnTab() {
+    CRecordingHost host;
+    auto doc = NewDialogTrip(host);
+    static_cast<COther&>(*doc->List(Category::Other).front()).m_description = "Taxi\r\ntip";
+    COtherDlg dlg(*doc);
+    dlg.OpenAt(0);
+    RunModal(dlg, [&](CDialog& d) {
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QWidget* description = Item(d, COtherDlg::IDC_DESCRIPTION);
+        Item(d, COtherDlg::IDC_RECEIPT)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(Selected(description), QString("Taxi") + QChar::ParagraphSeparator + "tip");
+        // Backwards from the Save button after it, too.
+        Item(d, IDC_EDITOR_SAVE)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(d.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(d.focusWidget(), description);
+        QCOMPARE(Selected(description).size(), qsizetype(8));
+        // A click places the cursor where it is made.
+        auto* multi = qobject_cast<QPlainTextEdit*>(description);
+        QTest::mouseClick(multi->viewport(), Qt::LeftButton, {}, QPoint(2, 4));
+        QCOMPARE(Selected(description), QString());
+        Click(d, IDC_EDITOR_DONE);
+    });
+}
+
+QTEST_MAIN(DialogTypingTest)
+#include "gui_dialog_typing.moc"

@@ -1,0 +1,337 @@
+// Receipts: Data > Receipts... attaching, listing, opening and removing the
+// files of a trip's receipt folder, Save As taking the folder along, and the
+// receipt pages after the printed report.
+#include "dialogs/receipt_number_dlg.h"
+#include "dialogs/receipts_dlg.h"
+#include "model/kelvora_doc.h"
+#include "platform/base/command_ids.h"
+#include "platform/doc/doc_manager.h"
+#include "platform/print/print_preview.h"
+#include "tests/gui/support_app.h"
+#include "tests/gui/support_dialogs.h"
+#include "tests/gui/support_recording_dc.h"
+#include "views/kelvora_view.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <algorithm>
+
+namespace {
+
+CKelvoraDoc& Trip(CAppFixture& app) {
+    return *dynamic_cast<CKelvoraDoc*>(app.App().GetDocManager().Documents().front());
+}
+
+// A taxi ride with receipt 114 and a hotel stay without a receipt number.
+void FillTrip(CKelvoraDoc& trip) {
+    trip.m_travelerName = "Pat Doe";
+    trip.m_travelDates = "03/01/94 - 03/09/94";
+    trip.m_baseCurrency = "US $";
+    trip.m_currencyNames[0] = "US $";
+    trip.m_rates[0] = "1.0";
+    CRecord& taxi = *trip.List(Category::Transportation).front();
+    taxi.m_date = "03/01/94";
+    taxi.m_receipt = "114";
+    taxi.m_currency = "US $";
+    taxi.m_amount = "42.50";
+    CRecord& hotel = *trip.List(Category::Hotel).front();
+    hotel.m_date = "03/02/94";
+    hotel.m_currency = "US $";
+    hotel.m_amount = "236.00";
+    trip.RecalcTotals();
+}
+
+void WritePng(const QString& path) {
+    QImage image(300, 500, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QVERIFY(image.save(path, "PNG"));
+}
+
+void WriteTwoPagePdf(const QString& path) {
+    QPdfWriter writer(path);
+    QPainter painter(&writer);
+    painter.drawText(100, 100, "first page");
+    writer.newPage();
+    painter.drawText(100, 100, "second page");
+}
+
+// The files listed under each row of the dialog's list, "row: file, file".
+QStringList Listed(const CReceiptsDlg& dlg) {
+    QStringList rows;
+    QTreeWidget* list = dlg.List();
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = list->topLevelItem(i);
+        QStringList files;
+        for (int j = 0; j < row->childCount(); ++j) {
+            files << row->child(j)->text(0);
+        }
+        rows << row->text(0) + " " + row->text(2) + ": " + files.join(", ");
+    }
+    return rows;
+}
+
+// Runs Data > Receipts... with the user's actions on the dialog; the
+// dialog's file chooser answers with whatever chosen holds.
+bool WithReceiptsDialog(CAppFixture& app, const std::function<void(CReceiptsDlg&)>& user) {
+    return DriveDialog([&] { app.Command(ID_DATA_RECEIPTS); },
+                       [&](CDialog& d) {
+                           auto& dlg = dynamic_cast<CReceiptsDlg&>(d);
+                           user(dlg);
+                           QTest::mouseClick(Item(dlg, IDCANCEL), Qt::LeftButton);
+                       });
+}
+
+struct Page {
+    std::vector<CDCRecorder::Text> texts;
+    std::vector<CDCRecorder::Image> images;
+    bool Has(const std::string& text) const {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const CDCRecorder::Text& t) { return t.text == text; });
+    }
+};
+
+class ImageRecorder : public RecordingDC {
+public:
+    std::vector<Image> images;
+    void OnImage(const Image& i) override { images.push_back(i); }
+};
+
+// The preview's pages, drawn into small page images as the preview draws them.
+std::vector<Page> PreviewPages(CKelvoraView& view, int maxPages) {
+    std::vector<Page> pages;
+    CPrintInfo info;
+    info.m_bPreview = true;
+    auto begin = MakePrintDC(100);
+    view.OnBeginPrinting(begin->dc.get(), &info);
+    for (int p = 1; p <= maxPages; ++p) {
+        auto t = MakePrintDC(100, 7.5, 10.0, true);
+        ImageRecorder recorder;
+        t->dc->SetRecorder(&recorder);
+        info.m_nCurPage = static_cast<unsigned>(p);
+        info.m_rectDraw = CRect{0, 0, 750, -1000};
+        view.OnPrepareDC(t->dc.get(), &info);
+        view.OnPrint(t->dc.get(), &info);
+        pages.push_back(Page{recorder.texts, recorder.images});
+    }
+    view.OnEndPrinting(begin->dc.get(), &info);
+    return pages;
+}
+
+} // namespace
+
+class ReceiptsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void attachedReceiptsAreListedAfterReopeningAndPrintAfterTheReport();
+    void saveAsTakesTheFolderAlong();
+    void removeAsksAndUnmatchedFilesStay();
+    void aTripNeverSavedIsSavedBeforeAttaching();
+};
+
+void ReceiptsTest::attachedReceiptsAreListedAfterReopeningAndPrintAfterTheReport() {
+    CAppFixture app;
+    CKelvoraDoc& trip = Trip(app);
+    FillTrip(trip);
+    const QString path = app.PathIn("tokyo.kvr");
+    QVERIFY(app.App().GetDocManager().DoSave(trip, path.toStdString()));
+    WritePng(app.PathIn("scan.png"));
+    WriteTwoPagePdf(app.PathIn("bill.pdf"));
+
+    QVERIFY(WithReceiptsDialog(app, [&](CReceiptsDlg& dlg) {
+        std::string chosen = app.PathIn("scan.png").toStdString();
+        dlg.m_chooseFile = [&](QWidget*) { return std::optional<std::string>(chosen); };
+        QTreeWidget* list = dlg.List();
+        QCOMPARE(Listed(dlg), QStringList({"Transportation 114: ", "Hotel : "}));
+        QVERIFY(!Item(dlg, CReceiptsDlg::IDC_OPEN)->isEnabled());
+
+        // Enter on a transaction without files attaches one.
+        list->setCurrentItem(list->topLevelItem(0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(Listed(dlg), QStringList({"Transportation 114: 114.png", "Hotel : "}));
+
+        // The hotel stay has no receipt number: the dialog asks for one.
+        chosen = app.PathIn("bill.pdf").toStdString();
+        list->setCurrentItem(list->topLevelItem(1));
+        auto asked = WhenModal([](QWidget* w) {
+            auto* number = dynamic_cast<CReceiptNumberDlg*>(w);
+            if (number == nullptr) {
+                return false;
+            }
+            auto* edit =
+                qobject_cast<QLineEdit*>(number->GetDlgItem(CReceiptNumberDlg::IDC_NUMBER));
+            QTest::keyClicks(edit, "H-7");
+            QTest::mouseClick(number->GetDlgItem(IDOK), Qt::LeftButton);
+            return true;
+        });
+        QTest::mouseClick(Item(dlg, CReceiptsDlg::IDC_ATTACH), Qt::LeftButton);
+        QVERIFY(*asked);
+        QCOMPARE(Listed(dlg), QStringList({"Transportation 114: 114.png", "Hotel H-7: H-7.pdf"}));
+        QVERIFY(dlg.List()->currentItem()->text(0) == "H-7.pdf");
+    }));
+    QCOMPARE(trip.List(Category::Hotel).front()->m_receipt, std::string("H-7"));
+    QVERIFY(trip.IsModified());
+    QVERIFY(app.App().GetDocManager().DoFileSave(trip));
+
+    app.App().GetDocManager().CloseAllDocuments();
+    QVERIFY(app.App().OpenDocumentFile(path.toStdString()) != nullptr);
+    QVERIFY(WithReceiptsDialog(app, [&](CReceiptsDlg& dlg) {
+        QCOMPARE(Listed(dlg), QStringList({"Transportation 114: 114.png", "Hotel H-7: H-7.pdf"}));
+    }));
+
+    auto* view = dynamic_cast<CKelvoraView*>(app.Frame().GetActiveView());
+    QVERIFY(view != nullptr);
+    const std::vector<Page> pages = PreviewPages(*view, 6);
+    // The report fits one page; the three receipt pages follow it with
+    // their captions and pictures, and the preview goes on with header bands.
+    QVERIFY(pages[0].Has("TOTAL TRAVEL EXPENSES: US $ 278.50"));
+    const struct {
+        std::size_t page;
+        const char* title;
+        const char* file;
+        const char* receipt;
+        const char* amount;
+    } receipts[] = {
+        {1, "TRANSPORTATION", "114.png", "#114", "42.50"},
+        {2, "HOTEL", "H-7.pdf, page 1 of 2", "#H-7", "236.00"},
+        {3, "HOTEL", "H-7.pdf, page 2 of 2", "#H-7", "236.00"},
+    };
+    for (const auto& r : receipts) {
+        const Page& page = pages[r.page];
+        QVERIFY2(page.Has(r.title) && page.Has(r.file) && page.Has(r.receipt) &&
+                     page.Has(r.amount) && page.Has("US $"),
+                 r.file);
+        QVERIFY(page.Has("Page " + std::to_string(r.page + 1)));
+        QCOMPARE(page.images.size(), std::size_t{1});
+        QVERIFY(page.images[0].rendered.cx > 0);
+    }
+    QVERIFY(pages[4].Has("Page 5"));
+    QVERIFY(pages[4].images.empty() && !pages[4].Has("HOTEL"));
+
+    // The preview itself walks through them.
+    CPrintPreview* preview = ShowPrintPreview(*view);
+    QVERIFY(preview != nullptr);
+    for (int i = 0; i < 3; ++i) {
+        preview->NextPage();
+    }
+    QCOMPARE(preview->CurrentPage(), 4u);
+    preview->Close();
+
+    // Leaving the receipts out gives the report alone.
+    view->SetPrintReceipts(false);
+    const std::vector<Page> bare = PreviewPages(*view, 2);
+    QVERIFY(bare[1].images.empty() && !bare[1].Has("114.png"));
+}
+
+void ReceiptsTest::saveAsTakesTheFolderAlong() {
+    CAppFixture app;
+    CKelvoraDoc& trip = Trip(app);
+    FillTrip(trip);
+    CDocManager& docs = app.App().GetDocManager();
+    QVERIFY(docs.DoSave(trip, app.PathIn("tokyo.kvr").toStdString()));
+    QVERIFY(QDir(app.Dir()).mkdir("tokyo.receipts"));
+    WritePng(app.PathIn("tokyo.receipts/114.png"));
+
+    QVERIFY(docs.DoSave(trip, app.PathIn("osaka.kvr").toStdString()));
+    QVERIFY(QFile::exists(app.PathIn("osaka.receipts/114.png")));
+    QVERIFY(QFile::exists(app.PathIn("tokyo.receipts/114.png")));
+
+    // A folder that cannot be made: the trip is saved all the same, and the
+    // message names the folder.
+    QVERIFY(WriteFileBytes(app.PathIn("kyoto.receipts"), "in the way"));
+    const ShownMessage shown =
+        ExpectMessage([&] { QVERIFY(docs.DoSave(trip, app.PathIn("kyoto.kvr").toStdString())); });
+    QVERIFY(shown.seen);
+    QVERIFY2(QString::fromStdString(shown.text).contains(app.PathIn("kyoto.receipts")),
+             shown.text.c_str());
+    QVERIFY(QFile::exists(app.PathIn("kyoto.kvr")));
+    QCOMPARE(trip.GetPathName(), app.PathIn("kyoto.kvr").toStdString());
+}
+
+void ReceiptsTest::removeAsksAndUnmatchedFilesStay() {
+    CAppFixture app;
+    CKelvoraDoc& trip = Trip(app);
+    FillTrip(trip);
+    QVERIFY(app.App().GetDocManager().DoSave(trip, app.PathIn("t.kvr").toStdString()));
+    QVERIFY(QDir(app.Dir()).mkdir("t.receipts"));
+    WritePng(app.PathIn("t.receipts/114.png"));
+    WritePng(app.PathIn("t.receipts/114-2.png"));
+    WritePng(app.PathIn("t.receipts/999.png"));
+
+    QVERIFY(WithReceiptsDialog(app, [&](CReceiptsDlg& dlg) {
+        std::vector<std::string> opened;
+        std::vector<std::string> trashed;
+        dlg.m_openFile = [&](const std::string& p) {
+            opened.push_back(p);
+            return true;
+        };
+        // This desktop has no trash: the file is deleted.
+        dlg.m_moveToTrash = [&](const std::string& p) {
+            trashed.push_back(p);
+            return false;
+        };
+        QCOMPARE(Listed(dlg), QStringList({"Transportation 114: 114.png, 114-2.png", "Hotel : ",
+                                           "Files that belong to no transaction : 999.png"}));
+        QTreeWidget* list = dlg.List();
+        QTreeWidgetItem* unmatched = list->topLevelItem(2)->child(0);
+        list->setCurrentItem(unmatched);
+        QVERIFY(Item(dlg, CReceiptsDlg::IDC_OPEN)->isEnabled());
+        QVERIFY(!Item(dlg, CReceiptsDlg::IDC_REMOVE)->isEnabled());
+        QTest::keyClick(list, Qt::Key_Delete);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(opened, std::vector<std::string>{app.PathIn("t.receipts/999.png").toStdString()});
+
+        list->setCurrentItem(list->topLevelItem(0)->child(1));
+        auto no = AnswerNextMessageBox(QMessageBox::No);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QVERIFY(no->seen);
+        QVERIFY(no->text.contains("114-2.png"));
+        QVERIFY(trashed.empty());
+
+        list->setCurrentItem(list->topLevelItem(0)->child(1));
+        auto yes = AnswerNextMessageBox(QMessageBox::Yes);
+        QTest::mouseClick(Item(dlg, CReceiptsDlg::IDC_REMOVE), Qt::LeftButton);
+        QVERIFY(yes->seen);
+        QCOMPARE(trashed,
+                 std::vector<std::string>{app.PathIn("t.receipts/114-2.png").toStdString()});
+        QCOMPARE(Listed(dlg), QStringList({"Transportation 114: 114.png", "Hotel : ",
+                                           "Files that belong to no transaction : 999.png"}));
+    }));
+    QVERIFY(!QFile::exists(app.PathIn("t.receipts/114-2.png")));
+    QVERIFY(QFile::exists(app.PathIn("t.receipts/999.png")));
+}
+
+void ReceiptsTest::aTripNeverSavedIsSavedBeforeAttaching() {
+    CAppFixture app;
+    CKelvoraDoc& trip = Trip(app);
+    FillTrip(trip);
+    WritePng(app.PathIn("scan.png"));
+    QVERIFY(WithReceiptsDialog(app, [&](CReceiptsDlg& dlg) {
+        dlg.m_chooseFile = [&](QWidget*) {
+            return std::optional<std::string>(app.PathIn("scan.png").toStdString());
+        };
+        dlg.List()->setCurrentItem(dlg.List()->topLevelItem(0));
+        // Declining the save attaches nothing.
+        auto no = AnswerNextMessageBox(QMessageBox::No);
+        QTest::mouseClick(Item(dlg, CReceiptsDlg::IDC_ATTACH), Qt::LeftButton);
+        QVERIFY(no->seen);
+        QCOMPARE(Listed(dlg), QStringList({"Transportation 114: ", "Hotel : "}));
+
+        auto yes = AnswerNextMessageBox(QMessageBox::Yes);
+        auto saved = AcceptNextFileDialog(app.PathIn("new.kvr"));
+        QTest::mouseClick(Item(dlg, CReceiptsDlg::IDC_ATTACH), Qt::LeftButton);
+        QVERIFY(yes->seen);
+        QVERIFY(*saved);
+        QCOMPARE(Listed(dlg), QStringList({"Transportation 114: 114.png", "Hotel : "}));
+    }));
+    QVERIFY(QFile::exists(app.PathIn("new.receipts/114.png")));
+    QVERIFY(!trip.IsModified());
+}
+
+QTEST_MAIN(ReceiptsTest)
+#include "gui_receipts.moc"

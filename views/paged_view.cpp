@@ -1,0 +1,100 @@
+#include "views/paged_view.h"
+
+#include "model/kelvora_doc.h"
+#include "views/page_layout.h"
+
+#include <algorithm>
+
+CPagedView::CPagedView(QWidget* parent) : CScrollView(parent) {}
+
+CPagedView::~CPagedView() = default;
+
+CKelvoraDoc* CPagedView::GetDocument() const {
+    return static_cast<CKelvoraDoc*>(CScrollView::GetDocument());
+}
+
+void CPagedView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
+    CScrollView::OnPrepareDC(pDC, pInfo);
+    if (!pDC->IsPrinting()) {
+        pDC->SetMapMode(MM_TEXT);
+        return;
+    }
+    pDC->SetMapMode(MM_LOENGLISH);
+    if (pInfo != nullptr) {
+        const bool ended = m_bodyFinished == 1 && m_receipts.IsLastPage(pInfo->m_nCurPage - 1);
+        pInfo->m_bContinuePrinting = !(ended && !pInfo->m_bPreview);
+    }
+}
+
+bool CPagedView::OnPreparePrinting(CPrintInfo* pInfo) {
+    const CKelvoraDoc* doc = GetDocument();
+    if (doc == nullptr) {
+        return DoPreparePrinting(pInfo);
+    }
+    const std::size_t receipts = CReceiptPages::AddPrintOption(*pInfo, *doc, PrintedRecords());
+    if (!DoPreparePrinting(pInfo)) {
+        return false;
+    }
+    m_printReceipts = pInfo->m_options[receipts].checked;
+    return true;
+}
+
+void CPagedView::OnBeginPrinting(CDC*, CPrintInfo*) {
+    m_firstLine = 0;
+    m_bodyFinished = 0;
+    if (const CKelvoraDoc* doc = GetDocument()) {
+        m_receipts.Prepare(*doc, m_printReceipts, PrintedRecords());
+    }
+}
+
+void CPagedView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+void CPagedView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
+    if (GetDocument() == nullptr || pInfo == nullptr) {
+        return;
+    }
+    // The line spacing is the printer's own default font's, whatever font the
+    // body is set in; a device without a usable font height still prints, one
+    // unit a line.
+    TEXTMETRIC tm;
+    pDC->GetTextMetrics(&tm);
+    m_printLineHeight = std::max(tm.tmHeight + tm.tmExternalLeading, 1);
+    const int lh = m_printLineHeight;
+
+    const unsigned page = pInfo->m_nCurPage;
+    if (page != 1) {
+        PrintPageHeader(pDC, pInfo);
+    }
+    CFont* oldFont = pDC->SelectObject(&m_printerFont);
+    const unsigned oldAlign = pDC->GetTextAlign();
+
+    const CRect& rect = pInfo->m_rectDraw;
+    if (const auto receipt = m_receipts.ReceiptOn(page)) {
+        m_receipts.Print(*pDC, *receipt, rect, lh);
+        pDC->SetTextAlign(oldAlign);
+        pDC->SelectObject(oldFont);
+        return;
+    }
+    const LineRange lines = PageLines(page, rect, lh);
+    m_firstLine = lines.first;
+
+    const ColumnPositions columns = ColumnPositions::Paper(rect);
+    int y = rect.top;
+    const int end = WalkPrintedBlocks(lines, [&](const LineBlock& block) {
+        DrawLineBlock(*pDC, block, y, columns);
+        y -= block.advance * lh;
+    });
+    if (lines.last >= end && m_bodyFinished == 0) {
+        m_bodyFinished = 1;
+        m_receipts.SetListingEndPage(page);
+    }
+
+    pDC->SetTextAlign(oldAlign);
+    pDC->SelectObject(oldFont);
+}
+
+void CPagedView::PrintPageHeader(CDC* pDC, CPrintInfo* pInfo) {
+    const CKelvoraDoc* doc = GetDocument();
+    PrintPageBand(*pDC, *pInfo, m_printerLogFont, m_printLineHeight,
+                  doc != nullptr ? doc->m_travelerName : std::string(), PageBandCentre());
+}
