@@ -2,14 +2,16 @@
 
 #include "dialogs/category_words.h"
 #include "dialogs/import_dlg.h"
-#include "model/file_io.h"
+#include "model/atomic_file.h"
 #include "model/kelvora_doc.h"
+#include "model/read_file.h"
 #include "model/statement_records.h"
 #include "model/text_encoding.h"
 #include "model/trip_csv.h"
 #include "platform/base/command_ids.h"
 #include "platform/dialog/file_dialogs.h"
 #include "platform/dialog/message_box.h"
+#include "platform/doc/file_messages.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -20,20 +22,8 @@ std::string FileName(const std::string& path) {
     return QFileInfo(QString::fromStdString(path)).fileName().toStdString();
 }
 
-std::string ReadFailureMessage(const FileResult& result, const std::string& path) {
-    if (result.status == FileStatus::NotFound) {
-        return path + "\nCannot find this file.\nPlease verify that the correct path and file "
-                      "name are given.";
-    }
-    return "Unable to read from " + path + ", it is opened by someone else.";
-}
-
-std::string WriteFailureMessage(const FileResult& result, const std::string& path) {
-    if (result.status == FileStatus::DiskFull) {
-        return "Destination disk drive is full.";
-    }
-    return "Unable to write to " + path + ", it is read-only or opened by someone else.";
-}
+// Statements are a few hundred lines; a file far beyond any statement is not one.
+constexpr std::uint64_t kLargestStatement = std::uint64_t{256} << 20;
 
 // The trip's file name with ".csv" in place of ".kvr", beside it.
 std::string ProposedCsvName(const CKelvoraDoc& doc) {
@@ -54,8 +44,8 @@ void ImportTransactions(CKelvoraDoc& doc) {
         return;
     }
     std::vector<std::uint8_t> bytes;
-    if (const FileResult read = ReadWholeFile(*path, bytes); !read) {
-        AfxMessageBox(ReadFailureMessage(read, *path), MsgIcon::Exclamation);
+    if (const FileResult read = ReadRegularFile(*path, kLargestStatement, bytes); !read) {
+        AfxMessageBox(OpenFailureMessage(read, *path), MsgIcon::Exclamation);
         return;
     }
     CStatement statement(std::move(bytes), doc);
@@ -80,6 +70,6 @@ void ExportCsv(const CKelvoraDoc& doc) {
         TripCsvFile(doc, choice->filter == 1 ? TextEncoding::Windows1252 : TextEncoding::Utf8);
     const std::vector<std::uint8_t> bytes(text.begin(), text.end());
     if (const FileResult written = WriteFileAtomically(choice->path, bytes); !written) {
-        AfxMessageBox(WriteFailureMessage(written, choice->path), MsgIcon::Exclamation);
+        AfxMessageBox(SaveFailureMessage(written, choice->path), MsgIcon::Exclamation);
     }
 }
