@@ -286,7 +286,7 @@ void StatementImportTest::exportWritesUtf8WithAMarkOrWindows1252() {
     };
     QVERIFY(exportAs("utf8", 0));
     QVERIFY(exportAs("ansi", 1));
-    const QByteArray row = "meals,03/17/24,,Britain pound,6.40,,,,,,,,,,Caf";
+    const QByteArray row = "meals,03/17/24,,Britain pound,GBP,6.40,,,,,,,,,,Caf";
     const QByteArray utf8 = ReadFileBytes(dir.filePath("utf8.csv"));
     QVERIFY(utf8.startsWith("\xEF\xBB\xBF"
                             "category,date,"));
