@@ -258,19 +258,19 @@ int RunImport(std::span<const std::string> args, std::ostream& out, std::ostream
     for (const SkippedRow& row : plan.skipped) {
         err << csvPath << ":" << row.line << ": skipped: " << row.reason << "\n";
     }
-    if (plan.replacedCharacters > 0) {
-        err << csvPath << ": " << plan.replacedCharacters
+    std::size_t inTrip = 0;
+    for (PlannedRecord& r : plan.records) {
+        r.include = r.include || addRecordsInTrip;
+        inTrip += r.inTrip && !r.include;
+    }
+    if (plan.ReplacedCount() > 0) {
+        err << csvPath << ": " << plan.ReplacedCount()
             << " characters that a trip cannot hold were replaced by their nearest letters or "
                "\"?\"\n";
     }
     for (const std::string& name : UnlistedCurrencies(plan, doc)) {
         err << csvPath << ": the trip has no rate for " << Cp1252ToUtf8(name)
             << " yet; its records convert once Names/Rates lists it\n";
-    }
-    std::size_t inTrip = 0;
-    for (PlannedRecord& r : plan.records) {
-        r.include = r.include || addRecordsInTrip;
-        inTrip += r.inTrip && !r.include;
     }
     const std::size_t added = AddToTrip(plan, o.project, doc);
     CliHost host(err);

@@ -112,14 +112,13 @@ public:
         if (!ReadCurrency(record)) {
             return;
         }
-        std::size_t replaced = 0;
         if (m_options.columns.description != kNoColumn) {
             const std::optional<std::string_view> text =
                 Cell(m_options.columns.description, "description");
             if (!text) {
                 return;
             }
-            record.description = Utf8ToCp1252Nearest(OneLine(*text), replaced);
+            record.description = Utf8ToCp1252Nearest(OneLine(*text), record.replaced);
         }
         if (record.description.empty()) {
             record.description = kBlank;
@@ -131,7 +130,6 @@ public:
                       m_options.columns.description == kNoColumn
                           ? std::string_view()
                           : row.cells[static_cast<std::size_t>(m_options.columns.description)]);
-        m_plan.replacedCharacters += replaced;
         m_plan.records.push_back(std::move(record));
     }
 
@@ -211,6 +209,14 @@ std::string OptionsProblem(const ImportOptions& options) {
 std::size_t ImportPlan::IncludedCount() const {
     return static_cast<std::size_t>(std::count_if(
         records.begin(), records.end(), [](const PlannedRecord& r) { return r.include; }));
+}
+
+std::size_t ImportPlan::ReplacedCount() const {
+    std::size_t count = 0;
+    for (const PlannedRecord& r : records) {
+        count += r.include ? r.replaced : 0;
+    }
+    return count;
 }
 
 ImportPlan PlanImport(const std::vector<CsvRow>& rows, const ImportOptions& options,

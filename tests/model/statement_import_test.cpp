@@ -168,7 +168,7 @@ TEST(StatementPlan, CategoriesSignsDescriptionsAndUnlistedCurrencies) {
     EXPECT_EQ(plan.records[2].amount, "-3.00"); // a refund
     EXPECT_EQ(plan.records[2].category, Category::Other);
     EXPECT_EQ(plan.records[3].description, kBlank);
-    EXPECT_EQ(plan.replacedCharacters, 2u);
+    EXPECT_EQ(plan.ReplacedCount(), 2u);
     EXPECT_EQ(UnlistedCurrencies(plan, trip.doc), std::vector<std::string>{"Britain pound"});
 
     r.options.category = Category::Hotel;
