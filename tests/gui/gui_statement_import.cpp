@@ -79,13 +79,12 @@ struct Statement {
 };
 
 Statement TwoHundredRows() {
-    const char* const descriptions[] = {"TAXI BERLIN 4711",
-                                        "Hotel Adlon Kempinski",
+    const char* const descriptions[] = {"TAXI BERLIN 4711", "Hotel Adlon Kempinski",
                                         "Restaurant Borchardt",
-                                        "Caf\xC3\xA9 \xC5\x81\xC3\xB3"
-                                        "d\xC5\xBA",
-                                        "Opera Garnier",
-                                        "Amazon Marketplace"};
+                                        // Split so that "d" is not read as part of the escape.
+                                        ("Caf\xC3\xA9 \xC5\x81\xC3\xB3"
+                                         "d\xC5\xBA"),
+                                        "Opera Garnier", "Amazon Marketplace"};
     const char* const codes[] = {"EUR", "USD", "GBP"};
     const char* const names[] = {"Euro", "US $", "Britain pound"};
     Statement s;
