@@ -563,19 +563,14 @@ void CImportDlg::OnRecordChanged(QTableWidgetItem* item) {
     }
 }
 
-void CImportDlg::OnFirstLineEdited() {
-    const std::vector<CsvRow>& rows = m_statement.Rows();
+bool CImportDlg::OnFirstLineEdited() {
     const std::size_t line = GetDlgItemAs<QLineEdit>(IDC_FIRST_LINE)->text().toULongLong();
-    const auto first = static_cast<std::size_t>(
-        std::find_if(rows.begin(), rows.end(), [&](const CsvRow& r) { return r.line >= line; }) -
-        rows.begin());
-    if (first != m_statement.Options().firstRow && first < rows.size()) {
-        m_statement.Options().firstRow = first;
-        ShowColumnChoices();
-        ShowPreview();
-        Replan();
+    if (m_statement.SetFirstLine(line, m_doc)) {
+        ShowAll();
+        return true;
     }
     ShowOptions();
+    return false;
 }
 
 void CImportDlg::OnCategoryChoice() {
@@ -606,6 +601,11 @@ void CImportDlg::OnWords() {
 }
 
 void CImportDlg::OnOK() {
+    // Enter in the line box comes here first: the new table is shown, and
+    // added only when the user has seen it.
+    if (OnFirstLineEdited()) {
+        return;
+    }
     if (!OptionsProblem(m_statement.Options()).empty() || m_plan.IncludedCount() == 0) {
         return;
     }

@@ -85,9 +85,9 @@ public:
         }
         PlannedRecord record;
         record.line = row.line;
+        // Each reading stops at the first fault, so a row is listed once.
         const std::optional<std::string_view> dateCell = Cell(m_options.columns.date, "date");
-        const std::optional<std::string_view> amountCell = Cell(m_options.columns.amount, "amount");
-        if (!dateCell || !amountCell) {
+        if (!dateCell) {
             return;
         }
         const std::optional<CalendarDate> date = ParseDate(*dateCell, m_options.dateFormat);
@@ -99,6 +99,10 @@ public:
             return;
         }
         record.date = TripDate(*date);
+        const std::optional<std::string_view> amountCell = Cell(m_options.columns.amount, "amount");
+        if (!amountCell) {
+            return;
+        }
         const std::optional<std::string> amount = ParseAmount(*amountCell, m_options.decimal);
         if (!amount) {
             Skip(TrimBlanks(*amountCell).empty()
