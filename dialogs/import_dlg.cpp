@@ -180,6 +180,28 @@ protected:
     }
 };
 
+// Space in the table of transactions ticks or unticks the current row,
+// whichever of its cells has the focus. (A category being edited takes its
+// own keys.)
+class CSpaceTicks : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* table = static_cast<QTableWidget*>(watched);
+        if (event->type() != QEvent::KeyPress ||
+            static_cast<QKeyEvent*>(event)->key() != Qt::Key_Space ||
+            static_cast<QKeyEvent*>(event)->modifiers() != Qt::NoModifier ||
+            table->currentRow() < 0) {
+            return false;
+        }
+        QTableWidgetItem* add = table->item(table->currentRow(), CImportDlg::kAddColumn);
+        add->setCheckState(add->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        return true;
+    }
+};
+
 void Select(QComboBox* combo, int data) {
     combo->setCurrentIndex(combo->findData(data));
 }
@@ -266,6 +288,7 @@ bool CImportDlg::OnInitDialog() {
     auto* records = Table(IDC_RECORDS);
     records->setItemDelegateForColumn(kCategoryColumn, new CCategoryDelegate(records));
     records->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    records->installEventFilter(new CSpaceTicks(records));
     const QFontMetrics metrics(font());
     const std::pair<int, const char*> widths[] = {
         {kAddColumn, "Add"},

@@ -216,7 +216,9 @@ void StatementImportTest::theUserChoosesRowsCategoriesAndProject() {
         QCOMPARE(records->rowCount(), 3);
         // Leave the taxi out, add the coffee the trip holds again.
         records->item(0, CImportDlg::kAddColumn)->setCheckState(Qt::Unchecked);
-        records->item(2, CImportDlg::kAddColumn)->setCheckState(Qt::Checked);
+        records->setCurrentCell(2, CImportDlg::kDescriptionColumn);
+        QTest::keyClick(records, Qt::Key_Space);
+        QCOMPARE(records->item(2, CImportDlg::kAddColumn)->checkState(), Qt::Checked);
         QCOMPARE(Summary(d), QString("2 transactions will be added to the trip."));
         // The hotel bill was a client's dinner.
         QTableWidgetItem* category = records->item(1, CImportDlg::kCategoryColumn);
