@@ -275,6 +275,9 @@ int RunImport(std::span<const std::string> args, std::ostream& out, std::ostream
         err << csvPath << ": the trip has no rate for " << Cp1252ToUtf8(name)
             << " yet; its records convert once Names/Rates lists it\n";
     }
+    if (const std::string problem = AddProblem(plan, doc); !problem.empty()) {
+        throw CliError(csvPath + ": " + problem);
+    }
     const std::size_t added = AddToTrip(plan, o.project, doc);
     CliHost host(err);
     doc.SetHost(&host);

@@ -5,6 +5,7 @@
 #include "dialogs/currency_names.h"
 #include "model/cp1252.h"
 #include "model/kelvora_doc.h"
+#include "model/statement_records.h"
 #include "platform/base/command_ids.h"
 #include "platform/gdi/cp1252_qt.h"
 
@@ -527,7 +528,10 @@ void CImportDlg::ShowSkipped() {
 }
 
 void CImportDlg::ShowSummary() {
-    const std::string problem = OptionsProblem(m_statement.Options());
+    std::string problem = OptionsProblem(m_statement.Options());
+    if (problem.empty()) {
+        problem = AddProblem(m_plan, m_doc);
+    }
     const std::size_t added = m_plan.IncludedCount();
     QStringList text;
     if (!problem.empty()) {
@@ -629,7 +633,8 @@ void CImportDlg::OnOK() {
     if (OnFirstLineEdited()) {
         return;
     }
-    if (!OptionsProblem(m_statement.Options()).empty() || m_plan.IncludedCount() == 0) {
+    if (!OptionsProblem(m_statement.Options()).empty() || !AddProblem(m_plan, m_doc).empty() ||
+        m_plan.IncludedCount() == 0) {
         return;
     }
     EndDialog(IDOK);

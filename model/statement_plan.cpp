@@ -1,5 +1,6 @@
 #include "model/statement_plan.h"
 
+#include "model/archive.h"
 #include "model/ascii_text.h"
 #include "model/convert.h"
 #include "model/cp1252_nearest.h"
@@ -123,6 +124,11 @@ public:
                 return;
             }
             record.description = Utf8ToCp1252Nearest(OneLine(*text), record.replaced);
+        }
+        if (record.description.size() > kMaxTextLength) {
+            Skip("the description is longer than a trip can store (" +
+                 std::to_string(kMaxTextLength) + " characters)");
+            return;
         }
         if (record.description.empty()) {
             record.description = kBlank;

@@ -1,8 +1,10 @@
+#include "model/archive.h"
 #include "model/statement_file.h"
 #include "model/statement_guess.h"
 #include "model/statement_plan.h"
 #include "model/statement_records.h"
 #include "model/text_encoding.h"
+#include "model/trip_file.h"
 
 #include <gtest/gtest.h>
 
@@ -271,4 +273,30 @@ TEST(Statement, ReadsAgainWhenTheUserChoosesOtherwise) {
     EXPECT_EQ(statement.Options().firstRow, 1u);
     statement.SetSeparator(',', trip.doc);
     EXPECT_EQ(statement.Rows()[0].cells, std::vector<std::string>{"Konto;DE12"});
+}
+
+TEST(StatementRecords, NoMoreRecordsThanATripFileHolds) {
+    Trip trip;
+    CRecordList& taxis = trip.doc.List(Category::Transportation);
+    taxis.front()->m_amount = "1";
+    while (taxis.size() < kMaxTripRecords - 7) {
+        taxis.push_back(taxis.front()->Clone());
+    }
+    ImportPlan plan;
+    for (int i = 0; i < 3; ++i) {
+        plan.records.push_back(
+            {1, "03/01/24", kBlank, "1.00", "Euro", Category::Hotel, false, true});
+    }
+    // With the four blank records of the other categories, the trip holds
+    // three fewer than it can; the blank hotel gives way to the first one.
+    EXPECT_EQ(AddProblem(plan, trip.doc), "");
+    plan.records.push_back({2, "03/01/24", kBlank, "1.00", "Euro", Category::Meals, false, true});
+    plan.records.push_back({3, "03/01/24", kBlank, "1.00", "Euro", Category::Meals, false, true});
+    plan.records.push_back({4, "03/01/24", kBlank, "1.00", "Euro", Category::Meals, false, true});
+    EXPECT_EQ(AddProblem(plan, trip.doc),
+              "The trip can take 5 more transactions: leave out 1 row.");
+    plan.records.back().include = false;
+    EXPECT_EQ(AddProblem(plan, trip.doc), "");
+    AddToTrip(plan, kBlank, trip.doc);
+    EXPECT_NO_THROW(WriteTripBytes(trip.doc));
 }
