@@ -218,6 +218,9 @@ ReceiptListing ListReceiptFolder(const fs::path& folder, const std::vector<std::
     ReceiptListing listing;
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
+        if (fs::exists(fs::symlink_status(folder, ec))) {
+            listing.error = std::make_error_code(std::errc::not_a_directory).message();
+        }
         return listing;
     }
     fs::directory_iterator it(folder, ec);

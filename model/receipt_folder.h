@@ -32,7 +32,8 @@ struct ReceiptFile {
 struct ReceiptListing {
     std::vector<ReceiptFile> matched;
     std::vector<std::filesystem::path> unmatched;
-    // The system's description when the folder exists but cannot be read.
+    // The system's description when the folder exists but cannot be read,
+    // or something else stands in its place.
     std::string error;
 
     // The files of one receipt number, in page order.

@@ -137,6 +137,12 @@ TEST_F(ReceiptFolderTest, AMissingFolderListsNothing) {
     EXPECT_TRUE(listing.matched.empty());
     EXPECT_TRUE(listing.unmatched.empty());
     EXPECT_TRUE(listing.error.empty());
+
+    // A file where the folder would be is no folder, and the user hears so.
+    Touch(m_root / "file.receipts", "in the way");
+    const ReceiptListing file = ListReceiptFolder(m_root / "file.receipts", {"114"});
+    EXPECT_TRUE(file.matched.empty());
+    EXPECT_FALSE(file.error.empty());
 }
 
 TEST_F(ReceiptFolderTest, TheTripsOwnFolderIsListedOnlyOnceSaved) {
