@@ -5,6 +5,7 @@
 #include "dialogs/currency_names.h"
 #include "model/cp1252.h"
 #include "model/kelvora_doc.h"
+#include "model/statement_records.h"
 #include "platform/base/command_ids.h"
 #include "platform/gdi/cp1252_qt.h"
 
@@ -180,6 +181,28 @@ protected:
     }
 };
 
+// Space in the table of transactions ticks or unticks the current row,
+// whichever of its cells has the focus. (A category being edited takes its
+// own keys.)
+class CSpaceTicks : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* table = static_cast<QTableWidget*>(watched);
+        if (event->type() != QEvent::KeyPress ||
+            static_cast<QKeyEvent*>(event)->key() != Qt::Key_Space ||
+            static_cast<QKeyEvent*>(event)->modifiers() != Qt::NoModifier ||
+            table->currentRow() < 0) {
+            return false;
+        }
+        QTableWidgetItem* add = table->item(table->currentRow(), CImportDlg::kAddColumn);
+        add->setCheckState(add->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        return true;
+    }
+};
+
 void Select(QComboBox* combo, int data) {
     combo->setCurrentIndex(combo->findData(data));
 }
@@ -266,6 +289,7 @@ bool CImportDlg::OnInitDialog() {
     auto* records = Table(IDC_RECORDS);
     records->setItemDelegateForColumn(kCategoryColumn, new CCategoryDelegate(records));
     records->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    records->installEventFilter(new CSpaceTicks(records));
     const QFontMetrics metrics(font());
     const std::pair<int, const char*> widths[] = {
         {kAddColumn, "Add"},
@@ -504,7 +528,10 @@ void CImportDlg::ShowSkipped() {
 }
 
 void CImportDlg::ShowSummary() {
-    const std::string problem = OptionsProblem(m_statement.Options());
+    std::string problem = OptionsProblem(m_statement.Options());
+    if (problem.empty()) {
+        problem = AddProblem(m_plan, m_doc);
+    }
     const std::size_t added = m_plan.IncludedCount();
     QStringList text;
     if (!problem.empty()) {
@@ -563,19 +590,14 @@ void CImportDlg::OnRecordChanged(QTableWidgetItem* item) {
     }
 }
 
-void CImportDlg::OnFirstLineEdited() {
-    const std::vector<CsvRow>& rows = m_statement.Rows();
+bool CImportDlg::OnFirstLineEdited() {
     const std::size_t line = GetDlgItemAs<QLineEdit>(IDC_FIRST_LINE)->text().toULongLong();
-    const auto first = static_cast<std::size_t>(
-        std::find_if(rows.begin(), rows.end(), [&](const CsvRow& r) { return r.line >= line; }) -
-        rows.begin());
-    if (first != m_statement.Options().firstRow && first < rows.size()) {
-        m_statement.Options().firstRow = first;
-        ShowColumnChoices();
-        ShowPreview();
-        Replan();
+    if (m_statement.SetFirstLine(line, m_doc)) {
+        ShowAll();
+        return true;
     }
     ShowOptions();
+    return false;
 }
 
 void CImportDlg::OnCategoryChoice() {
@@ -606,7 +628,13 @@ void CImportDlg::OnWords() {
 }
 
 void CImportDlg::OnOK() {
-    if (!OptionsProblem(m_statement.Options()).empty() || m_plan.IncludedCount() == 0) {
+    // Enter in the line box comes here first: the new table is shown, and
+    // added only when the user has seen it.
+    if (OnFirstLineEdited()) {
+        return;
+    }
+    if (!OptionsProblem(m_statement.Options()).empty() || !AddProblem(m_plan, m_doc).empty() ||
+        m_plan.IncludedCount() == 0) {
         return;
     }
     EndDialog(IDOK);

@@ -92,7 +92,8 @@ private:
 
     void ConnectControls();
     void OnRecordChanged(QTableWidgetItem* item);
-    void OnFirstLineEdited();
+    // Shows the table from the line the user typed; true when it moved.
+    bool OnFirstLineEdited();
     void OnCategoryChoice();
     void OnWords();
 

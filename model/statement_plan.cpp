@@ -1,5 +1,6 @@
 #include "model/statement_plan.h"
 
+#include "model/archive.h"
 #include "model/ascii_text.h"
 #include "model/convert.h"
 #include "model/cp1252_nearest.h"
@@ -85,9 +86,9 @@ public:
         }
         PlannedRecord record;
         record.line = row.line;
+        // Each reading stops at the first fault, so a row is listed once.
         const std::optional<std::string_view> dateCell = Cell(m_options.columns.date, "date");
-        const std::optional<std::string_view> amountCell = Cell(m_options.columns.amount, "amount");
-        if (!dateCell || !amountCell) {
+        if (!dateCell) {
             return;
         }
         const std::optional<CalendarDate> date = ParseDate(*dateCell, m_options.dateFormat);
@@ -99,6 +100,10 @@ public:
             return;
         }
         record.date = TripDate(*date);
+        const std::optional<std::string_view> amountCell = Cell(m_options.columns.amount, "amount");
+        if (!amountCell) {
+            return;
+        }
         const std::optional<std::string> amount = ParseAmount(*amountCell, m_options.decimal);
         if (!amount) {
             Skip(TrimBlanks(*amountCell).empty()
@@ -119,6 +124,11 @@ public:
                 return;
             }
             record.description = Utf8ToCp1252Nearest(OneLine(*text), record.replaced);
+        }
+        if (record.description.size() > kMaxTextLength) {
+            Skip("the description is longer than a trip can store (" +
+                 std::to_string(kMaxTextLength) + " characters)");
+            return;
         }
         if (record.description.empty()) {
             record.description = kBlank;

@@ -120,6 +120,7 @@ class StatementImportTest : public QObject {
 private slots:
     void twoHundredRowsGiveTheTripTheToolGives();
     void theUserChoosesRowsCategoriesAndProject();
+    void readingChoicesReadTheFileAgain();
     void cancelOrAnUnreadableFileAddsNothing();
     void exportWritesUtf8WithAMarkOrWindows1252();
 };
@@ -215,7 +216,9 @@ void StatementImportTest::theUserChoosesRowsCategoriesAndProject() {
         QCOMPARE(records->rowCount(), 3);
         // Leave the taxi out, add the coffee the trip holds again.
         records->item(0, CImportDlg::kAddColumn)->setCheckState(Qt::Unchecked);
-        records->item(2, CImportDlg::kAddColumn)->setCheckState(Qt::Checked);
+        records->setCurrentCell(2, CImportDlg::kDescriptionColumn);
+        QTest::keyClick(records, Qt::Key_Space);
+        QCOMPARE(records->item(2, CImportDlg::kAddColumn)->checkState(), Qt::Checked);
         QCOMPARE(Summary(d), QString("2 transactions will be added to the trip."));
         // The hotel bill was a client's dinner.
         QTableWidgetItem* category = records->item(1, CImportDlg::kCategoryColumn);
@@ -240,6 +243,51 @@ void StatementImportTest::theUserChoosesRowsCategoriesAndProject() {
     QCOMPARE(QString::fromStdString(dinner.m_date), QString("03/16/24"));
     QCOMPARE(doc->List(Category::Meals).size(), std::size_t{2});
     QCOMPARE(QString::fromStdString(doc->Subtotal(Category::Meals)), QString("12.80"));
+}
+
+void StatementImportTest::readingChoicesReadTheFileAgain() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(WriteText(dir.filePath("bank.csv"), "Konto;DE12\n"
+                                                "\n"
+                                                "Buchungstag;Empf\xE4nger;Betrag;W\xE4hrung\n"
+                                                "01.03.2024;Caf\xE9;-12,50;EUR\n"
+                                                "02.03.2024;Bar;-3,00;EUR\n"));
+    CRecordingHost host;
+    auto doc = EuroTrip(host);
+    bool added = false;
+    QVERIFY(Import(*doc, dir.filePath("bank.csv"), [&](CDialog& d) {
+        QTableWidget* records = TableOf(d, CImportDlg::IDC_RECORDS);
+        QCOMPARE(records->rowCount(), 2);
+        QCOMPARE(records->item(0, CImportDlg::kDescriptionColumn)->text(), QString("Caf\u00e9"));
+        QCOMPARE(records->item(0, CImportDlg::kAmountColumn)->text(), QString("12.50"));
+
+        // Read as UTF-8, the é is no letter: it stands as a "?", and is counted.
+        Choose(d, CImportDlg::IDC_ENCODING, "UTF-8");
+        QCOMPARE(records->item(0, CImportDlg::kDescriptionColumn)->text(), QString("Caf?"));
+        QVERIFY(Summary(d).contains("1 character that a trip cannot hold"));
+        Choose(d, CImportDlg::IDC_ENCODING, "Windows-1252");
+
+        // With commas between columns every row is one cell: nothing reads.
+        Choose(d, CImportDlg::IDC_SEPARATOR, "Comma");
+        QCOMPARE(Summary(d), QString("Choose the column that holds the dates."));
+        QVERIFY(!Item(d, IDOK)->isEnabled());
+        Choose(d, CImportDlg::IDC_SEPARATOR, "Semicolon");
+        QCOMPARE(records->rowCount(), 2);
+
+        // Enter in the line box shows the table from there and adds nothing yet.
+        TypeInto(d, CImportDlg::IDC_FIRST_LINE, "5");
+        QTest::keyClick(Item(d, CImportDlg::IDC_FIRST_LINE), Qt::Key_Return);
+        QVERIFY(d.isVisible());
+        QVERIFY(!qobject_cast<QCheckBox*>(Item(d, CImportDlg::IDC_HEADER))->isChecked());
+        QCOMPARE(records->rowCount(), 1);
+        QCOMPARE(records->item(0, CImportDlg::kDescriptionColumn)->text(), QString("Bar"));
+        QTest::keyClick(Item(d, CImportDlg::IDC_FIRST_LINE), Qt::Key_Return);
+        added = !d.isVisible();
+    }));
+    QVERIFY(added);
+    QCOMPARE(doc->List(Category::Other).size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(doc->List(Category::Other).front()->m_amount), QString("3.00"));
 }
 
 void StatementImportTest::cancelOrAnUnreadableFileAddsNothing() {
