@@ -34,8 +34,8 @@ void CReceiptNumberDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_NUMBER, m_number);
     if (pDX->m_bSaveAndValidate && !UsableAsReceiptName(pDX->LastText())) {
         MessageBox(this,
-                   "A receipt number names the receipt's file: it cannot be blank, \".\" or "
-                   "\"..\", or hold a \"/\".",
+                   "A receipt number names the receipt's file: it cannot be blank, begin with "
+                   "\".\", hold a \"/\" or a line break, or be too long for a file name.",
                    "Kelvora", MsgIcon::Exclamation);
         pDX->Fail();
     }

@@ -11,11 +11,13 @@
 #include "platform/gdi/cp1252_qt.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -66,6 +68,13 @@ bool DesktopOpen(const std::string& path) {
 }
 
 bool DesktopTrash(const std::string& path) {
+    // The desktop's trash is made inside its data folder, which a new account
+    // may not have yet. Qt makes only the trash itself, and where it cannot it
+    // makes one in the current folder, where no user would look for it.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty() || !QDir().mkpath(data)) {
+        return false;
+    }
     QFile file(QString::fromStdString(path));
     return file.moveToTrash();
 }
@@ -284,7 +293,8 @@ void CReceiptsDlg::OnOpen() {
 
 void CReceiptsDlg::OnRemove() {
     const fs::path file = SelectedFile();
-    if (file.empty() || SelectedRecord() == nullptr) {
+    const CRecord* record = SelectedRecord();
+    if (file.empty() || record == nullptr) {
         return;
     }
     if (MessageBox(this, "Remove the receipt file " + file.filename().string() + "?", "Kelvora",
@@ -298,4 +308,12 @@ void CReceiptsDlg::OnRemove() {
     }
     RemoveFolderIfEmpty(file.parent_path());
     Fill();
+    // The keyboard stays with the transaction whose file went.
+    QTreeWidget* list = List();
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = list->topLevelItem(i);
+        if (row->data(0, kRecordRole).value<quintptr>() == reinterpret_cast<quintptr>(record)) {
+            list->setCurrentItem(row);
+        }
+    }
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -55,6 +57,119 @@ bool PrintsInReport(const CKelvoraDoc& doc, Category c) {
     return !CountsAsEmpty(doc.List(c));
 }
 
+bool SameContent(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::file_size(a, ec) != fs::file_size(b, ec) || ec) {
+        return false;
+    }
+    std::ifstream first(a, std::ios::binary);
+    std::ifstream second(b, std::ios::binary);
+    return first && second &&
+           std::equal(std::istreambuf_iterator<char>(first), std::istreambuf_iterator<char>(),
+                      std::istreambuf_iterator<char>(second), std::istreambuf_iterator<char>());
+}
+
+// Moves what is at path to a free name beside it, "114 (earlier).jpg" and on
+// with a number, so that a copy can take its name and nothing is lost.
+void SetAside(const fs::path& path, std::error_code& ec) {
+    const std::string stem = path.stem().string();
+    const std::string extension = path.extension().string();
+    for (int n = 1;; ++n) {
+        const std::string mark = n == 1 ? " (earlier)" : " (earlier " + std::to_string(n) + ")";
+        const fs::path aside = path.parent_path() / (stem + mark + extension);
+        std::error_code unknown;
+        if (!fs::exists(fs::symlink_status(aside, unknown))) {
+            fs::rename(path, aside, ec);
+            return;
+        }
+    }
+}
+
+// Copies a file so that a copy cut short (a full disk) leaves nothing.
+void CopyWhole(const fs::path& source, const fs::path& target, std::error_code& ec) {
+    fs::copy_file(source, target, fs::copy_options::none, ec);
+    if (ec && ec != std::errc::file_exists) {
+        std::error_code ignored;
+        fs::remove(target, ignored);
+    }
+}
+
+// Copies a receipt folder into another, keeping what the other holds. Files
+// come along with their content, a picture that is a link too; a linked
+// folder stays a link to what it showed, so that a link to the folder itself
+// or above it cannot make the copy endless; pipes and devices hold nothing to
+// copy. The first failure is kept, and the rest is copied all the same.
+struct FolderCopy {
+    fs::path root; // where the copy goes, never copied into itself
+    std::error_code error;
+
+    void Keep(const std::error_code& ec) {
+        if (ec && !error) {
+            error = ec;
+        }
+    }
+
+    void Copy(const fs::path& from, const fs::path& to) {
+        std::error_code ec;
+        fs::directory_iterator it(from, ec);
+        Keep(ec);
+        for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+            CopyEntry(it->path(), to / it->path().filename());
+        }
+        Keep(ec);
+    }
+
+    void CopyEntry(const fs::path& source, const fs::path& target) {
+        std::error_code unknown; // what cannot be told counts as not there
+        const fs::file_status link = fs::symlink_status(source, unknown);
+        const fs::file_status shown = fs::status(source, unknown);
+        const fs::file_status there = fs::symlink_status(target, unknown);
+        std::error_code ec;
+        if (fs::is_directory(link)) {
+            if (fs::equivalent(source, root, ec)) {
+                return;
+            }
+            if (fs::exists(there) && !fs::is_directory(there)) {
+                SetAside(target, ec);
+            }
+            if (!ec) {
+                fs::create_directory(target, ec);
+            }
+            Keep(ec);
+            if (!ec) {
+                Copy(source, target);
+            }
+            return;
+        }
+        if (fs::is_regular_file(shown)) {
+            if (fs::exists(there) && SameContent(source, target)) {
+                return;
+            }
+            if (fs::exists(there)) {
+                SetAside(target, ec);
+            }
+            if (!ec) {
+                CopyWhole(source, target, ec);
+            }
+            Keep(ec);
+            return;
+        }
+        if (fs::is_symlink(link)) {
+            if (fs::exists(there)) {
+                return;
+            }
+            fs::path points = fs::read_symlink(source, ec);
+            if (!ec && points.is_relative()) {
+                points = (source.parent_path() / points).lexically_normal();
+            }
+            if (!ec) {
+                fs::create_symlink(points, target, ec);
+            }
+            Keep(ec);
+        }
+    }
+};
+
 } // namespace
 
 fs::path ReceiptFolderOf(const fs::path& tripPath) {
@@ -64,7 +179,8 @@ fs::path ReceiptFolderOf(const fs::path& tripPath) {
 }
 
 bool UsableAsReceiptName(const std::string& number) {
-    if (IsBlank(number) || number == "." || number == "..") {
+    // A name that begins with "." is hidden, from the receipt list too.
+    if (IsBlank(number) || number.starts_with('.')) {
         return false;
     }
     if (Cp1252ToUtf8(number).size() + kSuffixRoom > kMaxNameBytes) {
@@ -102,6 +218,9 @@ ReceiptListing ListReceiptFolder(const fs::path& folder, const std::vector<std::
     ReceiptListing listing;
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
+        if (fs::exists(fs::symlink_status(folder, ec))) {
+            listing.error = std::make_error_code(std::errc::not_a_directory).message();
+        }
         return listing;
     }
     fs::directory_iterator it(folder, ec);
@@ -198,14 +317,19 @@ FolderResult CopyReceiptFolder(const fs::path& fromTrip, const fs::path& toTrip)
     if (fs::exists(to, ec) && fs::equivalent(from, to, ec)) {
         return {};
     }
-    fs::create_directories(to, ec);
-    if (!ec) {
-        fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-    }
+    const bool made = fs::create_directories(to, ec);
     if (ec) {
         return {false, ec.message()};
     }
-    return {};
+    FolderCopy copy{to, {}};
+    copy.Copy(from, to);
+    if (made) {
+        RemoveFolderIfEmpty(to);
+    }
+    if (!copy.error) {
+        return {};
+    }
+    return {false, copy.error.message()};
 }
 
 const std::vector<std::string>& ReceiptExtensions() {
@@ -227,7 +351,7 @@ FolderResult AddReceiptFile(const fs::path& folder, const fs::path& source,
     std::error_code ec;
     const bool made = fs::create_directories(folder, ec);
     if (!ec) {
-        fs::copy_file(source, folder / name, fs::copy_options::none, ec);
+        CopyWhole(source, folder / name, ec);
     }
     if (!ec) {
         return {};

@@ -18,7 +18,8 @@
 std::filesystem::path ReceiptFolderOf(const std::filesystem::path& tripPath);
 
 // Whether a receipt number can name a file in the folder: not blank, no path
-// separator or control character, not "." or "..", and short enough.
+// separator or control character, not beginning with "." (a hidden file), and
+// short enough.
 bool UsableAsReceiptName(const std::string& number);
 
 struct ReceiptFile {
@@ -31,7 +32,8 @@ struct ReceiptFile {
 struct ReceiptListing {
     std::vector<ReceiptFile> matched;
     std::vector<std::filesystem::path> unmatched;
-    // The system's description when the folder exists but cannot be read.
+    // The system's description when the folder exists but cannot be read,
+    // or something else stands in its place.
     std::string error;
 
     // The files of one receipt number, in page order.
@@ -72,8 +74,9 @@ struct FolderResult {
     std::string detail; // the system's description when not ok
 };
 
-// Copies the receipt folder of the trip at fromTrip to the one of toTrip,
-// keeping what is already there under other names. Nothing happens when the
+// Copies the receipt folder of the trip at fromTrip to the one of toTrip.
+// What is already there stays: a file the copy needs the name of, with other
+// content, is kept beside it as "114 (earlier).jpg". Nothing happens when the
 // trip has no receipt folder or both trips are the same file.
 FolderResult CopyReceiptFolder(const std::filesystem::path& fromTrip,
                                const std::filesystem::path& toTrip);
@@ -85,8 +88,8 @@ const std::vector<std::string>& ReceiptExtensions();
 std::string ReceiptExtensionOf(const std::filesystem::path& path);
 
 // Copies the file at source into folder under name, making the folder when
-// it is missing. An existing file is never replaced, and a folder made for a
-// copy that failed is removed again.
+// it is missing. An existing file is never replaced, and a copy that failed
+// leaves neither a part of the file nor a folder made for it.
 FolderResult AddReceiptFile(const std::filesystem::path& folder,
                             const std::filesystem::path& source, const std::string& name);
 

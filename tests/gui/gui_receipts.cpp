@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
@@ -132,6 +133,7 @@ private slots:
     void saveAsTakesTheFolderAlong();
     void removeAsksAndUnmatchedFilesStay();
     void aTripNeverSavedIsSavedBeforeAttaching();
+    void theTrashIsMadeWhereTheDesktopKeepsIt();
 };
 
 void ReceiptsTest::attachedReceiptsAreListedAfterReopeningAndPrintAfterTheReport() {
@@ -257,11 +259,13 @@ void ReceiptsTest::removeAsksAndUnmatchedFilesStay() {
     CAppFixture app;
     CKelvoraDoc& trip = Trip(app);
     FillTrip(trip);
+    trip.List(Category::Hotel).front()->m_receipt = "H-7";
     QVERIFY(app.App().GetDocManager().DoSave(trip, app.PathIn("t.kvr").toStdString()));
     QVERIFY(QDir(app.Dir()).mkdir("t.receipts"));
     WritePng(app.PathIn("t.receipts/114.png"));
     WritePng(app.PathIn("t.receipts/114-2.png"));
     WritePng(app.PathIn("t.receipts/999.png"));
+    WritePng(app.PathIn("t.receipts/H-7.png"));
 
     QVERIFY(WithReceiptsDialog(app, [&](CReceiptsDlg& dlg) {
         std::vector<std::string> opened;
@@ -275,8 +279,9 @@ void ReceiptsTest::removeAsksAndUnmatchedFilesStay() {
             trashed.push_back(p);
             return false;
         };
-        QCOMPARE(Listed(dlg), QStringList({"Transportation 114: 114.png, 114-2.png", "Hotel : ",
-                                           "Files that belong to no transaction : 999.png"}));
+        QCOMPARE(Listed(dlg),
+                 QStringList({"Transportation 114: 114.png, 114-2.png", "Hotel H-7: H-7.png",
+                              "Files that belong to no transaction : 999.png"}));
         QTreeWidget* list = dlg.List();
         QTreeWidgetItem* unmatched = list->topLevelItem(2)->child(0);
         list->setCurrentItem(unmatched);
@@ -299,8 +304,17 @@ void ReceiptsTest::removeAsksAndUnmatchedFilesStay() {
         QVERIFY(yes->seen);
         QCOMPARE(trashed,
                  std::vector<std::string>{app.PathIn("t.receipts/114-2.png").toStdString()});
-        QCOMPARE(Listed(dlg), QStringList({"Transportation 114: 114.png", "Hotel : ",
+        QCOMPARE(Listed(dlg), QStringList({"Transportation 114: 114.png", "Hotel H-7: H-7.png",
                                            "Files that belong to no transaction : 999.png"}));
+
+        // The keyboard stays with the transaction whose file went.
+        list->setCurrentItem(list->topLevelItem(1)->child(0));
+        auto again = AnswerNextMessageBox(QMessageBox::Yes);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QVERIFY(again->seen);
+        QCOMPARE(Listed(dlg), QStringList({"Transportation 114: 114.png", "Hotel H-7: ",
+                                           "Files that belong to no transaction : 999.png"}));
+        QCOMPARE(list->currentItem(), list->topLevelItem(1));
     }));
     QVERIFY(!QFile::exists(app.PathIn("t.receipts/114-2.png")));
     QVERIFY(QFile::exists(app.PathIn("t.receipts/999.png")));
@@ -331,6 +345,31 @@ void ReceiptsTest::aTripNeverSavedIsSavedBeforeAttaching() {
     }));
     QVERIFY(QFile::exists(app.PathIn("new.receipts/114.png")));
     QVERIFY(!trip.IsModified());
+}
+
+void ReceiptsTest::theTrashIsMadeWhereTheDesktopKeepsIt() {
+    // A desktop account that has never trashed anything has no data folder
+    // yet; the trash is made in it, never in the folder the program runs in.
+    CAppFixture app;
+    QVERIFY(QDir(app.Dir()).mkpath("run"));
+    QVERIFY(QDir(app.Dir()).mkpath("t.receipts"));
+    WritePng(app.PathIn("t.receipts/114.png"));
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    const QString before = QDir::currentPath();
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_DATA_HOME", dataHome);
+        QDir::setCurrent(before);
+    });
+    qputenv("XDG_DATA_HOME", app.PathIn("fresh/share").toUtf8());
+    QVERIFY(QDir::setCurrent(app.PathIn("run")));
+
+    CReceiptsDlg dlg(Trip(app));
+    QVERIFY(dlg.m_moveToTrash(app.PathIn("t.receipts/114.png").toStdString()));
+    QVERIFY(!QFile::exists(app.PathIn("t.receipts/114.png")));
+    QVERIFY(QFile::exists(app.PathIn("fresh/share/Trash/files/114.png")));
+    QVERIFY(QFile::exists(app.PathIn("fresh/share/Trash/info/114.png.trashinfo")));
+    QCOMPARE(QDir(app.PathIn("run")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 QTEST_MAIN(ReceiptsTest)

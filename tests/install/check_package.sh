@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree into a temporary folder and
-# runs lintian on it. No error, warning or informational tag may be left: the
-# informational ones are where lintian reports missing hardening.
+# runs lintian on it. No error, warning or informational tag may be left but
+# the one explained below.
 # Usage: check_package.sh BUILD_DIR
 set -uo pipefail
 
@@ -20,12 +20,26 @@ if [ ${#packages[@]} -ne 1 ] || [ ! -f "${packages[0]}" ]; then
     exit 1
 fi
 
-# lintian warns on stderr that it runs as root; its tags go to stdout.
-tags=$(lintian --info --fail-on error,warning,info "${packages[0]}" 2>"$work/lintian.log")
+# lintian warns on stderr that it runs as root; its tags go to stdout. It
+# shows informational tags only when asked, and those are where it reports
+# missing hardening, so they are asked for and every one fails the check but
+# one: no call of the program itself becomes a checked one (its read and
+# realpath calls take buffers whose size only the running program knows, its
+# readlink call one that the compiler checked), while kelvora-cli, built with
+# the same flags, has a checked call, so that hardening lost from the build
+# still shows there.
+accepted='I: kelvora: hardening-no-fortify-functions [usr/bin/kelvora]'
+tags=$(lintian --display-info --fail-on none "${packages[0]}" 2>"$work/lintian.log")
 status=$?
 if [ "$status" -ne 0 ]; then
     echo "FAIL: lintian (status $status)" >&2
     [ -n "$tags" ] && echo "$tags" >&2
     cat "$work/lintian.log" >&2
+    exit 1
+fi
+left=$(grep -v -x -F -e "$accepted" <<<"$tags")
+if [ -n "$left" ]; then
+    echo "FAIL: lintian tags:" >&2
+    echo "$left" >&2
     exit 1
 fi

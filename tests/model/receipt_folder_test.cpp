@@ -1,7 +1,9 @@
 #include "model/receipt_folder.h"
+#include "tests/support/private_tmpfs.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -23,6 +25,11 @@ protected:
     static void Touch(const fs::path& path, const std::string& content = "x") {
         fs::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << content;
+    }
+
+    static std::string Read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     static std::vector<std::string> Names(const std::vector<const ReceiptFile*>& files) {
@@ -80,6 +87,10 @@ TEST(ReceiptFolder, OnlyNumbersThatCanNameAFileAreUsable) {
         {"   ", false},
         {".", false},
         {"..", false},
+        {".5", false}, // its file would be hidden, in the list and in file managers
+        {"...", false},
+        {"5.", true},
+        {"-5", true},
         {"../114", false},
         {"a/b", false},
         {"12\r\n3", false},
@@ -126,6 +137,12 @@ TEST_F(ReceiptFolderTest, AMissingFolderListsNothing) {
     EXPECT_TRUE(listing.matched.empty());
     EXPECT_TRUE(listing.unmatched.empty());
     EXPECT_TRUE(listing.error.empty());
+
+    // A file where the folder would be is no folder, and the user hears so.
+    Touch(m_root / "file.receipts", "in the way");
+    const ReceiptListing file = ListReceiptFolder(m_root / "file.receipts", {"114"});
+    EXPECT_TRUE(file.matched.empty());
+    EXPECT_FALSE(file.error.empty());
 }
 
 TEST_F(ReceiptFolderTest, TheTripsOwnFolderIsListedOnlyOnceSaved) {
@@ -196,18 +213,58 @@ TEST_F(ReceiptFolderTest, AnEmptyCategoryPrintsNoReceipts) {
 TEST_F(ReceiptFolderTest, SaveAsCopiesTheFolderAndKeepsWhatIsThere) {
     Touch(m_root / "a.receipts" / "114.jpg", "new");
     Touch(m_root / "a.receipts" / "stray.txt", "keep");
+    Touch(m_root / "a.receipts" / "7.png", "same");
+    Touch(m_root / "a.receipts" / "scans" / "2.jpg", "scan");
+    // The folder of a trip saved over: its files stay, those the copy needs
+    // the names of under a name of their own.
     Touch(m_root / "b.receipts" / "114.jpg", "old");
-    Touch(m_root / "b.receipts" / "7.png", "other");
+    Touch(m_root / "b.receipts" / "114 (earlier).jpg", "older");
+    Touch(m_root / "b.receipts" / "7.png", "same");
+    Touch(m_root / "b.receipts" / "8.png", "other");
 
     EXPECT_TRUE(CopyReceiptFolder(m_root / "a.kvr", m_root / "b.kvr").ok);
-    auto read = [](const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    EXPECT_EQ(read(m_root / "b.receipts" / "114.jpg"), "new");
-    EXPECT_EQ(read(m_root / "b.receipts" / "stray.txt"), "keep");
-    EXPECT_EQ(read(m_root / "b.receipts" / "7.png"), "other");
-    EXPECT_EQ(read(m_root / "a.receipts" / "114.jpg"), "new");
+    const fs::path b = m_root / "b.receipts";
+    EXPECT_EQ(Read(b / "114.jpg"), "new");
+    EXPECT_EQ(Read(b / "114 (earlier 2).jpg"), "old");
+    EXPECT_EQ(Read(b / "114 (earlier).jpg"), "older");
+    EXPECT_EQ(Read(b / "7.png"), "same");
+    EXPECT_FALSE(fs::exists(b / "7 (earlier).png"));
+    EXPECT_EQ(Read(b / "8.png"), "other");
+    EXPECT_EQ(Read(b / "stray.txt"), "keep");
+    EXPECT_EQ(Read(b / "scans" / "2.jpg"), "scan");
+    EXPECT_EQ(Read(m_root / "a.receipts" / "114.jpg"), "new");
+}
+
+TEST_F(ReceiptFolderTest, SaveAsCopiesWhatLinksShowAndNothingIntoItself) {
+    const fs::path a = m_root / "a.receipts";
+    Touch(a / "114.jpg", "picture");
+    Touch(m_root / "elsewhere" / "scan.jpg", "linked");
+    fs::create_symlink("../elsewhere/scan.jpg", a / "115.jpg");
+    fs::create_symlink(".", a / "loop");
+    fs::create_symlink("..", a / "up");
+    fs::create_symlink("../elsewhere", a / "shared");
+    fs::create_symlink("gone.jpg", a / "116.jpg");
+    ASSERT_EQ(::mkfifo((a / "117.jpg").c_str(), 0600), 0);
+
+    EXPECT_TRUE(CopyReceiptFolder(m_root / "a.kvr", m_root / "b.kvr").ok);
+    const fs::path b = m_root / "b.receipts";
+    EXPECT_EQ(Read(b / "114.jpg"), "picture");
+    // A linked picture comes along as a file; a linked folder stays a link,
+    // to what it showed beside the old trip.
+    EXPECT_FALSE(fs::is_symlink(b / "115.jpg"));
+    EXPECT_EQ(Read(b / "115.jpg"), "linked");
+    for (const char* link : {"loop", "up", "shared"}) {
+        EXPECT_TRUE(fs::is_symlink(b / link)) << link;
+        EXPECT_TRUE(fs::equivalent(b / link, a / link)) << link;
+    }
+    EXPECT_TRUE(fs::is_symlink(b / "116.jpg"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(b / "117.jpg")));
+    EXPECT_EQ(std::distance(fs::recursive_directory_iterator(b), {}), 6);
+
+    // Saved into its own receipt folder, the trip takes the folder along once.
+    EXPECT_TRUE(CopyReceiptFolder(m_root / "a.kvr", a / "inner.kvr").ok);
+    EXPECT_EQ(Read(a / "inner.receipts" / "114.jpg"), "picture");
+    EXPECT_FALSE(fs::exists(a / "inner.receipts" / "inner.receipts"));
 }
 
 TEST_F(ReceiptFolderTest, ATripWithoutReceiptsGetsNoFolder) {
@@ -258,6 +315,25 @@ TEST_F(ReceiptFolderTest, AttachingCopiesIntoTheFolderAndNeverReplaces) {
 
     Touch(m_root / "v.receipts", "a file where the folder would go");
     EXPECT_FALSE(AddReceiptFile(m_root / "v.receipts", m_root / "scan.PNG", "1.png").ok);
+}
+
+TEST_F(ReceiptFolderTest, AReceiptThatDoesNotFitLeavesNoPartOfItBehind) {
+    fs::create_directories(m_root / "disk");
+    const PrivateTmpfs tmpfs((m_root / "disk").string(), 256 * 1024);
+    if (const std::string& why = tmpfs.Why(); !why.empty()) {
+        GTEST_SKIP() << "needs a tmpfs of its own to fill, and there is " << why;
+    }
+    Touch(m_root / "photo.jpg", std::string(1024 * 1024, 'p'));
+    const fs::path folder = m_root / "disk" / "t.receipts";
+    const FolderResult full = AddReceiptFile(folder, m_root / "photo.jpg", "114.jpg");
+    EXPECT_FALSE(full.ok);
+    EXPECT_FALSE(full.detail.empty());
+    EXPECT_FALSE(fs::exists(folder));
+
+    Touch(folder / "7.jpg", "kept");
+    EXPECT_FALSE(AddReceiptFile(folder, m_root / "photo.jpg", "114.jpg").ok);
+    EXPECT_FALSE(fs::exists(folder / "114.jpg"));
+    EXPECT_EQ(Read(folder / "7.jpg"), "kept");
 }
 
 TEST(ReceiptFolder, ReceiptsArePicturesOrPdf) {
