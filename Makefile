@@ -45,7 +45,7 @@ bench: setup
 
 # Every fuzz target at once for FUZZ_SECONDS, each in FUZZ_JOBS processes,
 # growing its corpus in $(SANBUILD)/fuzz-work; what fails lands in fuzz/crashes.
-FUZZ_TARGETS = trip_reader trip_json read_number
+FUZZ_TARGETS = trip_reader trip_json read_number statement_import
 FUZZ_JOBS ?= 1
 
 fuzz: setup

@@ -113,9 +113,9 @@ void ApplyRules(const std::string& path, ImportOptions& o) {
     }
 }
 
-// Every option but --map, --rules and those that read the file again.
-void ApplyOption(const std::string& name, const std::string& value, const CStatement& statement,
-                 ImportOptions& o) {
+// Every option but --map, --rules and those that read the file again or
+// guess anew.
+void ApplyOption(const std::string& name, const std::string& value, ImportOptions& o) {
     if (name == "--category") {
         o.category = CategoryNamed(name, value);
     } else if (name == "--decimal" && (value == "point" || value == "comma")) {
@@ -124,13 +124,6 @@ void ApplyOption(const std::string& name, const std::string& value, const CState
         o.dateFormat = *DateFormatFromName(value);
     } else if (name == "--header" && (value == "yes" || value == "no")) {
         o.header = value == "yes";
-    } else if (name == "--first-line") {
-        const std::size_t line = PositiveNumber(name, value);
-        const std::vector<CsvRow>& rows = statement.Rows();
-        o.firstRow =
-            static_cast<std::size_t>(std::find_if(rows.begin(), rows.end(),
-                                                  [&](const CsvRow& r) { return r.line >= line; }) -
-                                     rows.begin());
     } else if (name == "--costs" && (value == "positive" || value == "negative")) {
         o.costsNegative = value == "negative";
     } else if (name == "--project") {
@@ -207,7 +200,8 @@ int RunImport(std::span<const std::string> args, std::ostream& out, std::ostream
     LoadTrip(args[0], doc);
     CStatement statement(ReadInputFile(csvPath), doc);
 
-    // The encoding and the separator read the file anew, so they come first.
+    // The encoding and the separator read the file anew, and the first line
+    // guesses anew, so they come first.
     std::vector<std::pair<std::string, std::string>> options;
     for (std::size_t i = 3; i < args.size(); i += 2) {
         if (i + 1 >= args.size()) {
@@ -233,6 +227,15 @@ int RunImport(std::span<const std::string> args, std::ostream& out, std::ostream
             statement.SetSeparator(*s, doc);
         }
     }
+    for (const auto& [name, value] : options) {
+        if (name == "--first-line") {
+            const std::size_t line = PositiveNumber(name, value);
+            if (!statement.SetFirstLine(line, doc) &&
+                (statement.Rows().empty() || statement.Rows().back().line < line)) {
+                throw CliError("--first-line " + value + ": the file has no row there");
+            }
+        }
+    }
     ImportOptions& o = statement.Options();
     bool addRecordsInTrip = false;
     for (const auto& [name, value] : options) {
@@ -245,8 +248,8 @@ int RunImport(std::span<const std::string> args, std::ostream& out, std::ostream
             ApplyMap(value, doc, o);
         } else if (name == "--rules") {
             ApplyRules(value, o);
-        } else if (name != "--encoding" && name != "--separator") {
-            ApplyOption(name, value, statement, o);
+        } else if (name != "--encoding" && name != "--separator" && name != "--first-line") {
+            ApplyOption(name, value, o);
         }
     }
     if (const std::string problem = OptionsProblem(o); !problem.empty()) {
@@ -258,8 +261,13 @@ int RunImport(std::span<const std::string> args, std::ostream& out, std::ostream
     for (const SkippedRow& row : plan.skipped) {
         err << csvPath << ":" << row.line << ": skipped: " << row.reason << "\n";
     }
-    if (plan.replacedCharacters > 0) {
-        err << csvPath << ": " << plan.replacedCharacters
+    std::size_t inTrip = 0;
+    for (PlannedRecord& r : plan.records) {
+        r.include = r.include || addRecordsInTrip;
+        inTrip += r.inTrip && !r.include;
+    }
+    if (plan.ReplacedCount() > 0) {
+        err << csvPath << ": " << plan.ReplacedCount()
             << " characters that a trip cannot hold were replaced by their nearest letters or "
                "\"?\"\n";
     }
@@ -267,10 +275,8 @@ int RunImport(std::span<const std::string> args, std::ostream& out, std::ostream
         err << csvPath << ": the trip has no rate for " << Cp1252ToUtf8(name)
             << " yet; its records convert once Names/Rates lists it\n";
     }
-    std::size_t inTrip = 0;
-    for (PlannedRecord& r : plan.records) {
-        r.include = r.include || addRecordsInTrip;
-        inTrip += r.inTrip && !r.include;
+    if (const std::string problem = AddProblem(plan, doc); !problem.empty()) {
+        throw CliError(csvPath + ": " + problem);
     }
     const std::size_t added = AddToTrip(plan, o.project, doc);
     CliHost host(err);

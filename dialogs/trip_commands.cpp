@@ -3,6 +3,7 @@
 #include "dialogs/rates_dlg.h"
 #include "dialogs/receipts_dlg.h"
 #include "dialogs/record_editor_factory.h"
+#include "dialogs/statement_commands.h"
 #include "model/kelvora_doc.h"
 #include "model/trip_header.h"
 #include "platform/base/command_ids.h"
@@ -16,6 +17,8 @@ CTripCommands::CTripCommands(CKelvoraDoc& doc) : m_doc(doc) {
     OnCommand(ID_DATA_NAMESRATES, [this] { OnDataNamesrates(); });
     OnCommand(ID_DATA_RECEIPTS, [this] { OnDataReceipts(); });
     OnCommand(ID_SORT_DATE, [this] { m_doc.OnSortDate(); });
+    OnCommand(ID_FILE_IMPORT, [this] { ImportTransactions(m_doc); });
+    OnCommand(ID_FILE_EXPORT_CSV, [this] { ExportCsv(m_doc); });
 }
 
 void CTripCommands::RunEditor(Category c) {

@@ -34,6 +34,9 @@ inline const std::string kTextTooLong =
 // The counter of numbered classes and objects may not pass this value, which
 // leaves room for at most 16373 records beside the six classes and two fonts.
 inline constexpr std::uint32_t kMaxMapCount = 0x3FFE;
+// The most records a trip file holds: the numbers 1 to 0x3FFD, less the six
+// classes and the two fonts.
+inline constexpr std::size_t kMaxTripRecords = kMaxMapCount - 1 - 6 - 2;
 // The longest text the file's length word can announce.
 inline constexpr std::size_t kMaxTextLength = 0xFFFE;
 

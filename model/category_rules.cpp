@@ -83,12 +83,12 @@ Category CategoryRules::Classify(std::string_view description) const {
 std::vector<std::string> SplitWords(std::string_view text) {
     std::vector<std::string> words;
     while (!text.empty()) {
-        const std::size_t comma = text.find(',');
-        const std::string_view word = TrimBlanks(text.substr(0, comma));
+        const std::size_t end = text.find_first_of(",\r\n");
+        const std::string_view word = TrimBlanks(text.substr(0, end));
         if (!word.empty()) {
             words.emplace_back(word);
         }
-        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     }
     return words;
 }

@@ -35,8 +35,8 @@ private:
     std::array<std::vector<std::string>, kCategoryCount> m_words;
 };
 
-// Words as the user writes them, separated by commas: "taxi, train , cab"
-// gives "taxi", "train", "cab"; empty words are left out.
+// Words as the user writes them, separated by commas or line breaks: "taxi,
+// train , cab" gives "taxi", "train", "cab"; empty words are left out.
 std::vector<std::string> SplitWords(std::string_view text);
 // The words joined by ", ".
 std::string JoinWords(const std::vector<std::string>& words);

@@ -29,11 +29,16 @@ public:
     void SetEncoding(TextEncoding encoding, const CKelvoraDoc& doc);
     // Splits the text again with another separator, and guesses the rest again.
     void SetSeparator(char separator, const CKelvoraDoc& doc);
+    // Starts the table at the first row that begins on that line or after it,
+    // and guesses the rest again for it; a line past the last row changes
+    // nothing. Returns whether the table moved.
+    bool SetFirstLine(std::size_t line, const CKelvoraDoc& doc);
 
 private:
-    // Guesses what the rows tell; the category, the rules and the
+    // Guesses from the rows what they tell; the category, the rules and the
     // project/client are the user's and stay.
-    void Guess(char separator, const CKelvoraDoc& doc);
+    void Guess(char separator, const CKelvoraDoc& doc,
+               std::optional<std::size_t> firstRow = std::nullopt);
 
     std::vector<std::uint8_t> m_bytes;
     TextEncoding m_encoding;

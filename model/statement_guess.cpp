@@ -183,11 +183,11 @@ bool IsHeader(const CsvRow& row) {
 
 } // namespace
 
-ImportOptions GuessOptions(const std::vector<CsvRow>& rows, char separator,
-                           const CKelvoraDoc& doc) {
+ImportOptions GuessOptions(const std::vector<CsvRow>& rows, char separator, const CKelvoraDoc& doc,
+                           std::optional<std::size_t> firstRow) {
     ImportOptions o;
     o.separator = separator;
-    o.firstRow = FirstTableRow(rows);
+    o.firstRow = firstRow.value_or(FirstTableRow(rows));
     o.header = o.firstRow < rows.size() && IsHeader(rows[o.firstRow]);
     const std::size_t dataRow = o.firstRow + (o.header ? 1 : 0);
     const std::size_t width = CommonWidth(rows);

@@ -4,6 +4,7 @@
 #include "model/kelvora_doc.h"
 #include "model/statement_options.h"
 
+#include <optional>
 #include <vector>
 
 // What the rows of a statement read with that separator tell about how to
@@ -13,4 +14,6 @@
 // names in English, German, French and Spanish are recognised; without them
 // the contents decide. Without a currency column every row is taken in the
 // trip's base currency. The category and the rules are left as they are.
-ImportOptions GuessOptions(const std::vector<CsvRow>& rows, char separator, const CKelvoraDoc& doc);
+// Given firstRow, the table starts there.
+ImportOptions GuessOptions(const std::vector<CsvRow>& rows, char separator, const CKelvoraDoc& doc,
+                           std::optional<std::size_t> firstRow = std::nullopt);

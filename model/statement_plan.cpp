@@ -1,5 +1,6 @@
 #include "model/statement_plan.h"
 
+#include "model/archive.h"
 #include "model/ascii_text.h"
 #include "model/convert.h"
 #include "model/cp1252_nearest.h"
@@ -85,9 +86,9 @@ public:
         }
         PlannedRecord record;
         record.line = row.line;
+        // Each reading stops at the first fault, so a row is listed once.
         const std::optional<std::string_view> dateCell = Cell(m_options.columns.date, "date");
-        const std::optional<std::string_view> amountCell = Cell(m_options.columns.amount, "amount");
-        if (!dateCell || !amountCell) {
+        if (!dateCell) {
             return;
         }
         const std::optional<CalendarDate> date = ParseDate(*dateCell, m_options.dateFormat);
@@ -99,6 +100,10 @@ public:
             return;
         }
         record.date = TripDate(*date);
+        const std::optional<std::string_view> amountCell = Cell(m_options.columns.amount, "amount");
+        if (!amountCell) {
+            return;
+        }
         const std::optional<std::string> amount = ParseAmount(*amountCell, m_options.decimal);
         if (!amount) {
             Skip(TrimBlanks(*amountCell).empty()
@@ -112,14 +117,18 @@ public:
         if (!ReadCurrency(record)) {
             return;
         }
-        std::size_t replaced = 0;
         if (m_options.columns.description != kNoColumn) {
             const std::optional<std::string_view> text =
                 Cell(m_options.columns.description, "description");
             if (!text) {
                 return;
             }
-            record.description = Utf8ToCp1252Nearest(OneLine(*text), replaced);
+            record.description = Utf8ToCp1252Nearest(OneLine(*text), record.replaced);
+        }
+        if (record.description.size() > kMaxTextLength) {
+            Skip("the description is longer than a trip can store (" +
+                 std::to_string(kMaxTextLength) + " characters)");
+            return;
         }
         if (record.description.empty()) {
             record.description = kBlank;
@@ -131,7 +140,6 @@ public:
                       m_options.columns.description == kNoColumn
                           ? std::string_view()
                           : row.cells[static_cast<std::size_t>(m_options.columns.description)]);
-        m_plan.replacedCharacters += replaced;
         m_plan.records.push_back(std::move(record));
     }
 
@@ -211,6 +219,14 @@ std::string OptionsProblem(const ImportOptions& options) {
 std::size_t ImportPlan::IncludedCount() const {
     return static_cast<std::size_t>(std::count_if(
         records.begin(), records.end(), [](const PlannedRecord& r) { return r.include; }));
+}
+
+std::size_t ImportPlan::ReplacedCount() const {
+    std::size_t count = 0;
+    for (const PlannedRecord& r : records) {
+        count += r.include ? r.replaced : 0;
+    }
+    return count;
 }
 
 ImportPlan PlanImport(const std::vector<CsvRow>& rows, const ImportOptions& options,

@@ -23,6 +23,9 @@ struct PlannedRecord {
     // Whether the record is to be added; rows already in the trip start out
     // left out.
     bool include = true;
+    // Characters of the description that windows-1252 cannot hold and that
+    // became their nearest form.
+    std::size_t replaced = 0;
 };
 
 // A row that cannot be read whole and is therefore left out whole.
@@ -34,11 +37,10 @@ struct SkippedRow {
 struct ImportPlan {
     std::vector<PlannedRecord> records;
     std::vector<SkippedRow> skipped;
-    // Characters of the descriptions that windows-1252 cannot hold and that
-    // were replaced by their nearest form.
-    std::size_t replacedCharacters = 0;
 
     std::size_t IncludedCount() const;
+    // The characters replaced in the records to be added.
+    std::size_t ReplacedCount() const;
 };
 
 // What keeps the options from reading any row ("Choose the column that holds

@@ -1,6 +1,9 @@
 #include "model/statement_records.h"
 
+#include "model/archive.h"
+
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -50,4 +53,30 @@ std::size_t AddToTrip(const ImportPlan& plan, const std::string& project, CKelvo
         doc.SetModifiedFlag();
     }
     return added;
+}
+
+std::string AddProblem(const ImportPlan& plan, const CKelvoraDoc& doc) {
+    std::size_t records = 0;
+    std::array<bool, kCategoryCount> blankOnly{};
+    for (Category c : kAllCategories) {
+        const CRecordList& list = doc.List(c);
+        records += list.size();
+        blankOnly[Index(c)] = list.size() == 1 && IsUntouched(*list.front());
+    }
+    // The untouched blank record of a category gives way to the first record added to it.
+    for (const PlannedRecord& record : plan.records) {
+        if (record.include && blankOnly[Index(record.category)]) {
+            blankOnly[Index(record.category)] = false;
+            --records;
+        }
+    }
+    const std::size_t adding = plan.IncludedCount();
+    if (records + adding <= kMaxTripRecords) {
+        return {};
+    }
+    const std::size_t room = records >= kMaxTripRecords ? 0 : kMaxTripRecords - records;
+    const std::size_t over = adding - room;
+    return "The trip can take " + std::to_string(room) +
+           (room == 1 ? " more transaction" : " more transactions") + ": leave out " +
+           std::to_string(over) + (over == 1 ? " row." : " rows.");
 }

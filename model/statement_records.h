@@ -17,3 +17,8 @@ std::string& DescriptionField(CRecord& record);
 // replaced, so the report shows no empty line above the imported ones.
 // Returns how many records it added; the caller recalculates.
 std::size_t AddToTrip(const ImportPlan& plan, const std::string& project, CKelvoraDoc& doc);
+
+// What keeps the plan's records from being added to the trip: more records
+// than a trip file holds ("The trip can take 12 more transactions: leave out
+// 3 rows."); empty when they can be added.
+std::string AddProblem(const ImportPlan& plan, const CKelvoraDoc& doc);

@@ -20,8 +20,7 @@ constexpr std::uint64_t ClassDescription(std::uint64_t nameLength) {
 }
 
 constexpr std::uint64_t MaxTripFileBytes() {
-    // Numbers 1 to 0x3FFD, less six classes and two fonts.
-    constexpr std::uint64_t kRecords = kMaxMapCount - 1 - 6 - 2;
+    constexpr std::uint64_t kRecords = kMaxTripRecords;
     // One record in each list but the hotel list, whose ten fields make its
     // records the longest.
     constexpr std::uint64_t kHotels = kRecords - 4;

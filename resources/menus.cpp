@@ -3,6 +3,8 @@
 #include "resources/install_resources.h"
 #include "resources/resource_ids.h"
 
+#include <vector>
+
 namespace {
 
 using M = MenuItem;
@@ -13,23 +15,29 @@ MenuItem HelpMenu(const char* about) {
                      M::Command(about, ID_APP_ABOUT)});
 }
 
-// The File menu of report and project/client windows.
-MenuItem TripFileMenu() {
-    return M::Popup("&File", {
-                                 M::Command("&New\tCtrl+N", ID_FILE_NEW),
-                                 M::Command("&Open...\tCtrl+O", ID_FILE_OPEN),
-                                 M::Command("&Close", ID_FILE_CLOSE),
-                                 M::Command("&Save\tCtrl+S", ID_FILE_SAVE),
-                                 M::Command("Save &As...", ID_FILE_SAVE_AS),
-                                 M::Separator(),
-                                 M::Command("&Print...\tCtrl+P", ID_FILE_PRINT),
-                                 M::Command("Print Pre&view", ID_FILE_PRINT_PREVIEW),
-                                 M::Command("P&rint Setup...", ID_FILE_PRINT_SETUP),
-                                 M::Separator(),
-                                 M::Command("Recent File", ID_FILE_MRU_FILE1, true),
-                                 M::Separator(),
-                                 M::Command("E&xit", ID_APP_EXIT),
-                             });
+// The File menu of report and project/client windows; report windows also
+// import and export transactions.
+MenuItem TripFileMenu(bool importExport) {
+    std::vector<MenuItem> items = {
+        M::Command("&New\tCtrl+N", ID_FILE_NEW),    M::Command("&Open...\tCtrl+O", ID_FILE_OPEN),
+        M::Command("&Close", ID_FILE_CLOSE),        M::Command("&Save\tCtrl+S", ID_FILE_SAVE),
+        M::Command("Save &As...", ID_FILE_SAVE_AS), M::Separator(),
+    };
+    if (importExport) {
+        items.insert(items.end(),
+                     {M::Command("&Import Transactions...", ID_FILE_IMPORT),
+                      M::Command("&Export as CSV...", ID_FILE_EXPORT_CSV), M::Separator()});
+    }
+    items.insert(items.end(), {
+                                  M::Command("&Print...\tCtrl+P", ID_FILE_PRINT),
+                                  M::Command("Print Pre&view", ID_FILE_PRINT_PREVIEW),
+                                  M::Command("P&rint Setup...", ID_FILE_PRINT_SETUP),
+                                  M::Separator(),
+                                  M::Command("Recent File", ID_FILE_MRU_FILE1, true),
+                                  M::Separator(),
+                                  M::Command("E&xit", ID_APP_EXIT),
+                              });
+    return M::Popup("&File", std::move(items));
 }
 
 MenuItem TripViewMenu() {
@@ -59,7 +67,7 @@ MenuResource MainFrameMenu() {
 
 MenuResource ReportMenu() {
     return {
-        TripFileMenu(),
+        TripFileMenu(true),
         TripViewMenu(),
         M::Popup("&Data",
                  {M::Command("&Names/Rates", ID_DATA_NAMESRATES),
@@ -105,7 +113,7 @@ MenuResource RowMenu() {
 
 MenuResource ProjectMenu() {
     return {
-        TripFileMenu(),
+        TripFileMenu(false),
         TripViewMenu(),
         ReceiptsDataMenu(),
         M::Popup("&Window", {M::Command("&New Window", ID_WINDOW_NEW),

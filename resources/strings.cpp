@@ -32,6 +32,10 @@ void InstallStrings() {
          "Sort transactions by Project/Client after selecting which Project/Client."},
         {ID_DATA_RECEIPTS, "Attach, open and remove the receipts of this trip's transactions."},
 
+        {ID_FILE_IMPORT, "Add the transactions of a bank or card statement (CSV) to the trip\n"
+                         "Import Transactions"},
+        {ID_FILE_EXPORT_CSV, "Write the trip's transactions into a CSV file for a spreadsheet\n"
+                             "Export as CSV"},
         {ID_FILE_NEW, "Create a new document\nNew"},
         {ID_FILE_OPEN, "Open an existing document\nOpen"},
         {ID_FILE_CLOSE, "Close the active document\nClose"},

@@ -110,6 +110,10 @@ private:
 
 class CDrawnDocumentAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
+    // The widget's texts by role and the document's text by offsets are two
+    // different questions with one name.
+    using QAccessibleWidget::text;
+
     CDrawnDocumentAccessible(QWidget* widget, std::unique_ptr<CDrawnTextSource> source)
         : QAccessibleWidget(widget, QAccessible::Document), m_text(std::move(source)) {}
 

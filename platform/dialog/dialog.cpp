@@ -15,12 +15,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <algorithm>
 #include <limits>
@@ -438,6 +440,25 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
     case DlgKind::RadioButton:
         w = new QRadioButton(text, this);
         break;
+    case DlgKind::Table: {
+        auto* table = new QTableWidget(0, static_cast<int>(c.items.size()), this);
+        QStringList headings;
+        for (const std::string& item : c.items) {
+            headings << QString::fromStdString(item);
+        }
+        table->setHorizontalHeaderLabels(headings);
+        table->verticalHeader()->hide();
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->setWordWrap(false);
+        // Tab goes on to the next control, as everywhere in a dialog.
+        table->setTabKeyNavigation(false);
+        table->horizontalHeader()->setStretchLastSection(true);
+        table->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
+        w = table;
+        break;
+    }
     case DlgKind::TreeList: {
         auto* tree = new QTreeWidget(this);
         QStringList headings;

@@ -21,6 +21,7 @@ bool IsInput(const DlgControl& c) {
     case DlgKind::ComboList:
     case DlgKind::ComboEdit:
     case DlgKind::TreeList:
+    case DlgKind::Table:
         return true;
     case DlgKind::CheckBox:
     case DlgKind::RadioButton:

@@ -18,6 +18,7 @@ enum class DlgKind {
     RadioButton, // selects itself and clears the others of its group when clicked
     Icon,        // the program's icon
     TreeList,    // rows in columns (the items are the column headings), rows within rows
+    Table,       // rows of cells the dialog fills; the items are the column headings
 };
 
 // Style flags of a control.
@@ -97,6 +98,10 @@ inline DlgControl CheckBox(int id, std::string text, int x, int y, int cx, int c
 inline DlgControl RadioButton(int id, std::string text, int x, int y, int cx, int cy,
                               unsigned style = kStyleNone) {
     return {DlgKind::RadioButton, id, std::move(text), x, y, cx, cy, style, {}, 0, {}};
+}
+inline DlgControl Table(int id, int x, int y, int cx, int cy, std::vector<std::string> headings,
+                        unsigned style = kTabStop) {
+    return {DlgKind::Table, id, {}, x, y, cx, cy, style, std::move(headings), 0, {}};
 }
 // A control with the name a screen reader gives it (see DlgControl::name).
 inline DlgControl Named(DlgControl c, std::string name) {

@@ -34,6 +34,17 @@ QStringList Filters(const FileFilter& filter) {
     return filters;
 }
 
+// Which of the filters the dialog names: it gives them without the patterns
+// it hides.
+std::size_t FilterIndex(const QStringList& filters, const QString& chosen) {
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        if (filters[i] == chosen || filters[i].startsWith(chosen + " (")) {
+            return static_cast<std::size_t>(i);
+        }
+    }
+    return 0;
+}
+
 // Qt's own dialog, so that it looks the same everywhere and tests can drive it.
 std::optional<std::string> Run(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -57,22 +68,50 @@ std::optional<std::string> PromptFileOpen(QWidget* parent, const FileFilter& fil
 
 std::optional<std::string> PromptFileSaveAs(QWidget* parent, const FileFilter& filter,
                                             const std::string& proposed) {
-    QFileDialog dialog(parent, "Save As");
+    const std::optional<SaveChoice> choice = PromptFileSave(parent, "Save As", {filter}, proposed);
+    if (!choice) {
+        return std::nullopt;
+    }
+    return choice->path;
+}
+
+std::optional<SaveChoice> PromptFileSave(QWidget* parent, const std::string& caption,
+                                         const std::vector<FileFilter>& filters,
+                                         const std::string& proposed) {
+    QFileDialog dialog(parent, QString::fromStdString(caption));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(Filters(filter));
-    const QString suffix = DefaultSuffix(filter);
-    dialog.setDefaultSuffix(suffix);
+    QStringList names;
+    for (const FileFilter& filter : filters) {
+        names << Filters(filter).front();
+    }
+    names << kAllFiles;
+    dialog.setNameFilters(names);
+    const FileFilter& first = filters.front();
+    dialog.setDefaultSuffix(DefaultSuffix(first));
+    // The extension that the name gets follows the kind of file chosen.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& name) {
+        const std::size_t index = FilterIndex(names, name);
+        dialog.setDefaultSuffix(index < filters.size() ? DefaultSuffix(filters[index]) : QString());
+    });
     const QFileInfo info(QString::fromStdString(proposed));
     if (info.isAbsolute()) {
         dialog.setDirectory(info.absolutePath());
     }
     dialog.selectFile(info.fileName());
-    auto path = Run(dialog);
-    if (path && !suffix.isEmpty()) {
-        *path = WithDefaultExtension(*path, suffix.toStdString());
+    std::optional<std::string> path = Run(dialog);
+    if (!path) {
+        return std::nullopt;
     }
-    return path;
+    SaveChoice choice{*path, FilterIndex(names, dialog.selectedNameFilter())};
+    if (choice.filter >= filters.size()) {
+        choice.filter = 0; // All Files
+    }
+    const QString suffix = DefaultSuffix(filters[choice.filter]);
+    if (!suffix.isEmpty()) {
+        choice.path = WithDefaultExtension(choice.path, suffix.toStdString());
+    }
+    return choice;
 }
 
 std::string WithDefaultExtension(const std::string& path, const std::string& ext) {

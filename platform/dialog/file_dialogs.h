@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,5 +24,15 @@ std::optional<std::string> PromptFileOpen(QWidget* parent, const FileFilter& fil
 // Save As adds the filter's extension to a name typed without one.
 std::optional<std::string> PromptFileSaveAs(QWidget* parent, const FileFilter& filter,
                                             const std::string& proposed);
+// A Save dialog of that caption offering several kinds of file, the first
+// chosen at first: the path (with the chosen kind's extension when typed
+// without one) and which kind the user chose.
+struct SaveChoice {
+    std::string path;
+    std::size_t filter = 0;
+};
+std::optional<SaveChoice> PromptFileSave(QWidget* parent, const std::string& caption,
+                                         const std::vector<FileFilter>& filters,
+                                         const std::string& proposed);
 // The name with the extension ext (without its dot) when it has none.
 std::string WithDefaultExtension(const std::string& path, const std::string& ext);

@@ -103,10 +103,11 @@ void StartupTest::reportMenuHasEveryItem() {
         titles << a->text();
     }
     QCOMPARE(titles, QStringList({"&File", "&View", "&Data", "F&onts", "&Window", "&Help"}));
-    QCOMPARE(MenuTexts(FindMenu(bar, "&File")),
-             QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S",
-                          "Save &As...", "-", "&Print...\tCtrl+P", "Print Pre&view",
-                          "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
+    QCOMPARE(
+        MenuTexts(FindMenu(bar, "&File")),
+        QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
+                     "-", "&Import Transactions...", "&Export as CSV...", "-", "&Print...\tCtrl+P",
+                     "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
     QCOMPARE(MenuTexts(FindMenu(bar, "&View")),
              QStringList({"&Toolbar", "&Status Bar", "&Report View", "Ro&w View", "S&orting..."}));
     QMenu* sorting = FindMenu(bar, "&View")->actions().at(4)->menu();

@@ -169,7 +169,7 @@ void CommandsTest::menuItemsAreNamedWithoutTheirKeys() {
     // The key is the item's key binding (what the screen reader's bridge
     // reads as its accelerator), apart from its name.
     for (const Item& want : {Item{0, "New", "Ctrl+N"}, Item{1, "Open...", "Ctrl+O"},
-                             Item{2, "Close", "Alt+C"}, Item{6, "Print...", "Ctrl+P"}}) {
+                             Item{2, "Close", "Alt+C"}, Item{9, "Print...", "Ctrl+P"}}) {
         QAccessibleInterface* item = menu->child(want.index);
         QVERIFY(item != nullptr);
         QCOMPARE(item->text(QAccessible::Name), want.name);

@@ -11,10 +11,10 @@
 #include "dialogs/trip_commands.h"
 #include "model/trip_file.h"
 #include "platform/base/command_ids.h"
+#include "tests/gui/support_cli.h"
 #include "tests/gui/support_dialogs.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -54,21 +54,6 @@ const char* const kTripJson = R"({
      "description": "Client dinner", "project": "12"}
   ]
 })";
-
-QByteArray RunCli(const QStringList& args) {
-#ifdef KELVORA_CLI
-    QProcess cli;
-    cli.start(QStringLiteral(KELVORA_CLI), args);
-    if (!cli.waitForFinished(30000) || cli.exitStatus() != QProcess::NormalExit ||
-        cli.exitCode() != 0) {
-        return "kelvora-cli failed: " + cli.readAllStandardError();
-    }
-    return {};
-#else
-    Q_UNUSED(args);
-    return "kelvora-cli is not part of this build";
-#endif
-}
 
 void EnterNamesAndRates(CDialog& d) {
     TypeInto(d, CRatesDlg::IDC_ORGANIZATION, "Sales & Marketing");

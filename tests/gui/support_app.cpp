@@ -9,11 +9,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <utility>
 
@@ -160,21 +160,25 @@ std::vector<std::shared_ptr<SeenMessage>> AnswerMessageBoxes(const std::vector<i
     return seen;
 }
 
-std::shared_ptr<bool> AcceptNextFileDialog(const QString& path) {
-    return WhenModal([path](QWidget* w) {
+std::shared_ptr<bool> AnswerNextFileDialog(const std::function<void(QFileDialog&)>& choose) {
+    const int level = QThread::currentThread()->loopLevel();
+    return WhenModal([choose, level](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
-        if (dialog == nullptr) {
+        // The dialog may handle events while it is being shown; accepted
+        // before its own loop runs, it would leave that loop running.
+        if (dialog == nullptr || QThread::currentThread()->loopLevel() <= level) {
             return false;
         }
-        dialog->selectFile(path);
-        // A name box that has the keyboard keeps what is typed in it over a
-        // selected file: type the path there, as a user would.
-        if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"); name && name->hasFocus()) {
-            name->setText(path);
-        }
+        // A file chosen while the name box has the focus is not put into it.
+        dialog->setFocus();
+        choose(*dialog);
         QMetaObject::invokeMethod(dialog, "accept");
         return true;
     });
+}
+
+std::shared_ptr<bool> AcceptNextFileDialog(const QString& path) {
+    return AnswerNextFileDialog([path](QFileDialog& dialog) { dialog.selectFile(path); });
 }
 
 std::shared_ptr<bool> CancelNextFileDialog() {

@@ -11,10 +11,6 @@ shot=$2
 cli=$3
 json=$4
 
-if ! command -v xvfb-run >/dev/null 2>&1; then
-    echo "skipped: no xvfb-run"
-    exit 0
-fi
 for tool in xwininfo import identify; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "missing $tool: run tools/setup.sh" >&2
@@ -24,7 +20,7 @@ done
 
 if [ "${KELVORA_SMOKE_INSIDE:-}" != 1 ]; then
     export KELVORA_SMOKE_INSIDE=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$exe" "$shot" "$cli" "$json"
+    exec "$(dirname "$0")/with_xvfb.sh" 1024x768x24 "$0" "$exe" "$shot" "$cli" "$json"
 fi
 
 config=$(mktemp -d)

@@ -11,10 +11,6 @@ set -eu
 exe=$1
 shot=$2
 
-if ! command -v xvfb-run >/dev/null 2>&1; then
-    echo "skipped: no xvfb-run"
-    exit 0
-fi
 for tool in openbox xdotool xprop xwininfo convert fc-match import; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "missing $tool: run tools/setup.sh" >&2
@@ -24,7 +20,7 @@ done
 
 if [ "${KELVORA_WM_INSIDE:-}" != 1 ]; then
     export KELVORA_WM_INSIDE=1
-    exec xvfb-run -a -s "-screen 0 1280x900x24" "$0" "$exe" "$shot"
+    exec "$(dirname "$0")/with_xvfb.sh" 1280x900x24 "$0" "$exe" "$shot"
 fi
 
 work=$(mktemp -d)

@@ -171,7 +171,7 @@ TEST(CategoryRules, FilesByWholeWordsOrBeginnings) {
 
 TEST(CategoryRules, UsersWordsAndTheirText) {
     CategoryRules rules;
-    rules.Words(Category::Entertainment) = SplitWords(" golf , ,Kino*,");
+    rules.Words(Category::Entertainment) = SplitWords(" golf , ,\r\nKino*,");
     EXPECT_EQ(rules.Words(Category::Entertainment), (std::vector<std::string>{"golf", "Kino*"}));
     EXPECT_EQ(JoinWords(rules.Words(Category::Entertainment)), "golf, Kino*");
     EXPECT_EQ(rules.Classify("KINOPOLIS"), Category::Entertainment);

@@ -1,7 +1,10 @@
+#include "model/archive.h"
+#include "model/statement_file.h"
 #include "model/statement_guess.h"
 #include "model/statement_plan.h"
 #include "model/statement_records.h"
 #include "model/text_encoding.h"
+#include "model/trip_file.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +127,14 @@ TEST(StatementPlan, SkipsUnreadableRowsWholeAndSaysWhy) {
         EXPECT_EQ(plan.skipped[i].line, expected[i].first);
         EXPECT_EQ(plan.skipped[i].reason, expected[i].second);
     }
+
+    // A row too short for the date and the amount is listed once.
+    ImportOptions late;
+    late.columns = {1, kNoColumn, 2, kNoColumn};
+    late.currency = "Euro";
+    const ImportPlan shortRow = PlanImport(ReadCsv("x\n", ','), late, trip.doc);
+    ASSERT_EQ(shortRow.skipped.size(), 1u);
+    EXPECT_EQ(shortRow.skipped[0].reason, "the row has 1 column, so it has no date in column 2");
 }
 
 TEST(StatementPlan, RecordsInTheTripAreMarkedOncePerRecord) {
@@ -168,7 +179,7 @@ TEST(StatementPlan, CategoriesSignsDescriptionsAndUnlistedCurrencies) {
     EXPECT_EQ(plan.records[2].amount, "-3.00"); // a refund
     EXPECT_EQ(plan.records[2].category, Category::Other);
     EXPECT_EQ(plan.records[3].description, kBlank);
-    EXPECT_EQ(plan.replacedCharacters, 2u);
+    EXPECT_EQ(plan.ReplacedCount(), 2u);
     EXPECT_EQ(UnlistedCurrencies(plan, trip.doc), std::vector<std::string>{"Britain pound"});
 
     r.options.category = Category::Hotel;
@@ -236,3 +247,56 @@ TEST(StatementRecords, AddsIncludedRecordsIntoTheirCategoriesFields) {
 }
 
 } // namespace
+
+TEST(Statement, ReadsAgainWhenTheUserChoosesOtherwise) {
+    Trip trip;
+    const std::string text = "Konto;DE12\n"
+                             "\n"
+                             "Buchungstag;Empf\xE4nger;Betrag\n"
+                             "01.03.2024;Caf\xE9;-12,50\n"
+                             "02.03.2024;Bar;-3,00\n";
+    CStatement statement({text.begin(), text.end()}, trip.doc);
+    EXPECT_EQ(statement.Encoding(), TextEncoding::Windows1252);
+    EXPECT_EQ(statement.Options().firstRow, 1u);
+    EXPECT_TRUE(statement.Options().header);
+    statement.Options().category = Category::Meals;
+
+    // The first transaction's line: no row of names any more.
+    EXPECT_TRUE(statement.SetFirstLine(4, trip.doc));
+    EXPECT_EQ(statement.Options().firstRow, 2u);
+    EXPECT_FALSE(statement.Options().header);
+    EXPECT_EQ(statement.Options().category, Category::Meals); // the user's choice stays
+    EXPECT_FALSE(statement.SetFirstLine(99, trip.doc));
+
+    statement.SetEncoding(TextEncoding::Utf8, trip.doc);
+    EXPECT_EQ(statement.Rows()[2].cells[1], "Caf\xEF\xBF\xBD"); // é is no UTF-8
+    EXPECT_EQ(statement.Options().firstRow, 1u);
+    statement.SetSeparator(',', trip.doc);
+    EXPECT_EQ(statement.Rows()[0].cells, std::vector<std::string>{"Konto;DE12"});
+}
+
+TEST(StatementRecords, NoMoreRecordsThanATripFileHolds) {
+    Trip trip;
+    CRecordList& taxis = trip.doc.List(Category::Transportation);
+    taxis.front()->m_amount = "1";
+    while (taxis.size() < kMaxTripRecords - 7) {
+        taxis.push_back(taxis.front()->Clone());
+    }
+    ImportPlan plan;
+    for (int i = 0; i < 3; ++i) {
+        plan.records.push_back(
+            {1, "03/01/24", kBlank, "1.00", "Euro", Category::Hotel, false, true});
+    }
+    // With the four blank records of the other categories, the trip holds
+    // three fewer than it can; the blank hotel gives way to the first one.
+    EXPECT_EQ(AddProblem(plan, trip.doc), "");
+    plan.records.push_back({2, "03/01/24", kBlank, "1.00", "Euro", Category::Meals, false, true});
+    plan.records.push_back({3, "03/01/24", kBlank, "1.00", "Euro", Category::Meals, false, true});
+    plan.records.push_back({4, "03/01/24", kBlank, "1.00", "Euro", Category::Meals, false, true});
+    EXPECT_EQ(AddProblem(plan, trip.doc),
+              "The trip can take 5 more transactions: leave out 1 row.");
+    plan.records.back().include = false;
+    EXPECT_EQ(AddProblem(plan, trip.doc), "");
+    AddToTrip(plan, kBlank, trip.doc);
+    EXPECT_NO_THROW(WriteTripBytes(trip.doc));
+}

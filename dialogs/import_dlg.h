@@ -1,0 +1,109 @@
+#pragma once
+
+#include "model/statement_file.h"
+#include "model/statement_plan.h"
+#include "platform/dialog/dialog.h"
+
+#include <map>
+#include <string>
+
+class CKelvoraDoc;
+class QComboBox;
+class QTableWidget;
+class QTableWidgetItem;
+
+// Import Transactions: shows a statement file's first rows and the
+// transactions they give, and lets the user choose how the file is read, the
+// category of each row and which rows to add. It only shows and chooses; the
+// model reads the file, and the command adds what the dialog ends with.
+class CImportDlg : public CDialog {
+    Q_OBJECT
+public:
+    enum : int {
+        IDD = 160,
+        IDC_FILE = 1201,
+        IDC_ENCODING = 1202,
+        IDC_SEPARATOR = 1203,
+        IDC_FIRST_LINE = 1204,
+        IDC_HEADER = 1205,
+        IDC_PREVIEW = 1206,
+        IDC_DATE_COLUMN = 1207,
+        IDC_DATE_FORMAT = 1208,
+        IDC_COSTS_NEGATIVE = 1209,
+        IDC_AMOUNT_COLUMN = 1210,
+        IDC_DECIMAL = 1211,
+        IDC_DESCRIPTION_COLUMN = 1212,
+        IDC_PROJECT = 1213,
+        IDC_CURRENCY_COLUMN = 1214,
+        IDC_CURRENCY = 1215,
+        IDC_ONE_CATEGORY = 1216,
+        IDC_BY_WORDS = 1217,
+        IDC_CATEGORY = 1218,
+        IDC_WORDS = 1219,
+        IDC_RECORDS = 1220,
+        IDC_SKIPPED = 1221,
+        IDC_SUMMARY = 1222,
+    };
+    // The columns of the table of transactions.
+    enum RecordColumn : int {
+        kAddColumn,
+        kLineColumn,
+        kDateColumn,
+        kDescriptionColumn,
+        kAmountColumn,
+        kCurrencyColumn,
+        kCategoryColumn,
+        kNoteColumn,
+    };
+
+    // The statement as the model first read it; fileName is what the dialog
+    // says it imports.
+    CImportDlg(const CKelvoraDoc& doc, CStatement statement, const std::string& fileName,
+               QWidget* parent = nullptr);
+    ~CImportDlg() override;
+
+    // What the dialog ended with: the records to add are those included.
+    const ImportPlan& Plan() const { return m_plan; }
+    const ImportOptions& Options() const { return m_statement.Options(); }
+    const CStatement& Statement() const { return m_statement; }
+
+    // The name each category has in the dialog.
+    static QString CategoryLabel(Category c);
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    QComboBox* Combo(int id) const;
+    QTableWidget* Table(int id) const;
+
+    // Shows the statement's options in the controls, and what they give.
+    void ShowAll();
+    void ShowOptions();
+    void ShowColumnChoices();
+    void ShowPreview();
+    // Reads the file's rows again with the options, keeping the user's ticks
+    // and categories, and shows the result.
+    void Replan();
+    void ShowRecords();
+    void ShowSkipped();
+    void ShowSummary();
+
+    void ConnectControls();
+    void OnRecordChanged(QTableWidgetItem* item);
+    // Shows the table from the line the user typed; true when it moved.
+    bool OnFirstLineEdited();
+    void OnCategoryChoice();
+    void OnWords();
+
+    const CKelvoraDoc& m_doc;
+    CStatement m_statement;
+    std::string m_fileName;
+    ImportPlan m_plan;
+    // What the user chose for single rows, by the row's line in the file.
+    std::map<std::size_t, bool> m_included;
+    std::map<std::size_t, Category> m_categories;
+    // While the dialog fills its controls, their signals change nothing.
+    bool m_filling = false;
+};
