@@ -10,10 +10,6 @@ set -eu
 exe=$1
 cli=$2
 
-if ! command -v xvfb-run >/dev/null 2>&1; then
-    echo "skipped: no xvfb-run"
-    exit 0
-fi
 if ! command -v xdotool >/dev/null 2>&1; then
     echo "missing xdotool: run tools/setup.sh" >&2
     exit 1
@@ -21,7 +17,7 @@ fi
 
 if [ "${KELVORA_KEYBOARD_INSIDE:-}" != 1 ]; then
     export KELVORA_KEYBOARD_INSIDE=1
-    exec xvfb-run -a -s "-screen 0 1280x900x24" "$0" "$exe" "$cli"
+    exec "$(dirname "$0")/with_xvfb.sh" 1280x900x24 "$0" "$exe" "$cli"
 fi
 
 work=$(mktemp -d)
