@@ -108,11 +108,12 @@ void CRatesDlg::DoDataExchange(CDataExchange* pDX) {
     DDV_MaxChars(pDX, 50);
     DDX_Text(pDX, IDC_TRAVEL_DATES, m_header.travelDates);
     DDV_MaxChars(pDX, 50);
-    // A blank base currency, or a row without a currency, shows no choice
-    // and reads as "" (the lists are shown once, with nothing chosen yet).
+    // A blank base currency shows no choice and reads as "": OK without one
+    // chosen stores "". A row without a currency shows none either and reads
+    // back as it was, "" or the blank " ", unless one is chosen.
     DDX_CBStringExact(pDX, IDC_BASE_CURRENCY, m_header.baseCurrency, BlankShown::KeepsChoice);
     for (std::size_t i = 0; i < kSlots; ++i) {
-        DDX_CBStringExact(pDX, kNameIds[i], m_header.names[i], BlankShown::KeepsChoice);
+        DDX_CBStringExact(pDX, kNameIds[i], m_header.names[i], BlankShown::ChoosesNone);
     }
     for (std::size_t i = 0; i < kSlots; ++i) {
         DDX_Text(pDX, kRateIds[i], m_header.rates[i]);

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <stdexcept>
 
 CRecordEditorDlg::CRecordEditorDlg(CKelvoraDoc& doc, Category category, DlgTemplate tpl,
@@ -68,7 +69,8 @@ std::vector<QString> CRecordEditorDlg::BoxTexts() const {
         if (auto* edit = qobject_cast<QLineEdit*>(box)) {
             texts.push_back(edit->text());
         } else if (auto* multi = qobject_cast<QPlainTextEdit*>(box)) {
-            texts.push_back(multi->toPlainText());
+            // Raw: the plain text would take a no-break space for a blank.
+            texts.push_back(multi->document()->toRawText());
         } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
             texts.push_back(combo->currentText());
         }

@@ -6,6 +6,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QStringList>
+#include <algorithm>
 
 CMultiLineEdit::CMultiLineEdit(bool wantReturn, QWidget* parent)
     : QPlainTextEdit(parent), m_wantReturn(wantReturn) {
@@ -50,15 +52,18 @@ void CMultiLineEdit::insertFromMimeData(const QMimeData* source) {
     }
 }
 
-void InsertSorted(QComboBox* combo, const QString& item) {
-    int at = combo->count();
-    for (int i = 0; i < combo->count(); ++i) {
-        if (QString::compare(item, combo->itemText(i), Qt::CaseInsensitive) < 0) {
-            at = i;
-            break;
-        }
+void FillList(QComboBox* combo, const std::vector<std::string>& items, bool sorted) {
+    QStringList texts;
+    for (const std::string& item : items) {
+        texts << QString::fromStdString(item);
     }
-    combo->insertItem(at, item);
+    if (sorted) {
+        std::stable_sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+    }
+    combo->addItems(texts);
+    combo->setCurrentIndex(-1);
 }
 
 int FindItemStartingWith(const QComboBox* combo, const QString& prefix) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <string>
+#include <vector>
 
 class QComboBox;
 
@@ -26,9 +28,11 @@ private:
     bool m_wantReturn;
 };
 
-// Puts an item where a list sorted without regard to case keeps it: after the
-// items that compare equal.
-void InsertSorted(QComboBox* combo, const QString& item);
+// Fills an empty list with its items at once, sorted without regard to case
+// (items that compare equal in their order) when sorted is true, and with no
+// item chosen. One by one, each item would move the choice along and tell a
+// screen reader so: hundreds of events for one currency list.
+void FillList(QComboBox* combo, const std::vector<std::string>& items, bool sorted);
 // The first item that begins with prefix, ignoring case; -1 for an empty prefix
 // or when no item does.
 int FindItemStartingWith(const QComboBox* combo, const QString& prefix);

@@ -31,18 +31,39 @@ std::string LineBreaksForStoring(QString text) {
     return Cp1252FromQString(text);
 }
 
-std::string ReadText(QWidget* w) {
-    if (auto* edit = dynamic_cast<QLineEdit*>(w)) {
-        return Cp1252FromQString(edit->text());
+// The text a box holds; a box of several lines gives it raw, with its
+// no-break spaces, and with paragraph separators for its line breaks.
+QString BoxText(const QWidget* w) {
+    if (auto* edit = dynamic_cast<const QLineEdit*>(w)) {
+        return edit->text();
     }
-    if (auto* multi = dynamic_cast<QPlainTextEdit*>(w)) {
-        // The raw text: the plain one would turn no-break spaces into blanks.
-        return LineBreaksForStoring(multi->document()->toRawText());
+    if (auto* multi = dynamic_cast<const QPlainTextEdit*>(w)) {
+        return multi->document()->toRawText();
     }
-    if (auto* combo = dynamic_cast<QComboBox*>(w)) {
-        return Cp1252FromQString(combo->currentText());
+    if (auto* combo = dynamic_cast<const QComboBox*>(w)) {
+        return combo->currentText();
     }
     throw std::logic_error("DDX_Text on a control that holds no text");
+}
+
+// What a text box was last shown: the value, byte for byte, and the box's
+// text right after. A box can show some values only one way (a line break
+// written as CR or LF alone looks like CR LF), so reading a box whose text is
+// still what it was shown gives back the value itself.
+const char* const kShownValue = "kelvoraShownValue";
+const char* const kShownText = "kelvoraShownText";
+
+std::string ReadText(const QWidget* w) {
+    const QString text = BoxText(w);
+    if (const QVariant shown = w->property(kShownText);
+        shown.isValid() && shown.toString() == text) {
+        return w->property(kShownValue).toByteArray().toStdString();
+    }
+    if (dynamic_cast<const QPlainTextEdit*>(w)) {
+        // The raw text: the plain one would turn no-break spaces into blanks.
+        return LineBreaksForStoring(text);
+    }
+    return Cp1252FromQString(text);
 }
 
 void ShowText(QWidget* w, const std::string& value) {
@@ -57,6 +78,8 @@ void ShowText(QWidget* w, const std::string& value) {
     } else {
         throw std::logic_error("DDX_Text on a control that holds no text");
     }
+    w->setProperty(kShownValue, QByteArray::fromStdString(value));
+    w->setProperty(kShownText, BoxText(w));
 }
 
 template <class W> W* Control(CDataExchange* pDX, int id, const char* what) {

@@ -422,14 +422,7 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
             combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
             combo->lineEdit()->setValidator(new CCp1252Validator(combo->lineEdit()));
         }
-        for (const std::string& item : c.items) {
-            if (c.style & kSorted) {
-                InsertSorted(combo, QString::fromStdString(item));
-            } else {
-                combo->addItem(QString::fromStdString(item));
-            }
-        }
-        combo->setCurrentIndex(-1);
+        FillList(combo, c.items, (c.style & kSorted) != 0);
         // The template's height includes the dropped-down list.
         const int closed = std::min(lineHeight, r.height());
         const int itemHeight = QFontMetrics(font()).height();

@@ -47,18 +47,23 @@ bool CFocusKeeper::eventFilter(QObject* watched, QEvent* event) {
     QPointer<QWidget> before = found->second;
     m_before.erase(found);
     // Once the window's own hiding is over; a window manager may have given
-    // the focus back by then.
+    // the focus back by then. While a dialog is up, only it can take keys:
+    // it gets them back when its message box closes, also when the box
+    // before was a message box too, and a dialog that has come up since
+    // keeps them.
     QTimer::singleShot(0, this, [before] {
-        if (QApplication::activeWindow() != nullptr) {
+        QWidget* target = QApplication::activeModalWidget();
+        if (target == nullptr) {
+            target = before != nullptr && before->isVisible() ? before.data() : AfxGetMainWnd();
+        }
+        if (target == nullptr || !target->isVisible()) {
             return;
         }
-        QWidget* target = before;
-        if (target == nullptr || !target->isVisible()) {
-            target = AfxGetMainWnd();
-        }
-        // A dialog that has come up since takes the keyboard itself.
-        QWidget* modal = QApplication::activeModalWidget();
-        if (target == nullptr || !target->isVisible() || (modal != nullptr && modal != target)) {
+        // Without a window manager the window system may have given the
+        // keyboard to no window while the program still counts the target,
+        // or the closed window, as active: asking for it again costs nothing.
+        QWidget* active = QApplication::activeWindow();
+        if (active != nullptr && active != target && active->isVisible()) {
             return;
         }
         target->activateWindow();

@@ -3,6 +3,7 @@
 // and a dialog that ends itself while it starts.
 
 #include "platform/base/command_ids.h"
+#include "platform/dialog/controls.h"
 #include "platform/dialog/ddx.h"
 #include "platform/dialog/dialog.h"
 #include "tests/gui/support_dialogs.h"
@@ -119,6 +120,7 @@ private slots:
     void enterEscapeAndCloseBox();
     void radioGroupsAndCheckBoxes();
     void listsShowAndRead();
+    void listFilledAtOnce();
     void failedCheckCommitsNothing();
     void dialogEndingWhileStarting();
 };
@@ -247,6 +249,21 @@ void DialogFrameworkTest::listsShowAndRead() {
     });
     QCOMPARE(dlg.kind, std::string());
     QCOMPARE(dlg.code, std::string("33"));
+}
+
+// Each change of a list's choice is told to screen readers: filling a list
+// must not move the choice along item by item.
+void DialogFrameworkTest::listFilledAtOnce() {
+    QComboBox combo;
+    QSignalSpy moved(&combo, &QComboBox::currentIndexChanged);
+    FillList(&combo, {"beta", "Alpha", "alpha", "gamma", "ALPHA", "Beta"}, true);
+    QCOMPARE(ItemsOf(&combo), (QStringList{"Alpha", "alpha", "ALPHA", "beta", "Beta", "gamma"}));
+    QCOMPARE(combo.currentIndex(), -1);
+    QVERIFY2(moved.count() <= 2, QByteArray::number(moved.count()) + " moves");
+    QComboBox unsorted;
+    FillList(&unsorted, {"lunch", "dinner"}, false);
+    QCOMPARE(ItemsOf(&unsorted), (QStringList{"lunch", "dinner"}));
+    QCOMPARE(unsorted.currentIndex(), -1);
 }
 
 void DialogFrameworkTest::failedCheckCommitsNothing() {

@@ -164,6 +164,20 @@ void EditorBrowseTest::closingAsksBeforeDroppingTyping() {
         QCOMPARE(result, c.result);
         QCOMPARE(Trip(*doc, 0).m_mode, std::string("Bus"));
     }
+    // A blank typed over a no-break space is a change too.
+    CRecordingHost host;
+    auto doc = NewDialogTrip(host);
+    static_cast<COther&>(*doc->List(Category::Other).front()).m_description = "Tip\xA0"
+                                                                              "100";
+    COtherDlg other(*doc);
+    other.OpenAt(0);
+    RunModal(other, [&](CDialog& d) {
+        TypeInto(d, COtherDlg::IDC_DESCRIPTION, "Tip 100");
+        ShownMessage asked = AnswerMessage([&] { Click(d, IDC_EDITOR_DONE); }, QMessageBox::Yes);
+        QVERIFY(asked.seen);
+    });
+    QCOMPARE(static_cast<COther&>(*doc->List(Category::Other).front()).m_description,
+             std::string("Tip 100"));
 }
 
 // Yes runs the checks of Save: a box over its limit keeps the editor open.
@@ -233,7 +247,9 @@ void EditorBrowseTest::descriptionEnterStartsNewLine() {
 }
 
 // Saving a record the user has not touched writes back exactly what it held:
-// no-break spaces stay, and a long text is not cut to the box's usual limit.
+// no-break spaces stay, line breaks written as CR or LF alone (by
+// kelvora-cli build, another program or by hand) stay so, and a long text is
+// not cut to the box's usual limit.
 void EditorBrowseTest::saveKeepsUntouchedTextsAsTheyWere() {
     CRecordingHost host;
     auto doc = NewDialogTrip(host);
@@ -271,6 +287,19 @@ void EditorBrowseTest::saveKeepsUntouchedTextsAsTheyWere() {
         Click(d, IDC_EDITOR_DONE);
     });
     QCOMPARE(trip.m_to.size(), to.size());
+
+    auto& entertainment = static_cast<CBusen&>(*doc->List(Category::Entertainment).front());
+    const std::string breaks = "Dinner\nwith\rclients\r\n";
+    entertainment.m_description = breaks;
+    const auto dlg = MakeRecordEditor(*doc, Category::Entertainment);
+    dlg->OpenAt(0);
+    RunModal(*dlg, [&](CDialog& d) {
+        TypeInto(d, IDC_EDITOR_PROJECT, "1");
+        Click(d, IDC_EDITOR_SAVE);
+        Click(d, IDC_EDITOR_DONE);
+    });
+    QCOMPARE(entertainment.m_description, breaks);
+    QCOMPARE(entertainment.m_project, std::string("1"));
 }
 
 QTEST_MAIN(EditorBrowseTest)

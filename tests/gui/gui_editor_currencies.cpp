@@ -25,6 +25,8 @@ void FillUnlistedTrip(CKelvoraDoc& doc) {
     doc.m_rates.at(1) = "2.0000";
     doc.m_currencyNames.at(2) = "Euro";
     doc.m_rates.at(2) = "0.5000";
+    // A row not in use that holds the blank rather than nothing.
+    doc.m_currencyNames.at(3) = " ";
     doc.m_baseCurrency = "Company scrip";
     const char* currencies[] = {"Germany DM", "Company scrip", "Euro"};
     for (Category c : kAllCategories) {

@@ -1,0 +1,90 @@
+#!/bin/sh
+# The program on a real X server without a window manager, driven by the
+# keyboard alone: nobody but the program gives the keyboard back when a
+# message box closes, also after two boxes in a row (Enter in an editor asks
+# "Save changes to this record?", Yes refuses an amount that is no number).
+# The corrected amount, typed after the boxes, must reach the saved trip.
+# Usage: xvfb_keyboard.sh <kelvora executable> <kelvora-cli>
+set -eu
+
+exe=$1
+cli=$2
+
+if ! command -v xdotool >/dev/null 2>&1; then
+    echo "missing xdotool: run tools/setup.sh" >&2
+    exit 1
+fi
+
+if [ "${KELVORA_KEYBOARD_INSIDE:-}" != 1 ]; then
+    export KELVORA_KEYBOARD_INSIDE=1
+    exec "$(dirname "$0")/with_xvfb.sh" 1280x900x24 "$0" "$exe" "$cli"
+fi
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+unset QT_QPA_PLATFORM
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+
+# Says what went wrong and which windows were up then.
+fail() {
+    echo "$*; windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' ' ')" >&2
+    exit 1
+}
+
+# Runs the command until it succeeds, for at most $1 tenths of a second.
+wait_for() {
+    tries=$1
+    shift
+    until "$@"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        if ! kill -0 "$pid" 2>/dev/null; then
+            fail "the program ended"
+        fi
+        sleep 0.1
+    done
+}
+
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+has_window() { [ -n "$(window_named "$1")" ]; }
+no_window() { ! has_window "$1"; }
+focus_is() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# Presses keys once the window named $1 has the keyboard.
+keys_in() {
+    has_window "$1" || wait_for 50 has_window "$1" || fail "no window \"$1\""
+    wait_for 50 focus_is "$(window_named "$1")" || fail "the keyboard did not reach \"$1\""
+    shift
+    xdotool key --delay 60 "$@"
+}
+
+KELVORA_CONFIG_DIR="$work/kelvora" "$exe" &
+pid=$!
+wait_for 200 has_window "Kelvora - Kvr1" || fail "no main window \"Kelvora - Kvr1\""
+wait_for 100 no_window "Kelvora Accounting" || fail "the title dialog did not close within 10 s"
+
+# Date, currency (typed to find it), then an amount with a comma.
+keys_in "Kelvora - Kvr1" alt+d t
+keys_in "Transport" 0 3 slash 0 4 slash 2 6 Tab U S Tab 1 8 comma 9 0 Return
+keys_in "Kelvora" Return
+keys_in "Kelvora Windows Application" Return
+wait_for 50 no_window "Kelvora Windows Application" || fail "Enter did not close the message"
+keys_in "Transport" 1 8 period 9 0 Return
+keys_in "Kelvora" Return
+wait_for 50 no_window "Transport" || fail "Yes did not save and close the editor"
+# The new trip has no rates yet: closing the editor warns of that.
+keys_in "WARNING" Return
+
+keys_in "Kelvora - Kvr1" ctrl+s
+keys_in "Save As" ctrl+a
+xdotool type --delay 20 "$work/typed.kvr"
+xdotool key Return
+wait_for 50 test -s "$work/typed.kvr" || fail "the trip was not saved"
+"$cli" dump "$work/typed.kvr" | grep -q '"amount": "18.90"' ||
+    fail "the amount typed after the messages is not in the saved trip"
+echo "without a window manager the keyboard came back after two message boxes in a row"
