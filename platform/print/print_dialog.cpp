@@ -7,7 +7,9 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPageLayout>
 #include <QPointer>
@@ -99,6 +101,16 @@ bool RunPrintDialog(CPrintable& view, CPrintInfo& info, QPrinter& printer, QWidg
     printer.setPrintRange(QPrinter::AllPages);
     printer.setCopyCount(1);
     const QPageLayout setUp = printer.pageLayout();
+    // Print to File suggests a PDF named after the trip, in the folder of the
+    // last one; a name the user gave for this same trip stays.
+    if (const QString title = QString::fromStdString(view.PrintTitle());
+        !title.isEmpty() && title != printer.docName()) {
+        if (const QString last = printer.outputFileName(); !last.isEmpty()) {
+            printer.setOutputFileName(
+                QFileInfo(last).dir().filePath(QFileInfo(title).completeBaseName() + ".pdf"));
+        }
+        printer.setDocName(title);
+    }
 
     QPrintDialog dialog(&printer, parent);
     // Choosing its printer may give the printer that printer's own paper and
