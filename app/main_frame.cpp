@@ -7,6 +7,7 @@
 #include "platform/frame/status_bar.h"
 #include "platform/frame/toolbar.h"
 #include "platform/help/help.h"
+#include "platform/print/print_preview.h"
 #include "resources/resource_ids.h"
 
 #include <vector>
@@ -58,9 +59,12 @@ int CMainFrame::OnCreate() {
 }
 
 void CMainFrame::OnHelp() {
-    // The topic of the active window's kind, else the start of the guide.
+    // The topic of the print preview or of the active window's kind, else
+    // the start of the guide.
     CMDIChildWnd* child = MDIGetActive();
-    if (child != nullptr && child->GetDocTemplate() != nullptr) {
+    if (WorkspacePreview() != nullptr) {
+        ShowHelp(CommandHelpTopic(ID_FILE_PRINT_PREVIEW));
+    } else if (child != nullptr && child->GetDocTemplate() != nullptr) {
         ShowHelp(WindowHelpTopic(child->GetDocTemplate()->GetResourceId()));
     } else {
         ShowHelp();

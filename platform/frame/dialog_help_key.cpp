@@ -2,6 +2,7 @@
 
 #include "platform/dialog/dialog.h"
 #include "platform/help/help.h"
+#include "platform/print/print_setup_dialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -33,13 +34,17 @@ QString CDialogHelpKey::TopicOf(const QWidget* window) {
         return "fonts";
     }
     if (qobject_cast<const QPrintDialog*>(window) != nullptr ||
-        qobject_cast<const QPageSetupDialog*>(window) != nullptr) {
+        qobject_cast<const QPageSetupDialog*>(window) != nullptr ||
+        qobject_cast<const CPrintSetupDialog*>(window) != nullptr) {
         return "print";
     }
     if (qobject_cast<const QMessageBox*>(window) != nullptr) {
         return "messages";
     }
-    return QString();
+    // A dialog opened from another one (the print dialog's Properties) is
+    // part of the dialog that opened it.
+    const QWidget* owner = window->parentWidget();
+    return owner != nullptr ? TopicOf(owner->window()) : QString();
 }
 
 bool CDialogHelpKey::eventFilter(QObject* watched, QEvent* event) {

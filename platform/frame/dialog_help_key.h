@@ -7,8 +7,9 @@ class QWidget;
 
 // F1 in a dialog opens the guide where it tells of that dialog: the
 // program's dialogs at their template's topic, the standard file, font and
-// print dialogs and the message boxes at the guide's parts on files, fonts,
-// printing and messages.
+// print dialogs, Print Setup and the message boxes at the guide's parts on
+// files, fonts, printing and messages, a dialog opened from one of these at
+// the topic of the one that opened it.
 class CDialogHelpKey : public QObject {
     Q_OBJECT
 public:

@@ -9,6 +9,7 @@
 #include "platform/frame/mdi_child.h"
 #include "platform/frame/win_app.h"
 #include "platform/help/help.h"
+#include "platform/print/print_preview.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,6 +32,37 @@ constexpr const char* kDynamic = "kelvoraDynamic";
 
 unsigned CommandOf(const QAction* action) {
     return CCommandActions::CommandOf(action);
+}
+
+// The commands that leave a print preview over the workspace as it is: they
+// neither change the trip nor show, move or close its windows. Every other
+// command ends the preview first, so that what it does is seen, and acts on
+// the windows as the preview leaves them.
+bool KeepsPreview(unsigned id) {
+    switch (id) {
+    case ID_FILE_PRINT_PREVIEW:
+    case ID_VIEW_STATUS_BAR:
+    case ID_APP_ABOUT:
+    case ID_APP_EXIT:
+    case ID_HELP_INDEX:
+    case ID_HELP_USING:
+    case ID_CONTEXT_HELP:
+    case ID_HELP:
+    case ID_DEFAULT_HELP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Ends the print preview over the workspace, if one shows; false when none did.
+bool EndWorkspacePreview() {
+    CPrintPreview* preview = WorkspacePreview();
+    if (preview == nullptr) {
+        return false;
+    }
+    preview->Close();
+    return true;
 }
 
 } // namespace
@@ -66,10 +98,14 @@ CMDIFrameWnd::CMDIFrameWnd()
             bar->setVisible(!bar->isVisible());
         }
     });
+    // The preview's buttons stand in for the toolbar while it shows.
     OnUpdateCommand(ID_VIEW_TOOLBAR, [this](CCmdUI* ui) {
         auto* bar = findChild<QToolBar*>();
-        ui->Enable(bar != nullptr);
-        ui->SetCheck(bar != nullptr && !bar->isHidden());
+        const bool hiddenForPreview =
+            std::find(m_barsHiddenForPreview.begin(), m_barsHiddenForPreview.end(), bar) !=
+            m_barsHiddenForPreview.end();
+        ui->Enable(bar != nullptr && WorkspacePreview() == nullptr);
+        ui->SetCheck(bar != nullptr && (!bar->isHidden() || hiddenForPreview));
     });
     OnCommand(ID_VIEW_STATUS_BAR, [this] {
         if (auto* bar = findChild<QStatusBar*>()) {
@@ -197,6 +233,11 @@ void CMDIFrameWnd::ExecuteCommand(unsigned id) {
         return;
     }
     if (!IsCommandEnabled(id)) {
+        return;
+    }
+    if (!KeepsPreview(id) && EndWorkspacePreview() && id == ID_WINDOW_CLOSE) {
+        // The window in front was the preview.
+        UpdateCommandStates();
         return;
     }
     RouteCommand(id, nullptr);
@@ -378,6 +419,7 @@ void CMDIFrameWnd::UpdateWindowList(QMenu* menu) {
                 SetContextHelpMode(false);
                 ShowHelp(CommandHelpTopic(ID_WINDOW_NEW));
             } else if (!target.isNull()) {
+                EndWorkspacePreview();
                 target->ActivateFrame();
             }
         });
@@ -554,6 +596,10 @@ bool CMDIFrameWnd::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString CMDIFrameWnd::HelpTopicAt(QWidget* widget) const {
+    CPrintPreview* preview = WorkspacePreview();
+    if (preview != nullptr && (widget == preview || preview->isAncestorOf(widget))) {
+        return CommandHelpTopic(ID_FILE_PRINT_PREVIEW);
+    }
     if (auto* button = qobject_cast<QToolButton*>(widget);
         button != nullptr && button->defaultAction() != nullptr) {
         return CommandHelpTopic(CommandOf(button->defaultAction()));

@@ -476,6 +476,15 @@ CPrintPreview* FindPrintPreview(CPrintable& view) {
     return nullptr;
 }
 
+CPrintPreview* WorkspacePreview() {
+    for (CPrintPreview* p : OpenPreviews()) {
+        if (p->OverWorkspace() && !p->IsClosing()) {
+            return p;
+        }
+    }
+    return nullptr;
+}
+
 CPrintPreview* ShowPrintPreview(CPrintable& view) {
     if (CPrintPreview* shown = FindPrintPreview(view)) {
         shown->raise();

@@ -98,6 +98,8 @@ private:
 CPrintPreview* ShowPrintPreview(CPrintable& view);
 // The preview shown over view, if any.
 CPrintPreview* FindPrintPreview(CPrintable& view);
+// The preview that covers the main window's workspace now, if any.
+CPrintPreview* WorkspacePreview();
 
 // The number of pages a new preview shows side by side (1 or 2).
 int PreviewPagesSetting();

@@ -75,11 +75,11 @@ CPrintSetupDialog::CPrintSetupDialog(QPrinter& printer, QWidget* parent)
     column->addWidget(buttons);
 
     FillPaperSizes();
-    SelectPaper(printer.pageLayout().pageSize());
+    SelectPaper(*m_papers, printer.pageLayout().pageSize());
     connect(m_printers, &QComboBox::currentIndexChanged, this, [this] {
         const QPageSize chosen = m_papers->currentData().value<QPageSize>();
         FillPaperSizes();
-        SelectPaper(chosen);
+        SelectPaper(*m_papers, chosen);
     });
 }
 
@@ -97,15 +97,17 @@ void CPrintSetupDialog::FillPaperSizes() {
     }
 }
 
-void CPrintSetupDialog::SelectPaper(const QPageSize& size) {
-    // A printer may list one sheet under several names (ANSI A and US
-    // Letter): the standard name of the size comes first.
+void SelectPaper(QComboBox& papers, const QPageSize& size) {
     const QString standard = QPageSize(size.id()).key();
     int equivalent = -1;
-    for (int i = 0; i < m_papers->count(); ++i) {
-        const QPageSize listed = m_papers->itemData(i).value<QPageSize>();
+    for (int i = 0; i < papers.count(); ++i) {
+        const QVariant data = papers.itemData(i);
+        if (!data.canConvert<QPageSize>()) {
+            continue;
+        }
+        const QPageSize listed = data.value<QPageSize>();
         if (listed.isEquivalentTo(size) && listed.key() == standard) {
-            m_papers->setCurrentIndex(i);
+            papers.setCurrentIndex(i);
             return;
         }
         if (equivalent < 0 && listed.isEquivalentTo(size)) {
@@ -113,7 +115,7 @@ void CPrintSetupDialog::SelectPaper(const QPageSize& size) {
         }
     }
     if (equivalent >= 0) {
-        m_papers->setCurrentIndex(equivalent);
+        papers.setCurrentIndex(equivalent);
     }
 }
 

@@ -20,7 +20,6 @@ public:
 
 private:
     void FillPaperSizes();
-    void SelectPaper(const QPageSize& size);
 
     QPrinter& m_printer;
     QComboBox* m_printers;
@@ -28,3 +27,8 @@ private:
     QRadioButton* m_portrait;
     QRadioButton* m_landscape;
 };
+
+// Chooses size in a list of papers whose items hold QPageSizes. A printer may
+// list one sheet under several names (ANSI A and US Letter): the standard
+// name of the size comes first. Nothing changes when no item is that size.
+void SelectPaper(QComboBox& papers, const QPageSize& size);

@@ -6,6 +6,7 @@
 #include "platform/frame/mdi_child.h"
 #include "platform/frame/status_bar.h"
 #include "platform/frame/toolbar.h"
+#include "platform/print/print_preview.h"
 #include "tests/gui/support_app.h"
 
 #include <QFile>
@@ -65,6 +66,7 @@ private slots:
     void contextHelpLetsMenusOpen();
     void helpWindowStandsBesideTheProgram();
     void f1InADialogOpensItsPartOfTheGuide();
+    void helpInThePreviewTellsOfThePreview();
 };
 
 void HelpTest::contextHelpOpensTheGuideAtWhatWasClicked() {
@@ -153,7 +155,8 @@ void HelpTest::f1InADialogOpensItsPartOfTheGuide() {
         {ID_DATA_BUSENT, "dialog-118"},    {ID_DATA_NAMESRATES, "dialog-111"},
         {ID_SORT_PROJECT, "dialog-133"},   {ID_APP_ABOUT, "dialog-100"},
         {ID_DATA_RECEIPTS, "dialog-150"},  {ID_FILE_OPEN, "files"},
-        {ID_FONTS_SCREEN, "fonts"},
+        {ID_FONTS_SCREEN, "fonts"},        {ID_FILE_PRINT_SETUP, "print"},
+        {ID_FILE_PRINT, "print"},
     };
     for (const Case& c : cases) {
         app.Command(ID_VIEW_REPORT);
@@ -183,6 +186,27 @@ void HelpTest::f1InADialogOpensItsPartOfTheGuide() {
         QVERIFY(help->parentWidget() == nullptr);
         CloseHelp();
     }
+}
+
+void HelpTest::helpInThePreviewTellsOfThePreview() {
+    CAppFixture app;
+    app.Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&app.Frame()));
+    app.Command(ID_FILE_PRINT_PREVIEW);
+    CPrintPreview* preview = WorkspacePreview();
+    QVERIFY(preview != nullptr);
+    const QString topic = "cmd-57608";
+    QVERIFY(GuideHasTopic(topic));
+
+    app.Command(ID_HELP);
+    QCOMPARE(ShownTopic(), topic);
+    CloseHelp();
+    app.Command(ID_CONTEXT_HELP);
+    ClickThroughWindow(app.Frame(), preview->findChild<QWidget*>("previewSheets"));
+    QCOMPARE(ShownTopic(), topic);
+    CloseHelp();
+    // Help leaves the preview as it was.
+    QCOMPARE(WorkspacePreview(), preview);
 }
 
 QTEST_MAIN(HelpTest)

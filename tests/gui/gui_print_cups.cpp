@@ -243,6 +243,7 @@ private slots:
     void cleanupTestCase();
     void jobsCarryTheSetUpRangeCopiesAndName();
     void printSetupOffersThePrinterAndKeepsThePaper();
+    void propertiesStartFromTheSetUpAndKeepOnlyWhatIsConfirmed();
     void aJobTheServerRefusesNamesThePrinter();
     void dialogsWithoutAPrinterSaySo();
 
@@ -353,6 +354,55 @@ void PrintCupsTest::printSetupOffersThePrinterAndKeepsThePaper() {
     QCOMPARE(int(PrintView(*m_view, printer).status), int(PrintResult::Status::Printed));
     const QString info = PdfInfo(LastJob(m_server.Spool()).document);
     QVERIFY2(info.contains("842 x 595"), qPrintable(info));
+
+    printer.setPageLayout(DefaultPageLayout(PaperSize::Letter));
+}
+
+void PrintCupsTest::propertiesStartFromTheSetUpAndKeepOnlyWhatIsConfirmed() {
+    // The print dialog's Properties hold a page set-up of their own, which
+    // starts at the queue's default paper (A4 here).
+    QPrinter& printer = AppPrinter();
+    printer.setPageLayout(DefaultPageLayout(PaperSize::Letter));
+    const auto printWithProperties = [&](const std::function<void(QDialog&)>& answer) {
+        OnNextDialog([answer](QDialog& dialog) {
+            OnNextDialog(answer);
+            dialog.findChild<QPushButton*>("properties")->click();
+            ClickOk(dialog);
+        });
+        return PrintView(*m_view, printer);
+    };
+    const auto paperIn = [](QDialog& properties) {
+        return properties.findChild<QComboBox*>("pageSizeCombo")->currentData().value<QPageSize>();
+    };
+
+    // They show the session's paper; cancelled, they leave it.
+    QPageSize shown;
+    const PrintResult cancelled = printWithProperties([&](QDialog& properties) {
+        shown = paperIn(properties);
+        properties.reject();
+    });
+    QCOMPARE(int(cancelled.status), int(PrintResult::Status::Printed));
+    QVERIFY2(shown.isEquivalentTo(QPageSize(QPageSize::Letter)), qPrintable(shown.name()));
+    QCOMPARE(shown.key(), QPageSize(QPageSize::Letter).key());
+    QVERIFY(printer.pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::Letter)));
+    QVERIFY(PdfInfo(LastJob(m_server.Spool()).document).contains("(letter)"));
+
+    // Paper confirmed there is the session's from then on.
+    const PrintResult chosen = printWithProperties([](QDialog& properties) {
+        auto* papers = properties.findChild<QComboBox*>("pageSizeCombo");
+        for (int i = 0; i < papers->count(); ++i) {
+            if (papers->itemData(i).value<QPageSize>().isEquivalentTo(QPageSize(QPageSize::A5))) {
+                papers->setCurrentIndex(i);
+            }
+        }
+        ClickOk(properties);
+    });
+    QCOMPARE(int(chosen.status), int(PrintResult::Status::Printed));
+    QCOMPARE(LastJob(m_server.Spool()).media, QString("A5"));
+    QVERIFY(printer.pageLayout().pageSize().isEquivalentTo(QPageSize(QPageSize::A5)));
+    OnNextDialog([](QDialog& dialog) { ClickOk(dialog); });
+    QCOMPARE(int(PrintView(*m_view, printer).status), int(PrintResult::Status::Printed));
+    QVERIFY(PdfInfo(LastJob(m_server.Spool()).document).contains("(A5)"));
 
     printer.setPageLayout(DefaultPageLayout(PaperSize::Letter));
 }

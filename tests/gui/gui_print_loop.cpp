@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -138,6 +139,7 @@ private slots:
     void endlessViewIsStopped();
     void printDialogPrintsOrCancels();
     void printDialogOffersThePrintoutsPagesAndStartsAfresh();
+    void printToFileSuggestsAPdfNamedAfterTheTrip();
     void previewPagesForwardPastTheEnd();
     void previewRemembersOneOrTwoPages();
     void previewZoomsAndCloses();
@@ -339,6 +341,36 @@ void PrintLoopTest::printDialogOffersThePrintoutsPagesAndStartsAfresh() {
     answer(second, 0, 0);
     QCOMPARE(PrintView(view, printer).pages, 3u);
     QVERIFY(second.allPages);
+    printer.setOutputFileName(QString());
+}
+
+void PrintLoopTest::printToFileSuggestsAPdfNamedAfterTheTrip() {
+    struct TitledView : NumberedView {
+        std::string title;
+        std::string PrintTitle() const override { return title; }
+    };
+    TitledView view;
+    QPrinter& printer = AppPrinter();
+    // The PDF another trip was printed into is no name for this one's.
+    printer.setOutputFileName(m_dir.filePath("sample.pdf"));
+    printer.setDocName("sample.kvr");
+    const auto suggested = [&] {
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            shown = dialog->findChild<QLineEdit*>("filename")->text();
+            dialog->reject();
+        });
+        PrintView(view, printer);
+        return shown;
+    };
+    view.title = "tokyo.kvr";
+    QCOMPARE(suggested(), m_dir.filePath("tokyo.pdf"));
+    QCOMPARE(printer.docName(), QString("tokyo.kvr"));
+    // A name the user gave for this trip stays for its next print.
+    printer.setOutputFileName(m_dir.filePath("march expenses.pdf"));
+    QCOMPARE(suggested(), m_dir.filePath("march expenses.pdf"));
     printer.setOutputFileName(QString());
 }
 
