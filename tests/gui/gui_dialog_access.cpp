@@ -4,6 +4,7 @@
 // chosen without the mouse.
 
 #include "app/about_dlg.h"
+#include "dialogs/import_dlg.h"
 #include "dialogs/projects_dlg.h"
 #include "dialogs/rates_dlg.h"
 #include "dialogs/receipt_number_dlg.h"
@@ -214,6 +215,11 @@ void DialogAccessTest::projectsAndAbout() {
     auto trip = NewDialogTrip(host);
     CReceiptsDlg receipts(*trip);
     CheckDialog(receipts, {});
+    // The statement import, with a few rows read.
+    const std::string csv = "Date;Description;Amount\n2024-03-01;Taxi;12,50\n2024-03-02;Hotel;80\n";
+    CImportDlg import(*trip, CStatement(std::vector<std::uint8_t>(csv.begin(), csv.end()), *trip),
+                      "march.csv");
+    CheckDialog(import, {});
 }
 
 void DialogAccessTest::projectButtonsFollowTheirNames() {

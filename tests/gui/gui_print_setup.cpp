@@ -79,8 +79,9 @@ void PrintSetupTest::printIntoPdfGivesTheCommandLinesPages() {
     QCOMPARE(RunCli({"report", trip, "--pdf", cliPdf}), QString());
 
     app.App().OpenDocumentFile(trip.toStdString());
-    const QString guiPdf = app.PathIn("gui.pdf");
-    AppPrinter().setOutputFileName(guiPdf);
+    // Print to File names the PDF after the trip, in the folder last printed into.
+    AppPrinter().setOutputFileName(app.PathIn("last.pdf"));
+    const QString guiPdf = app.PathIn("sample.pdf");
     auto answered = WhenModal([](QWidget* w) {
         auto* dialog = qobject_cast<QDialog*>(w);
         if (dialog == nullptr || dialog->findChild<QDialogButtonBox*>() == nullptr) {
