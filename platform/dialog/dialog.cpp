@@ -10,6 +10,7 @@
 #include "platform/dialog/dialog_owner.h"
 #include "platform/dialog/dialog_text.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -37,6 +38,38 @@ bool IsEnter(const QKeyEvent* e) {
 // the control's.
 bool PlainKey(const QKeyEvent* e) {
     return (e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+}
+
+// The box whose drop-down list this is; the list's window belongs to the box.
+QComboBox* BoxOfList(QObject* watched) {
+    auto* view = qobject_cast<QAbstractItemView*>(watched);
+    if (view == nullptr || view->parentWidget() == nullptr) {
+        return nullptr;
+    }
+    auto* combo = qobject_cast<QComboBox*>(view->parentWidget()->parentWidget());
+    return combo != nullptr && combo->view() == view ? combo : nullptr;
+}
+
+// Tab in an open list takes the item it shows lit, as Enter does, and goes on
+// to the next box: otherwise the list kept the keys, and what the user typed
+// for the next box went into the list instead.
+bool TabOutOfList(QComboBox* combo, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (!tab || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        return false;
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(combo->view(), &enter);
+    if (combo->view()->isVisible()) {
+        combo->hidePopup();
+    }
+    QKeyEvent onwards(QEvent::KeyPress, key->key(), key->modifiers());
+    QCoreApplication::sendEvent(combo, &onwards);
+    return true;
 }
 
 } // namespace
@@ -149,6 +182,10 @@ void CDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CDialog::eventFilter(QObject* watched, QEvent* event) {
+    // An open list's keys are its own, but for Tab.
+    if (QComboBox* combo = BoxOfList(watched)) {
+        return combo->view()->isVisible() && TabOutOfList(combo, event);
+    }
     SelectOnEntry(watched, event);
     if (event->type() == QEvent::FocusIn) {
         if (auto* radio = qobject_cast<QRadioButton*>(watched)) {
@@ -262,8 +299,11 @@ void CDialog::CreateControls() {
             continue;
         }
         w->installEventFilter(this);
-        if (auto* combo = dynamic_cast<QComboBox*>(w); combo && combo->lineEdit()) {
-            combo->lineEdit()->installEventFilter(this);
+        if (auto* combo = dynamic_cast<QComboBox*>(w)) {
+            if (combo->lineEdit() != nullptr) {
+                combo->lineEdit()->installEventFilter(this);
+            }
+            combo->view()->installEventFilter(this);
         }
 
         if (c.kind == DlgKind::RadioButton && groupIsStop) {

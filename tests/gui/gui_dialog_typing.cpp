@@ -80,6 +80,7 @@ private slots:
     void altKeysOfButtonsStillWork();
     void blankBoxIsReplacedByTyping();
     void descriptionIsSelectedOnTab();
+    void tabLeavesAnOpenList();
 };
 
 void DialogTypingTest::strayAltKeysChangeNothingInEveryDialog() {
@@ -236,6 +237,71 @@ void DialogTypingTest::descriptionIsSelectedOnTab() {
         QCOMPARE(Selected(description), QString());
         Click(d, IDC_EDITOR_DONE);
     });
+}
+
+// A list dropped down by the keyboard, an item lit with the arrows, then Tab
+// and the next box's text: the list takes the lit item and the text reaches
+// the box after it, forwards and backwards; Escape and Enter in the list still
+// close only the list.
+void DialogTypingTest::tabLeavesAnOpenList() {
+    CRatesDlg rates;
+    rates.m_header.names[0] = "Euro";
+    rates.m_header.names[1] = "Euro";
+    RunModal(rates, [&](CDialog& d) {
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        auto* first = qobject_cast<QComboBox*>(Item(d, CRatesDlg::kNameIds[0]));
+        first->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(first, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(first->view()->isVisible());
+        QTest::keyClick(first->view(), Qt::Key_Down);
+        QTest::keyClick(first->view(), Qt::Key_Tab);
+        QVERIFY(!first->view()->isVisible());
+        QCOMPARE(first->currentText(), first->itemText(first->findText("Euro") + 1));
+        QCOMPARE(d.focusWidget(), Item(d, CRatesDlg::kRateIds[0]));
+        QTest::keyClicks(d.focusWidget(), "1.08");
+        QCOMPARE(TextOf(d, CRatesDlg::kRateIds[0]), QString("1.08"));
+
+        auto* second = qobject_cast<QComboBox*>(Item(d, CRatesDlg::kNameIds[1]));
+        second->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(second, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(second->view()->isVisible());
+        QTest::keyClick(second->view(), Qt::Key_Up);
+        QTest::keyClick(second->view(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(second->currentText(), second->itemText(second->findText("Euro") - 1));
+        QCOMPARE(d.focusWidget(), Item(d, CRatesDlg::kRateIds[0]));
+
+        QTest::keyClick(second, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(second->view()->isVisible());
+        QTest::keyClick(second->view(), Qt::Key_Escape);
+        QVERIFY(!second->view()->isVisible());
+        QVERIFY(d.isVisible());
+        QTest::keyClick(second, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(second->view()->isVisible());
+        QTest::keyClick(second->view(), Qt::Key_Return);
+        QVERIFY(!second->view()->isVisible());
+        QVERIFY(d.isVisible());
+        Click(d, IDCANCEL);
+    });
+
+    CRecordingHost host;
+    auto doc = NewDialogTrip(host);
+    CTaxiDlg taxi(*doc);
+    taxi.OpenAt(0);
+    RunModal(taxi, [&](CDialog& d) {
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        auto* currency = qobject_cast<QComboBox*>(Item(d, IDC_EDITOR_CURRENCY));
+        currency->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(currency, Qt::Key_F4);
+        QTRY_VERIFY(currency->view()->isVisible());
+        QTest::keyClicks(currency->view(), "Eu");
+        QTest::keyClick(currency->view(), Qt::Key_Tab);
+        QCOMPARE(currency->currentText(), QString("Euro"));
+        QCOMPARE(d.focusWidget(), Item(d, CTaxiDlg::IDC_AMOUNT));
+        QTest::keyClicks(d.focusWidget(), "42.50");
+        AnswerMessage([&] { Click(d, IDC_EDITOR_DONE); }, QMessageBox::Yes);
+    });
+    QCOMPARE(doc->List(Category::Transportation).front()->m_currency, std::string("Euro"));
+    QCOMPARE(doc->List(Category::Transportation).front()->m_amount, std::string("42.50"));
 }
 
 QTEST_MAIN(DialogTypingTest)
