@@ -18,6 +18,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -190,6 +191,7 @@ private slots:
     void aTripNeverSavedIsSavedBeforeAttaching();
     void theTrashIsMadeWhereTheDesktopKeepsIt();
     void thePrintDialogLeavesTheReceiptsOutByItsOwnKey();
+    void longFileNamesLeaveTheColumnsInSight();
 };
 
 void ReceiptsTest::attachedReceiptsAreListedAfterReopeningAndPrintAfterTheReport() {
@@ -493,6 +495,27 @@ void ReceiptsTest::thePrintDialogLeavesTheReceiptsOutByItsOwnKey() {
     QVERIFY(stayed);
     // The report alone: one page, no receipt after it.
     QCOMPARE(PdfPageCount(app.PathIn("tokyo.pdf")), 1);
+}
+
+void ReceiptsTest::longFileNamesLeaveTheColumnsInSight() {
+    CAppFixture app;
+    CKelvoraDoc& trip = Trip(app);
+    FillTrip(trip);
+    const std::string number(120, 'N');
+    trip.List(Category::Hotel).front()->m_receipt = number;
+    QVERIFY(app.App().GetDocManager().DoSave(trip, app.PathIn("t.kvr").toStdString()));
+    QVERIFY(QDir(app.Dir()).mkdir("t.receipts"));
+    WritePng(app.PathIn(QString::fromStdString("t.receipts/" + number + ".png")));
+    WritePng(app.PathIn(QString::fromStdString("t.receipts/" + std::string(150, 'x') + ".png")));
+
+    QVERIFY(WithReceiptsDialog(app, [&](CReceiptsDlg& dlg) {
+        QTreeWidget* list = dlg.List();
+        QCOMPARE(list->topLevelItem(1)->childCount(), 1);
+        QCOMPARE(list->topLevelItem(2)->childCount(), 1);
+        // The last column, the currency, starts within the list's visible part.
+        QVERIFY2(list->header()->sectionViewportPosition(4) < list->viewport()->width(),
+                 qPrintable(QString::number(list->header()->sectionViewportPosition(4))));
+    }));
 }
 
 QTEST_MAIN(ReceiptsTest)
