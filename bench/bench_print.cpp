@@ -6,7 +6,6 @@
 #include "platform/print/print_loop.h"
 #include "views/kelvora_view.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
@@ -82,14 +81,3 @@ void BM_PreviewPage(benchmark::State& state) {
 BENCHMARK(BM_PreviewPage)->Arg(0)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,7 +6,6 @@
 #include "model/receipt_folder.h"
 #include "views/kelvora_view.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -97,11 +96,3 @@ void BM_PhotoReceiptsToPdf(benchmark::State& state) {
 BENCHMARK(BM_PhotoReceiptsToPdf)->Arg(20)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

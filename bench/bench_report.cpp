@@ -6,7 +6,6 @@
 #include "views/kelvora_view.h"
 #include "views/report_lines.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -113,11 +112,3 @@ BENCHMARK(BM_PrintAllToPdf)
     ->Iterations(1);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTreeWidget>
 #include <QUrl>
+#include <algorithm>
 
 namespace fs = std::filesystem;
 
@@ -144,6 +145,7 @@ void CReceiptsDlg::Fill(const fs::path& select) {
                          QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(record.get())));
             for (const ReceiptFile* file : listing.FilesOf(record->m_receipt)) {
                 auto* child = new QTreeWidgetItem(row, QStringList{FileName(file->path)});
+                child->setFirstColumnSpanned(true);
                 child->setData(0, kFileRole, QString::fromStdString(file->path.string()));
                 if (file->path == select) {
                     current = child;
@@ -159,13 +161,20 @@ void CReceiptsDlg::Fill(const fs::path& select) {
         group->setFirstColumnSpanned(true);
         for (const fs::path& path : listing.unmatched) {
             auto* child = new QTreeWidgetItem(group, QStringList{FileName(path)});
+            child->setFirstColumnSpanned(true);
             child->setData(0, kFileRole, QString::fromStdString(path.string()));
         }
     }
-    list->expandAll();
+    // The columns fit the transactions, none wider than two fifths of the
+    // list, so that a long receipt number leaves the amount and currency in
+    // sight; the file names below, which span their rows, are shown once the
+    // columns are sized.
+    const int widest = list->viewport()->width() * 2 / 5;
     for (int i = 0; i < list->columnCount(); ++i) {
         list->resizeColumnToContents(i);
+        list->setColumnWidth(i, std::min(list->columnWidth(i), widest));
     }
+    list->expandAll();
     if (!select.empty()) {
         for (QTreeWidgetItemIterator it(list); *it != nullptr; ++it) {
             if ((*it)->data(0, kFileRole).toString().toStdString() == select.string()) {

@@ -5,6 +5,7 @@
 #include "model/atomic_file.h"
 #include "model/kelvora_doc.h"
 #include "model/read_file.h"
+#include "model/same_file.h"
 #include "model/statement_records.h"
 #include "model/text_encoding.h"
 #include "model/trip_csv.h"
@@ -64,6 +65,10 @@ void ExportCsv(const CKelvoraDoc& doc) {
     const std::optional<SaveChoice> choice =
         PromptFileSave(QApplication::activeWindow(), "Export as CSV", kinds, ProposedCsvName(doc));
     if (!choice) {
+        return;
+    }
+    if (!doc.GetPathName().empty() && IsSameFile(choice->path, doc.GetPathName())) {
+        AfxMessageBox(OwnFileMessage(choice->path), MsgIcon::Exclamation);
         return;
     }
     const std::string text =

@@ -288,6 +288,10 @@ std::vector<ReceiptPageSource>
 ReceiptPrintOrder(const CKelvoraDoc& doc, const ReceiptListing& listing,
                   const std::function<bool(const CRecord&)>& include) {
     std::vector<ReceiptPageSource> pages;
+    // Most trips have no receipts: every print job would walk every record.
+    if (listing.matched.empty()) {
+        return pages;
+    }
     std::set<fs::path> printed;
     for (Category c : kAllCategories) {
         if (!PrintsInReport(doc, c)) {

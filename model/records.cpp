@@ -3,17 +3,11 @@
 #include "model/archive.h"
 
 std::vector<std::string*> CRecord::Fields() {
-    std::vector<std::string*> fields{&m_date, &m_receipt, &m_currency, &m_amount};
-    const std::vector<std::string*> own = OwnFields();
-    fields.insert(fields.end(), own.begin(), own.end());
-    fields.push_back(&m_baseAmount);
-    fields.push_back(&m_project);
-    return fields;
+    return FieldsOf(*this);
 }
 
 std::vector<const std::string*> CRecord::Fields() const {
-    const std::vector<std::string*> fields = const_cast<CRecord*>(this)->Fields();
-    return {fields.begin(), fields.end()};
+    return FieldsOf(*this);
 }
 
 void CRecord::Write(CArchiveWriter& ar) const {

@@ -43,6 +43,19 @@ public:
 protected:
     // The category's own fields, in file order.
     virtual std::vector<std::string*> OwnFields() = 0;
+    virtual std::vector<const std::string*> OwnFields() const = 0;
+
+    // One list of fields for a record and for a const one, so reading and
+    // writing can never walk different fields.
+    template <typename Self> static auto FieldsOf(Self& record) {
+        auto fields =
+            std::vector{&record.m_date, &record.m_receipt, &record.m_currency, &record.m_amount};
+        const auto own = record.OwnFields();
+        fields.insert(fields.end(), own.begin(), own.end());
+        fields.push_back(&record.m_baseAmount);
+        fields.push_back(&record.m_project);
+        return fields;
+    }
 };
 
 class CTaxi final : public CRecord {
@@ -55,8 +68,14 @@ public:
     std::string m_to = kBlank;
     std::string m_mode = kBlank;
 
+private:
+    template <typename Self> static auto OwnFieldsOf(Self& r) {
+        return std::vector{&r.m_from, &r.m_to, &r.m_mode};
+    }
+
 protected:
-    std::vector<std::string*> OwnFields() override { return {&m_from, &m_to, &m_mode}; }
+    std::vector<std::string*> OwnFields() override { return OwnFieldsOf(*this); }
+    std::vector<const std::string*> OwnFields() const override { return OwnFieldsOf(*this); }
 };
 
 class CHotel final : public CRecord {
@@ -70,10 +89,14 @@ public:
     std::string m_nights = kBlank;
     std::string m_pricePerNight = kBlank;
 
-protected:
-    std::vector<std::string*> OwnFields() override {
-        return {&m_hotelName, &m_location, &m_nights, &m_pricePerNight};
+private:
+    template <typename Self> static auto OwnFieldsOf(Self& r) {
+        return std::vector{&r.m_hotelName, &r.m_location, &r.m_nights, &r.m_pricePerNight};
     }
+
+protected:
+    std::vector<std::string*> OwnFields() override { return OwnFieldsOf(*this); }
+    std::vector<const std::string*> OwnFields() const override { return OwnFieldsOf(*this); }
 };
 
 class CMeals final : public CRecord {
@@ -85,8 +108,14 @@ public:
     std::string m_estabName = kBlank;
     std::string m_mealType = kBlank;
 
+private:
+    template <typename Self> static auto OwnFieldsOf(Self& r) {
+        return std::vector{&r.m_estabName, &r.m_mealType};
+    }
+
 protected:
-    std::vector<std::string*> OwnFields() override { return {&m_estabName, &m_mealType}; }
+    std::vector<std::string*> OwnFields() override { return OwnFieldsOf(*this); }
+    std::vector<const std::string*> OwnFields() const override { return OwnFieldsOf(*this); }
 };
 
 // Other costs and business entertainment have the same fields but stay two
@@ -95,8 +124,14 @@ class CDescribedRecord : public CRecord {
 public:
     std::string m_description = kBlank;
 
+private:
+    template <typename Self> static auto OwnFieldsOf(Self& r) {
+        return std::vector{&r.m_description};
+    }
+
 protected:
-    std::vector<std::string*> OwnFields() override { return {&m_description}; }
+    std::vector<std::string*> OwnFields() override { return OwnFieldsOf(*this); }
+    std::vector<const std::string*> OwnFields() const override { return OwnFieldsOf(*this); }
 };
 
 class COther final : public CDescribedRecord {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <memory>
 #include <signal.h>
 #include <string_view>
@@ -98,6 +99,22 @@ bool ParseTemporary(std::string_view middle, long& pid) {
            nEnd == middle.data() + middle.size() && pid > 0;
 }
 
+// The part of a target's name that begins the names of its temporary files:
+// the whole name, or as much of it as leaves room in the longest name a
+// folder holds for the dot before it and the ".<pid>.<n>.tmp" after it.
+std::string TemporaryStem(const std::string& name) {
+    constexpr std::size_t kNumbers = 2 * std::numeric_limits<unsigned long>::digits10 + 2;
+    constexpr std::size_t kRoom = NAME_MAX - 1 - kNumbers - 2 - 4;
+    if (name.size() <= kRoom) {
+        return name;
+    }
+    std::size_t cut = kRoom;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
+        --cut; // not inside a UTF-8 character
+    }
+    return name.substr(0, cut);
+}
+
 bool ProcessIsGone(long pid) {
     return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
@@ -126,7 +143,8 @@ SaveTarget ResolveSaveTarget(const std::string& path) {
 
 std::string TemporaryName(const std::string& folder, const std::string& name, long pid,
                           unsigned n) {
-    return folder + "/." + name + "." + std::to_string(pid) + "." + std::to_string(n) + ".tmp";
+    return folder + "/." + TemporaryStem(name) + "." + std::to_string(pid) + "." +
+           std::to_string(n) + ".tmp";
 }
 
 void RemoveStaleTemporaries(const std::string& folder, const std::string& name) {
@@ -137,7 +155,7 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& name) 
     if (dir == nullptr) {
         return;
     }
-    const std::string prefix = "." + name + ".";
+    const std::string prefix = "." + TemporaryStem(name) + ".";
     constexpr std::string_view kSuffix = ".tmp";
     const long self = static_cast<long>(::getpid());
     while (const dirent* entry = ::readdir(dir.get())) {

@@ -22,10 +22,12 @@ struct SaveTarget {
 // folder, FIFO, device or socket is refused with NotRegularFile.
 SaveTarget ResolveSaveTarget(const std::string& path);
 
-// The temporary file beside a target: ".<name>.<pid>.<n>.tmp".
+// The temporary file beside a target: ".<name>.<pid>.<n>.tmp", the name
+// shortened as far as the longest name a folder holds needs.
 std::string TemporaryName(const std::string& folder, const std::string& name, long pid, unsigned n);
 
 // Removes the temporary files of name in folder that a save left behind when
 // its process ended before it finished: their process is gone and no save
-// holds them.
+// holds them. (A name too long to stand whole in them shares their names
+// with others that begin alike; what is left of any of them goes.)
 void RemoveStaleTemporaries(const std::string& folder, const std::string& name);

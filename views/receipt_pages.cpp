@@ -95,7 +95,8 @@ void CReceiptPages::Prepare(const CKelvoraDoc& doc, bool printReceipts,
 std::size_t CReceiptPages::AddPrintOption(CPrintInfo& info, const CKelvoraDoc& doc,
                                           const std::function<bool(const CRecord&)>& include) {
     const bool any = !ReceiptPrintOrder(doc, ListTripReceipts(doc), include).empty();
-    info.m_options.push_back(CPrintOption{"Print &receipts", any, any});
+    // R is the print dialog's own Properties key, C its Cancel key on some desktops.
+    info.m_options.push_back(CPrintOption{"Print rec&eipts", any, any});
     return info.m_options.size() - 1;
 }
 

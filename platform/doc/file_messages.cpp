@@ -38,6 +38,10 @@ std::string SaveFailureMessage(const FileResult& result, const std::string& path
     }
 }
 
+std::string OwnFileMessage(const std::string& path) {
+    return Replace1("%1\nThis is the document's own file.\nPlease choose another file name.", path);
+}
+
 std::string SaveChangesPrompt(const std::string& title) {
     return Replace1("Save Changes to %1?", title);
 }

@@ -1,12 +1,16 @@
 #include "platform/doc/view.h"
 
+#include "model/same_file.h"
+#include "platform/dialog/message_box.h"
 #include "platform/doc/doc_frame.h"
+#include "platform/doc/file_messages.h"
 #include "platform/print/print_dialog.h"
 #include "platform/print/printer.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
@@ -71,7 +75,19 @@ bool CView::DoPreparePrinting(CPrintInfo* pInfo) {
     if (pInfo->m_bPreview) {
         return true;
     }
-    return RunPrintDialog(*this, *pInfo, AppPrinter(), this);
+    QPrinter& printer = AppPrinter();
+    if (!RunPrintDialog(*this, *pInfo, printer, this)) {
+        return false;
+    }
+    // Print to File over the document's own file would put the printout in
+    // the document's place.
+    const std::string pdf = printer.outputFileName().toStdString();
+    if (!pdf.empty() && m_document != nullptr && !m_document->GetPathName().empty() &&
+        IsSameFile(pdf, m_document->GetPathName())) {
+        AfxMessageBox(OwnFileMessage(pdf), MsgIcon::Exclamation);
+        return false;
+    }
+    return true;
 }
 
 void CView::OnKeyDown(int) {}

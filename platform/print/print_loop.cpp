@@ -63,6 +63,62 @@ PrintResult RunPrintJob(CPrintable& view, CPrintInfo& info, QPainter& painter,
     return result;
 }
 
+namespace {
+
+// How a PDF file's pages are laid out, and which of the printout's pages it holds.
+struct PdfJob {
+    QPageLayout layout;
+    int resolution;
+    unsigned fromPage;
+    unsigned toPage;
+};
+
+// The printout into a PDF file that takes the place of an older file only
+// when every byte of it is on the disk; until then a failure leaves no file
+// behind, and its message names the file and the cause.
+PrintResult PrintIntoPdfFile(CPrintable& view, CPrintInfo& info, const std::string& path,
+                             const PdfJob& pages) {
+    CAtomicFileDevice file(path);
+    const auto fileFailed = [&](const FileResult& cause, unsigned drawn) {
+        return Failed(path + ": " + DescribeFailure(cause), drawn);
+    };
+    if (!file.open(QIODevice::WriteOnly)) {
+        return fileFailed(file.Result(), 0);
+    }
+    PrintResult result;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(pages.resolution);
+        writer.setCreator(QStringLiteral("Kelvora"));
+        if (const std::string title = view.PrintTitle(); !title.empty()) {
+            writer.setTitle(QString::fromUtf8(title.c_str()));
+        }
+        writer.setPageLayout(pages.layout);
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            const FileResult cause =
+                !file.Result() ? file.Result()
+                               : FileResult{FileStatus::Other, "the PDF could not be started", 0};
+            return fileFailed(cause, 0);
+        }
+        result = RunPrintJob(view, info, painter, writer, pages.fromPage, pages.toPage);
+        painter.end();
+    }
+    // A write that failed on the way is the cause, wherever the job noticed it.
+    if (!file.Result()) {
+        return fileFailed(file.Result(), result.pages);
+    }
+    if (result.status == PrintResult::Status::Failed) {
+        return result;
+    }
+    if (const FileResult committed = file.Commit(); !committed) {
+        return fileFailed(committed, result.pages);
+    }
+    return result;
+}
+
+} // namespace
+
 unsigned CountPrintedPages(CPrintable& view, const QPagedPaintDevice& device) {
     CPrintInfo info;
     return RunPages(view, info, PagedDeviceInfo(device), nullptr, 1, 0xFFFF, [] { return true; })
@@ -91,6 +147,12 @@ PrintResult PrintView(CPrintable& view, QPrinter& printer) {
     // The print queue and a PDF printer name the job after the trip.
     printer.setDocName(QString::fromStdString(view.PrintTitle()));
     printer.setCreator(QStringLiteral("Kelvora"));
+    // Print to File writes the PDF as kelvora-cli report does: a full disk
+    // leaves the file as it was, not a PDF cut off at the page that failed.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        return PrintIntoPdfFile(view, info, printer.outputFileName().toStdString(),
+                                {printer.pageLayout(), printer.resolution(), fromPage, toPage});
+    }
     QPainter painter;
     if (!painter.begin(&printer)) {
         return Failed("The printer " + printerName + " could not start the print job.");
@@ -111,50 +173,13 @@ PrintResult PrintView(CPrintable& view, QPrinter& printer) {
 }
 
 PrintResult PrintViewToPdf(CPrintable& view, const std::string& path, PaperSize paper) {
-    // The PDF takes the place of an older file only when every byte of it
-    // is on the disk; until then a failure leaves no file behind.
-    CAtomicFileDevice file(path);
-    const auto fileFailed = [&](const FileResult& cause, unsigned pages) {
-        return Failed(path + ": " + DescribeFailure(cause), pages);
-    };
-    if (!file.open(QIODevice::WriteOnly)) {
-        return fileFailed(file.Result(), 0);
-    }
-    PrintResult result;
-    {
-        QPdfWriter writer(&file);
-        // 0.01 inch is six device pixels: the report's positions land exactly.
-        writer.setResolution(600);
-        writer.setCreator(QStringLiteral("Kelvora"));
-        if (const std::string title = view.PrintTitle(); !title.empty()) {
-            writer.setTitle(QString::fromUtf8(title.c_str()));
-        }
-        writer.setPageLayout(
-            QPageLayout(QPageSize(paper == PaperSize::A4 ? QPageSize::A4 : QPageSize::Letter),
-                        QPageLayout::Portrait, QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            const FileResult cause =
-                !file.Result() ? file.Result()
-                               : FileResult{FileStatus::Other, "the PDF could not be started", 0};
-            return fileFailed(cause, 0);
-        }
-        // No print dialog: the view's preparation is that dialog and nothing else.
-        CPrintInfo info;
-        result = RunPrintJob(view, info, painter, writer);
-        painter.end();
-    }
-    // A write that failed on the way is the cause, wherever the job noticed it.
-    if (!file.Result()) {
-        return fileFailed(file.Result(), result.pages);
-    }
-    if (result.status == PrintResult::Status::Failed) {
-        return result;
-    }
-    if (const FileResult committed = file.Commit(); !committed) {
-        return fileFailed(committed, result.pages);
-    }
-    return result;
+    const QPageLayout layout(QPageSize(paper == PaperSize::A4 ? QPageSize::A4 : QPageSize::Letter),
+                             QPageLayout::Portrait, QMarginsF(0.5, 0.5, 0.5, 0.5),
+                             QPageLayout::Inch);
+    // No print dialog: the view's preparation is that dialog and nothing else.
+    CPrintInfo info;
+    // 0.01 inch is six device pixels: the report's positions land exactly.
+    return PrintIntoPdfFile(view, info, path, {layout, 600, 1, 0xFFFF});
 }
 
 bool RenderPage(CPrintable& view, unsigned page, QPainter& painter, const DeviceInfo& device,

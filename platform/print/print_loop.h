@@ -54,6 +54,7 @@ unsigned CountPrintedPages(CPrintable& view, const QPagedPaintDevice& device);
 // printer), then the job on printer with the page range chosen there, named
 // after the printout's title. Fails when the printer is not there or the
 // print server does not take the job, with a message naming the printer.
+// Print to File writes its PDF as PrintViewToPdf does: whole, or not at all.
 PrintResult PrintView(CPrintable& view, QPrinter& printer);
 
 // The whole printout into a PDF file, with no dialog, on the chosen paper of

@@ -16,6 +16,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
@@ -208,13 +209,21 @@ void DialogAccessTest::projectsAndAbout() {
     }
     CAboutDlg about;
     CheckDialog(about, {});
-    // The receipt dialogs: nothing of theirs may go unnamed either.
+    // The receipt dialogs: nothing of theirs may go unnamed either, and
+    // their texts fit where they stand without being squeezed.
     CReceiptNumberDlg number;
     CheckDialog(number, {});
     CRecordingHost host;
     auto trip = NewDialogTrip(host);
     CReceiptsDlg receipts(*trip);
     CheckDialog(receipts, {});
+    for (const CDialog* dlg : std::initializer_list<const CDialog*>{&number, &receipts}) {
+        for (const QLabel* label : dlg->findChildren<QLabel*>()) {
+            const int stretch = label->font().stretch();
+            QVERIFY2(stretch == QFont::AnyStretch || stretch == QFont::Unstretched,
+                     qPrintable(label->text()));
+        }
+    }
     // The statement import, with a few rows read.
     const std::string csv = "Date;Description;Amount\n2024-03-01;Taxi;12,50\n2024-03-02;Hotel;80\n";
     CImportDlg import(*trip, CStatement(std::vector<std::uint8_t>(csv.begin(), csv.end()), *trip),

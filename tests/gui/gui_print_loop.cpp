@@ -1,17 +1,22 @@
 // The print loop, the PDF export and the print preview, driven with a small
 // view that prints numbered lines and ends its printout on page 3.
+#include "model/kelvora_doc.h"
 #include "platform/doc/view.h"
 #include "platform/print/print_loop.h"
 #include "platform/print/print_preview.h"
 #include "platform/print/printer.h"
+#include "tests/gui/support_app.h"
 #include "tests/gui/support_recording_dc.h"
+#include "tests/support/failing_file_system.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -140,6 +145,8 @@ private slots:
     void printDialogPrintsOrCancels();
     void printDialogOffersThePrintoutsPagesAndStartsAfresh();
     void printToFileSuggestsAPdfNamedAfterTheTrip();
+    void printToFileWritesThePdfWholeOrNotAtAll();
+    void printToFileRefusesTheTripsOwnFile();
     void previewPagesForwardPastTheEnd();
     void previewRemembersOneOrTwoPages();
     void previewZoomsAndCloses();
@@ -371,6 +378,62 @@ void PrintLoopTest::printToFileSuggestsAPdfNamedAfterTheTrip() {
     // A name the user gave for this trip stays for its next print.
     printer.setOutputFileName(m_dir.filePath("march expenses.pdf"));
     QCOMPARE(suggested(), m_dir.filePath("march expenses.pdf"));
+    printer.setOutputFileName(QString());
+}
+
+void PrintLoopTest::printToFileWritesThePdfWholeOrNotAtAll() {
+    NumberedView view;
+    QPrinter& printer = AppPrinter();
+    const QString path = m_dir.filePath("full.pdf");
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the PDF printed before");
+    }
+    printer.setOutputFileName(path);
+    FailingFileSystem full;
+    full.error = ENOSPC;
+    // The PDF's second piece finds the disk full.
+    full.maxWrite = 1024;
+    full.failAt = 3;
+    {
+        const CFileSystemOverride seam(full);
+        AnswerNextDialog(true);
+        const PrintResult failed = PrintView(view, printer);
+        QCOMPARE(int(failed.status), int(PrintResult::Status::Failed));
+        QCOMPARE(QString::fromStdString(failed.error), path + ": the disk is full");
+    }
+    QVERIFY(full.steps.size() > 3 && full.steps[3] == FailingFileSystem::Step::Write);
+    QCOMPARE(QFile(path).size(), qint64(22));
+    QCOMPARE(QDir(m_dir.path()).entryList({".full.pdf*"}, QDir::Files | QDir::Hidden),
+             QStringList());
+
+    AnswerNextDialog(true);
+    QCOMPARE(int(PrintView(view, printer).status), int(PrintResult::Status::Printed));
+    QCOMPARE(PdfPages(path), 3);
+    printer.setOutputFileName(QString());
+}
+
+void PrintLoopTest::printToFileRefusesTheTripsOwnFile() {
+    CKelvoraDoc doc;
+    doc.OnNewDocument();
+    const QString trip = m_dir.filePath("own.kvr");
+    QVERIFY(doc.WriteFile(trip.toStdString()));
+    doc.SetPathName(trip.toStdString());
+    const QByteArray before = ReadFileBytes(trip);
+    NumberedView view;
+    view.AttachDocument(&doc);
+    QPrinter& printer = AppPrinter();
+    // The same file by another name.
+    printer.setOutputFileName(m_dir.path() + "/./own.kvr");
+    AnswerNextDialog(true);
+    const auto refused = AnswerNextMessageBox(QMessageBox::Ok);
+    QCOMPARE(int(PrintView(view, printer).status), int(PrintResult::Status::Cancelled));
+    QVERIFY(refused->seen);
+    QCOMPARE(refused->text, m_dir.path() + "/./own.kvr\nThis is the document's own file.\n"
+                                           "Please choose another file name.");
+    QVERIFY(view.DrawnPages().empty());
+    QCOMPARE(ReadFileBytes(trip), before);
     printer.setOutputFileName(QString());
 }
 

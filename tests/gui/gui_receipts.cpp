@@ -7,18 +7,27 @@
 #include "platform/base/command_ids.h"
 #include "platform/doc/doc_manager.h"
 #include "platform/print/print_preview.h"
+#include "platform/print/printer.h"
 #include "tests/gui/support_app.h"
 #include "tests/gui/support_dialogs.h"
 #include "tests/gui/support_recording_dc.h"
 #include "views/kelvora_view.h"
 
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
@@ -75,6 +84,53 @@ QStringList Listed(const CReceiptsDlg& dlg) {
         rows << row->text(0) + " " + row->text(2) + ": " + files.join(", ");
     }
     return rows;
+}
+
+// The access key a control's text gives, in lower case; none without one.
+QChar AccessKey(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '&') {
+            if (text[i + 1] != '&') {
+                return text[i + 1].toLower();
+            }
+            ++i;
+        }
+    }
+    return {};
+}
+
+// The access keys that more than one control now shown in the window answers.
+QStringList SharedAccessKeys(const QWidget& window) {
+    QMap<QChar, QStringList> owners;
+    const auto add = [&](const QWidget* w, const QString& text) {
+        if (w->isVisible() && !AccessKey(text).isNull()) {
+            owners[AccessKey(text)] << text;
+        }
+    };
+    for (const auto* button : window.findChildren<QAbstractButton*>()) {
+        add(button, button->text());
+    }
+    for (const auto* label : window.findChildren<QLabel*>()) {
+        if (label->buddy() != nullptr) {
+            add(label, label->text());
+        }
+    }
+    QStringList shared;
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
+        if (it->size() > 1) {
+            shared << it->join(" / ");
+        }
+    }
+    return shared;
+}
+
+int PdfPageCount(const QString& path) {
+    QProcess p;
+    p.start("pdfinfo", {path});
+    p.waitForFinished(30000);
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    const qsizetype at = info.indexOf("Pages:");
+    return at < 0 ? -1 : info.mid(at + 6).section('\n', 0, 0).trimmed().toInt();
 }
 
 // Runs Data > Receipts... with the user's actions on the dialog; the
@@ -134,6 +190,8 @@ private slots:
     void removeAsksAndUnmatchedFilesStay();
     void aTripNeverSavedIsSavedBeforeAttaching();
     void theTrashIsMadeWhereTheDesktopKeepsIt();
+    void thePrintDialogLeavesTheReceiptsOutByItsOwnKey();
+    void longFileNamesLeaveTheColumnsInSight();
 };
 
 void ReceiptsTest::attachedReceiptsAreListedAfterReopeningAndPrintAfterTheReport() {
@@ -370,6 +428,94 @@ void ReceiptsTest::theTrashIsMadeWhereTheDesktopKeepsIt() {
     QVERIFY(QFile::exists(app.PathIn("fresh/share/Trash/info/114.png.trashinfo")));
     QCOMPARE(QDir(app.PathIn("run")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+void ReceiptsTest::thePrintDialogLeavesTheReceiptsOutByItsOwnKey() {
+    CAppFixture app;
+    CKelvoraDoc& trip = Trip(app);
+    FillTrip(trip);
+    QVERIFY(app.App().GetDocManager().DoSave(trip, app.PathIn("tokyo.kvr").toStdString()));
+    QVERIFY(QDir(app.Dir()).mkdir("tokyo.receipts"));
+    WritePng(app.PathIn("tokyo.receipts/114.png"));
+    // Print to File writes tokyo.pdf into the folder last printed into.
+    AppPrinter().setOutputFileName(app.PathIn("last.pdf"));
+    const auto forget = qScopeGuard([] { AppPrinter().setOutputFileName(QString()); });
+
+    QStringList shared;
+    bool offered = false;
+    bool toggled = false;
+    bool stayed = false;
+    auto answered = WhenModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        auto* tabs = dialog != nullptr ? dialog->findChild<QTabWidget*>() : nullptr;
+        if (tabs == nullptr) {
+            return false;
+        }
+        QCheckBox* box = nullptr;
+        for (auto* b : dialog->findChildren<QCheckBox*>()) {
+            if (QString(b->text()).remove('&') == "Print receipts") {
+                box = b;
+            }
+        }
+        if (box == nullptr) {
+            dialog->reject();
+            return true;
+        }
+        // The options, where the check box is, shown and the window active
+        // so that access keys work.
+        for (auto* button : dialog->findChildren<QPushButton*>()) {
+            if (button->text() == "&Options >>") {
+                button->click();
+            }
+        }
+        tabs->setCurrentWidget(box->parentWidget());
+        dialog->activateWindow();
+        if (QTest::qWaitForWindowActive(dialog)) {
+            offered = box->isChecked() && box->isEnabled();
+            shared = SharedAccessKeys(*dialog);
+            const QChar key = AccessKey(box->text());
+            if (shared.isEmpty() && key.isLetter()) {
+                QTest::keyClick(QApplication::focusWidget(), key.toLatin1(), Qt::AltModifier);
+                // An access key clicks its button the way a mouse would, in a moment.
+                toggled = QTest::qWaitFor([box] { return !box->isChecked(); }, 2000);
+                stayed = QApplication::activeModalWidget() == dialog;
+            }
+        }
+        if (QApplication::activeModalWidget() != dialog) {
+            QApplication::activeModalWidget()->close();
+        }
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return true;
+    });
+    app.Command(ID_FILE_PRINT);
+    QVERIFY(*answered);
+    QVERIFY(offered);
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(", ")));
+    QVERIFY(toggled);
+    QVERIFY(stayed);
+    // The report alone: one page, no receipt after it.
+    QCOMPARE(PdfPageCount(app.PathIn("tokyo.pdf")), 1);
+}
+
+void ReceiptsTest::longFileNamesLeaveTheColumnsInSight() {
+    CAppFixture app;
+    CKelvoraDoc& trip = Trip(app);
+    FillTrip(trip);
+    const std::string number(120, 'N');
+    trip.List(Category::Hotel).front()->m_receipt = number;
+    QVERIFY(app.App().GetDocManager().DoSave(trip, app.PathIn("t.kvr").toStdString()));
+    QVERIFY(QDir(app.Dir()).mkdir("t.receipts"));
+    WritePng(app.PathIn(QString::fromStdString("t.receipts/" + number + ".png")));
+    WritePng(app.PathIn(QString::fromStdString("t.receipts/" + std::string(150, 'x') + ".png")));
+
+    QVERIFY(WithReceiptsDialog(app, [&](CReceiptsDlg& dlg) {
+        QTreeWidget* list = dlg.List();
+        QCOMPARE(list->topLevelItem(1)->childCount(), 1);
+        QCOMPARE(list->topLevelItem(2)->childCount(), 1);
+        // The last column, the currency, starts within the list's visible part.
+        QVERIFY2(list->header()->sectionViewportPosition(4) < list->viewport()->width(),
+                 qPrintable(QString::number(list->header()->sectionViewportPosition(4))));
+    }));
 }
 
 QTEST_MAIN(ReceiptsTest)

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -342,6 +343,18 @@ void StatementImportTest::exportWritesUtf8WithAMarkOrWindows1252() {
     QVERIFY(ansi.startsWith("category,date,"));
     QVERIFY(ansi.contains(row + "\xE9,,\r\n"));
     QVERIFY(!doc->IsModified());
+
+    // Confirmed over the trip's own file, the export would put a CSV in the trip's place.
+    const QString own = dir.filePath("trip.kvr");
+    QVERIFY(SaveTripFile(own.toStdString(), *doc));
+    doc->SetPathName(own.toStdString());
+    const QByteArray trip = ReadFileBytes(own);
+    const auto boxes = AnswerMessageBoxes({QMessageBox::Yes, QMessageBox::Ok});
+    QVERIFY(exportAs("trip.kvr", 0));
+    QVERIFY(boxes[1]->seen);
+    QCOMPARE(boxes[1]->text,
+             own + "\nThis is the document's own file.\nPlease choose another file name.");
+    QCOMPARE(ReadFileBytes(own), trip);
 }
 
 QTEST_MAIN(StatementImportTest)

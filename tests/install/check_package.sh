@@ -23,11 +23,12 @@ fi
 # lintian warns on stderr that it runs as root; its tags go to stdout. It
 # shows informational tags only when asked, and those are where it reports
 # missing hardening, so they are asked for and every one fails the check but
-# one: no call of the program itself becomes a checked one (its read and
+# one: hardly a call of the program becomes a checked one (its read and
 # realpath calls take buffers whose size only the running program knows, its
-# readlink call one that the compiler checked), while kelvora-cli, built with
-# the same flags, has a checked call, so that hardening lost from the build
-# still shows there.
+# readlink call one that the compiler checked), so that the program's code
+# alone can bring the tag about. Both programs share today's one checked call,
+# the statement import's snprintf; kelvora-cli is held to it, so that
+# hardening lost from the build still shows there.
 accepted='I: kelvora: hardening-no-fortify-functions [usr/bin/kelvora]'
 tags=$(lintian --display-info --fail-on none "${packages[0]}" 2>"$work/lintian.log")
 status=$?

@@ -1,6 +1,7 @@
 #include "model/archive.h"
 #include "model/atomic_file.h"
 #include "model/kelvora_doc.h"
+#include "model/save_target.h"
 #include "model/trip_file.h"
 #include "new_trip_bytes.h"
 #include "sample_trips.h"
@@ -8,6 +9,7 @@
 #include "tests/support/special_files.h"
 
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -270,6 +272,26 @@ TEST_F(TripFileIo, ASaveRemovesWhatSavesThatDiedLeftBehind) {
     expected.push_back("trip.kvr");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Entries(), expected);
+}
+
+TEST_F(TripFileIo, ATripWithTheLongestNameAFolderHoldsSavesInPlace) {
+    // 255 bytes, the letters two bytes each in UTF-8.
+    std::string name = "x";
+    for (int i = 0; i < 125; ++i) {
+        name += "\xC3\xA9";
+    }
+    name += ".kvr";
+    ASSERT_EQ(name.size(), std::size_t{NAME_MAX});
+    Write(name, NewTripBytes());
+    const std::string stale =
+        fs::path(TemporaryName(dir, name, EndedProcess(), 0)).filename().string();
+    ASSERT_LE(stale.size(), std::size_t{NAME_MAX});
+    Write(stale, {1, 2, 3});
+    ASSERT_EQ(Entries().size(), 2u);
+
+    ASSERT_TRUE(SaveTripFile(Path(name), FullTrip()));
+    EXPECT_EQ(Read(name), FullTripBytes());
+    EXPECT_EQ(Entries(), std::vector<std::string>{name});
 }
 
 // What a failure of one step gives: the steps before the rename leave the
