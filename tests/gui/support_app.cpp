@@ -169,6 +169,14 @@ std::shared_ptr<bool> AnswerNextFileDialog(const std::function<void(QFileDialog&
         if (dialog == nullptr || QThread::currentThread()->loopLevel() <= level) {
             return false;
         }
+        // Answered once it has the keyboard, as a user answers it. Whether the
+        // window system had activated it by the time the test answered used
+        // to depend on the machine's load, and an active dialog's name box
+        // keeps what it holds over a chosen file.
+        if (!dialog->isActiveWindow()) {
+            dialog->activateWindow();
+            return false;
+        }
         // A file chosen while the name box has the focus is not put into it.
         dialog->setFocus();
         choose(*dialog);

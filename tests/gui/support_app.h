@@ -92,8 +92,8 @@ std::vector<std::shared_ptr<SeenMessage>> AnswerMessageBoxes(const std::vector<i
 // ends when the flag is dropped. Message boxes are watched for as long as
 // their SeenMessage is kept.
 std::shared_ptr<bool> WhenModal(const std::function<bool(QWidget*)>& act);
-// Accepts the next file dialog once `choose` has chosen in it (a file, a kind
-// of file).
+// Accepts the next file dialog, once it is the active window, after `choose`
+// has chosen in it (a file, a kind of file).
 std::shared_ptr<bool> AnswerNextFileDialog(const std::function<void(QFileDialog&)>& choose);
 // Accepts the next file dialog with the file path.
 std::shared_ptr<bool> AcceptNextFileDialog(const QString& path);
