@@ -3,9 +3,12 @@
 // that stands for "empty" is selected however it is entered, so that typing
 // replaces the blank.
 
+#include "dialogs/category_words_dlg.h"
+#include "dialogs/import_dlg.h"
 #include "dialogs/other_dlg.h"
 #include "dialogs/projects_dlg.h"
 #include "dialogs/rates_dlg.h"
+#include "dialogs/receipt_number_dlg.h"
 #include "dialogs/record_editor_factory.h"
 #include "dialogs/taxi_dlg.h"
 #include "platform/base/command_ids.h"
@@ -121,6 +124,29 @@ void DialogTypingTest::strayAltKeysChangeNothingInEveryDialog() {
     QCOMPARE(projects.m_names[0], std::string("Alpha"));
     QCOMPARE(projects.m_names[1], std::string(" "));
     QCOMPARE(projects.m_names[2], std::string());
+
+    CReceiptNumberDlg number;
+    number.m_number = "114";
+    RunModal(number, [&](CDialog& d) {
+        PressStrayAltKeys(d);
+        Click(d, IDOK);
+    });
+    QCOMPARE(number.m_number, std::string("114"));
+
+    CCategoryWordsDlg words(CategoryRules::Defaults());
+    RunModal(words, [&](CDialog& d) {
+        PressStrayAltKeys(d);
+        Click(d, IDOK);
+    });
+    QVERIFY(words.m_rules == CategoryRules::Defaults());
+
+    CRecordingHost host;
+    auto trip = NewDialogTrip(host);
+    const std::string csv = "Date;Description;Amount\n2024-03-01;Taxi;12,50\n";
+    CImportDlg import(*trip, CStatement(std::vector<std::uint8_t>(csv.begin(), csv.end()), *trip),
+                      "march.csv");
+    RunModal(import, [&](CDialog& d) { PressStrayAltKeys(d); });
+    QVERIFY(!trip->IsModified());
 }
 
 void DialogTypingTest::altKeysOfButtonsStillWork() {
