@@ -20,39 +20,9 @@ if [ "${KELVORA_KEYBOARD_INSIDE:-}" != 1 ]; then
     exec "$(dirname "$0")/with_xvfb.sh" 1280x900x24 "$0" "$exe" "$cli"
 fi
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-unset QT_QPA_PLATFORM
-export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
-
-# Says what went wrong and which windows were up then.
-fail() {
-    echo "$*; windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' ' ')" >&2
-    exit 1
-}
-
-# Runs the command until it succeeds, for at most $1 tenths of a second.
-wait_for() {
-    tries=$1
-    shift
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        if ! kill -0 "$pid" 2>/dev/null; then
-            fail "the program ended"
-        fi
-        sleep 0.1
-    done
-}
+. "$(dirname "$0")/x_session.sh"
 
 window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-has_window() { [ -n "$(window_named "$1")" ]; }
-no_window() { ! has_window "$1"; }
 focus_is() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
 # Presses keys once the window named $1 has the keyboard.

@@ -23,41 +23,9 @@ if [ "${KELVORA_WM_INSIDE:-}" != 1 ]; then
     exec "$(dirname "$0")/with_xvfb.sh" 1280x900x24 "$0" "$exe" "$shot"
 fi
 
-work=$(mktemp -d)
-pid=
-wm=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-unset QT_QPA_PLATFORM
-# Neither the window manager nor the program touches the user's own files.
-export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
-
-fail() {
-    echo "$*" >&2
-    exit 1
-}
-
-# Runs the command until it succeeds, for at most $1 tenths of a second.
-wait_for() {
-    tries=$1
-    shift
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        if [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; then
-            fail "the program ended"
-        fi
-        sleep 0.1
-    done
-}
+. "$(dirname "$0")/x_session.sh"
 
 window_named() { xdotool search --name "^$1\$" 2>/dev/null | head -n 1; }
-has_window() { [ -n "$(window_named "$1")" ]; }
-no_window() { ! has_window "$1"; }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 geometry() { xwininfo -id "$1" | sed -n "s/^ *$2: *//p"; }
