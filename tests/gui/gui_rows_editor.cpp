@@ -49,18 +49,28 @@ std::unique_ptr<CKelvoraDoc> HotelTrip(CRecordingHost& host) {
     return doc;
 }
 
+// The row view of that trip, laid out in a window of 640 by 400.
+struct HotelRows {
+    HotelRows() {
+        view.AttachDocument(doc.get());
+        view.resize(640, 400);
+        view.OnInitialUpdate();
+    }
+    CRecordingHost host;
+    std::unique_ptr<CKelvoraDoc> doc = HotelTrip(host);
+    CRowView view;
+};
+
 } // namespace
 
 class RowEditorTest : public QObject {
     Q_OBJECT
 private slots:
     void doubleClickOpensTheEditorAtThatRecord() {
-        CRecordingHost host;
-        auto doc = HotelTrip(host);
-        CRowView view;
-        view.AttachDocument(doc.get());
-        view.resize(640, 400);
-        view.OnInitialUpdate();
+        HotelRows rows;
+        CRecordingHost& host = rows.host;
+        auto& doc = rows.doc;
+        CRowView& view = rows.view;
         const int h = view.RowHeight();
         const std::string baseBefore = doc->List(Category::Hotel)[2]->m_baseAmount;
         const std::string subtotalBefore = doc->Subtotal(Category::Hotel);
@@ -99,12 +109,8 @@ private slots:
     }
 
     void doubleClickWhereNoRecordIsOpensNothing() {
-        CRecordingHost host;
-        auto doc = HotelTrip(host);
-        CRowView view;
-        view.AttachDocument(doc.get());
-        view.resize(640, 400);
-        view.OnInitialUpdate();
+        HotelRows rows;
+        CRowView& view = rows.view;
         const int h = view.RowHeight();
         // Row 0 (the strip above the first row), and below the last of the
         // nine rows.
@@ -116,12 +122,8 @@ private slots:
     }
 
     void doubleClickCountsRowsWithTheRowOffset() {
-        CRecordingHost host;
-        auto doc = HotelTrip(host);
-        CRowView view;
-        view.AttachDocument(doc.get());
-        view.resize(640, 400);
-        view.OnInitialUpdate();
+        HotelRows rows;
+        CRowView& view = rows.view;
         const int h = view.RowHeight();
         view.OnVScroll(CScrollView::SB_LINEDOWN);
         view.OnVScroll(CScrollView::SB_LINEDOWN);
@@ -139,12 +141,8 @@ private slots:
     }
 
     void enterOrSpaceOpensTheHighlightedRecord() {
-        CRecordingHost host;
-        auto doc = HotelTrip(host);
-        CRowView view;
-        view.AttachDocument(doc.get());
-        view.resize(640, 400);
-        view.OnInitialUpdate();
+        HotelRows rows;
+        CRowView& view = rows.view;
         // With nothing highlighted the keys open nothing.
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
             QVERIFY(!WithModal([&] { QTest::keyClick(&view, key); }));
