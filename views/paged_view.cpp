@@ -32,6 +32,9 @@ bool CPagedView::OnPreparePrinting(CPrintInfo* pInfo) {
         return DoPreparePrinting(pInfo);
     }
     const std::size_t receipts = CReceiptPages::AddPrintOption(*pInfo, *doc, PrintedRecords());
+    // The dialog counts the pages as they will print, whatever the last print left out.
+    m_printReceipts = pInfo->m_options[receipts].checked;
+    pInfo->m_options[receipts].apply = [this](bool on) { m_printReceipts = on; };
     if (!DoPreparePrinting(pInfo)) {
         return false;
     }

@@ -96,7 +96,7 @@ std::size_t CReceiptPages::AddPrintOption(CPrintInfo& info, const CKelvoraDoc& d
                                           const std::function<bool(const CRecord&)>& include) {
     const bool any = !ReceiptPrintOrder(doc, ListTripReceipts(doc), include).empty();
     // R is the print dialog's own Properties key, C its Cancel key on some desktops.
-    info.m_options.push_back(CPrintOption{"Print rec&eipts", any, any});
+    info.m_options.push_back(CPrintOption{"Print rec&eipts", any, any, nullptr});
     return info.m_options.size() - 1;
 }
 

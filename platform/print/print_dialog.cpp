@@ -18,6 +18,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <algorithm>
 #include <vector>
 
@@ -91,6 +92,24 @@ private:
     QPointer<QDialog> m_confirmed;
 };
 
+// The range boxes run to the printout's new last page; a range that ran to
+// the end still does.
+void OfferPages(QPrintDialog& dialog, unsigned pages) {
+    const int last = static_cast<int>(pages);
+    dialog.setMinMax(1, last);
+    auto* from = dialog.findChild<QSpinBox*>(QStringLiteral("from"));
+    auto* to = dialog.findChild<QSpinBox*>(QStringLiteral("to"));
+    if (from == nullptr || to == nullptr) {
+        return;
+    }
+    const bool toTheEnd = to->value() == to->maximum();
+    from->setMaximum(last);
+    to->setMaximum(last);
+    if (toTheEnd) {
+        to->setValue(last);
+    }
+}
+
 } // namespace
 
 bool RunPrintDialog(CPrintable& view, CPrintInfo& info, QPrinter& printer, QWidget* parent) {
@@ -137,6 +156,14 @@ bool RunPrintDialog(CPrintable& view, CPrintInfo& info, QPrinter& printer, QWidg
     // replaces the set-up.
     const CPropertiesWatch properties(dialog, setUp);
     const std::vector<QCheckBox*> boxes = AddOptionTab(dialog, info);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (const std::function<void(bool)>& apply = info.m_options[i].apply) {
+            QObject::connect(boxes[i], &QCheckBox::toggled, &dialog, [&, apply](bool on) {
+                apply(on);
+                OfferPages(dialog, std::max(CountPrintedPages(view, printer), 1u));
+            });
+        }
+    }
     if (dialog.exec() != QDialog::Accepted) {
         printer.setPageLayout(setUp);
         return false;

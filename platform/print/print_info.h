@@ -2,6 +2,7 @@
 
 #include "platform/gdi/gdi_types.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@ struct CPrintOption {
     std::string label; // UTF-8, with "&" before the letter that reaches it
     bool checked = true;
     bool enabled = true;
+    // For an option that changes which pages print: gives the view each
+    // choice while the dialog is up, so its page range can follow.
+    std::function<void(bool)> apply;
 };
 
 // The state of one print or preview run, handed to the view's printing

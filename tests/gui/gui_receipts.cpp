@@ -27,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -445,6 +446,9 @@ void ReceiptsTest::thePrintDialogLeavesTheReceiptsOutByItsOwnKey() {
     bool offered = false;
     bool toggled = false;
     bool stayed = false;
+    // The last page the range boxes offer, with the receipts and without.
+    int lastWith = 0;
+    int lastWithout = 0;
     auto answered = WhenModal([&](QWidget* w) {
         auto* dialog = qobject_cast<QDialog*>(w);
         auto* tabs = dialog != nullptr ? dialog->findChild<QTabWidget*>() : nullptr;
@@ -472,6 +476,7 @@ void ReceiptsTest::thePrintDialogLeavesTheReceiptsOutByItsOwnKey() {
         dialog->activateWindow();
         if (QTest::qWaitForWindowActive(dialog)) {
             offered = box->isChecked() && box->isEnabled();
+            lastWith = dialog->findChild<QSpinBox*>("to")->maximum();
             shared = SharedAccessKeys(*dialog);
             const QChar key = AccessKey(box->text());
             if (shared.isEmpty() && key.isLetter()) {
@@ -479,6 +484,7 @@ void ReceiptsTest::thePrintDialogLeavesTheReceiptsOutByItsOwnKey() {
                 // An access key clicks its button the way a mouse would, in a moment.
                 toggled = QTest::qWaitFor([box] { return !box->isChecked(); }, 2000);
                 stayed = QApplication::activeModalWidget() == dialog;
+                lastWithout = dialog->findChild<QSpinBox*>("to")->maximum();
             }
         }
         if (QApplication::activeModalWidget() != dialog) {
@@ -495,6 +501,24 @@ void ReceiptsTest::thePrintDialogLeavesTheReceiptsOutByItsOwnKey() {
     QVERIFY(stayed);
     // The report alone: one page, no receipt after it.
     QCOMPARE(PdfPageCount(app.PathIn("tokyo.pdf")), 1);
+    QCOMPARE(lastWith, 2);
+    QCOMPARE(lastWithout, 1);
+
+    // The next print offers the receipts again, and their page with them.
+    int lastOffered = 0;
+    auto again = WhenModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        auto* to = dialog != nullptr ? dialog->findChild<QSpinBox*>("to") : nullptr;
+        if (to == nullptr) {
+            return false;
+        }
+        lastOffered = to->maximum();
+        dialog->reject();
+        return true;
+    });
+    app.Command(ID_FILE_PRINT);
+    QVERIFY(*again);
+    QCOMPARE(lastOffered, 2);
 }
 
 void ReceiptsTest::longFileNamesLeaveTheColumnsInSight() {
