@@ -273,6 +273,9 @@ void CDialog::CreateControls() {
             group = nullptr;
         }
         QWidget* w = CreateControl(c);
+        // A desktop theme may give lists, buttons or boxes colours of their
+        // own, which would win over the dialog's: a dark list on the grey.
+        w->setPalette(palette());
         widgets.push_back(w);
         if (c.kind == DlgKind::RadioButton) {
             if (!group) {

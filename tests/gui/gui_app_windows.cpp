@@ -1,5 +1,6 @@
 #include "app/about_dlg.h"
 #include "dialogs/active_trip.h"
+#include "dialogs/rates_dlg.h"
 #include "model/document.h"
 #include "model/kelvora_doc.h"
 #include "platform/base/command_ids.h"
@@ -11,6 +12,7 @@
 #include "platform/print/printer.h"
 #include "tests/gui/support_app.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QListView>
@@ -341,6 +343,17 @@ void WindowsTest::standardDialogsStayReadableInADarkPalette() {
         AfxMessageBox("Failed.", MsgIcon::Exclamation);
         QVERIFY(*seen);
         QVERIFY(boxReadable);
+
+        // A theme's own colours for lists stay out of the program's dialogs.
+        QApplication::setPalette(dark, "QComboBox");
+        CRatesDlg rates(&app.Frame());
+        rates.Create();
+        auto* currencies = rates.findChild<QComboBox*>();
+        QVERIFY(currencies != nullptr);
+        QCOMPARE(currencies->palette().color(QPalette::Button), QColor(192, 192, 192));
+        QCOMPARE(currencies->palette().color(QPalette::ButtonText), QColor(Qt::black));
+        rates.close();
+        QApplication::setPalette(desktop, "QComboBox");
     }
     QApplication::setPalette(desktop);
 }
