@@ -36,6 +36,15 @@ owner_of() {
     [ -n "$hex" ] && printf '%d' "$hex"
 }
 
+# Fails unless Ctrl+S reaches the main window ($1 says after what): Save As
+# comes up, and Escape closes it again.
+keys_are_mains() {
+    keys_in "$main" ctrl+s
+    wait_for 50 has_window "Save As" || fail "Ctrl+S $1 did nothing"
+    keys_in "$(window_named "Save As")" Escape
+    wait_for 50 no_window "Save As" || fail "Escape did not close Save As"
+}
+
 # Fails unless the dialog offers no minimize or maximize: its Motif hints list
 # the functions it allows, and without such a list every function is allowed.
 no_minimize_or_maximize() {
@@ -93,10 +102,7 @@ keys_in "$editor" Escape
 wait_for 50 no_window "Transport" || fail "Escape did not close the editor"
 
 # After the editor the keys are the main window's again.
-keys_in "$main" ctrl+s
-wait_for 50 has_window "Save As" || fail "Ctrl+S after the editor did nothing"
-keys_in "$(window_named "Save As")" Escape
-wait_for 50 no_window "Save As" || fail "Escape did not close Save As"
+keys_are_mains "after the editor"
 
 # A message box with the application's name for its caption is wide enough
 # for it in the window manager's bold title font, beside the title buttons.
@@ -116,10 +122,7 @@ width=$(geometry "$box" Width)
 keys_in "$box" Return
 wait_for 50 no_window "$caption" || fail "Enter did not close the message box"
 
-keys_in "$main" ctrl+s
-wait_for 50 has_window "Save As" || fail "Ctrl+S after the message box did nothing"
-keys_in "$(window_named "Save As")" Escape
-wait_for 50 no_window "Save As" || fail "Escape did not close Save As"
+keys_are_mains "after the message box"
 
 # The help window beside the main window, as wide as the guide's pictures.
 keys_in "$main" F1
