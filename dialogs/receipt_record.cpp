@@ -216,8 +216,8 @@ bool NewRecordFromReceipt(CKelvoraDoc& doc, QWidget* parent, const ReceiptRecord
     const ReceiptHints hints = HintsFor(doc);
     const std::string path = source.string();
     const std::optional<ReceiptReading> reading =
-        ReadWithProgress(parent, name, [&hooks, path, hints](const ReadingWatch& watch) {
-            return hooks.read(path, hints, watch);
+        ReadWithProgress(parent, name, [read = hooks.read, path, hints](const ReadingWatch& watch) {
+            return read(path, hints, watch);
         });
     if (!reading) {
         Tell(doc, "Reading " + name + " was cancelled: no record was added.");
@@ -225,8 +225,8 @@ bool NewRecordFromReceipt(CKelvoraDoc& doc, QWidget* parent, const ReceiptRecord
     }
     if (!reading->error.empty()) {
         MessageBox(parent,
-                   "Kelvora could not read the receipt " + name + " (" + reading->error +
-                       "). No record was added.",
+                   "Kelvora could not read the receipt " + name + ": " + reading->error +
+                       ". No record was added.",
                    kCaption, MsgIcon::Exclamation);
         return false;
     }

@@ -367,8 +367,8 @@ void ReceiptRecordTest::givenUpAnywhereTheTripAndItsFolderStayAsTheyWere() {
          {{}, "not a picture that can be read (Unsupported image format)", false},
          false,
          {ChooseCategory(CReceiptCategoryDlg::IDC_MEALS), Answer(QMessageBox::Ok)},
-         "Kelvora could not read the receipt r.jpg (not a picture that can be read (Unsupported "
-         "image format)). No record was added."},
+         "Kelvora could not read the receipt r.jpg: not a picture that can be read (Unsupported "
+         "image format). No record was added."},
         {"the editor closed without saving",
          {found, {}, false},
          false,
