@@ -122,6 +122,11 @@ ReceiptText RecogniseText(const QImage& picture, const std::vector<ReceiptLangua
     ReceiptText result;
     watch.Report(from);
     const PixPtr pix = CleanUp(picture);
+    // Each step before the words are read takes a while of its own.
+    if (watch.Stopped()) {
+        result.stopped = true;
+        return result;
+    }
     if (!pix) {
         result.error = "the picture is too large to be read";
         return result;
@@ -134,6 +139,10 @@ ReceiptText RecogniseText(const QImage& picture, const std::vector<ReceiptLangua
     if (api.Init(nullptr, RecogniserLanguages(languages).c_str(), tesseract::OEM_LSTM_ONLY) != 0) {
         result.error =
             "the text recognition data for " + RecogniserLanguages(languages) + " is not installed";
+        return result;
+    }
+    if (watch.Stopped()) {
+        result.stopped = true;
         return result;
     }
     // A receipt is one column of lines, words at the left and figures at the
