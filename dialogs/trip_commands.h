@@ -2,7 +2,7 @@
 
 #include "dialogs/receipt_record.h"
 #include "dialogs/trip_undo.h"
-#include "model/category.h"
+#include "model/trip/category.h"
 #include "platform/base/cmd_target.h"
 
 class CKelvoraDoc;
