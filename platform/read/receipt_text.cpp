@@ -9,6 +9,7 @@
 #include <QPdfSelection>
 #include <QString>
 #include <algorithm>
+#include <dlfcn.h>
 #include <leptonica/allheaders.h>
 #include <memory>
 #include <tesseract/baseapi.h>
@@ -89,6 +90,19 @@ struct Monitor {
     }
 };
 
+// The recogniser runs its steps on several threads through OpenMP, which wait
+// for one another at each step: on a computer busy with other work, where
+// those threads seldom run together, a receipt photo took 24 s instead of
+// half a second. With dynamic adjustment the runtime starts only as many
+// threads as there are processors free. It is a setting of the calling
+// thread's, made where the recogniser links OpenMP at all.
+void AdaptRecognitionThreads() {
+    using SetDynamic = void (*)(int);
+    if (void* found = dlsym(RTLD_DEFAULT, "omp_set_dynamic")) {
+        reinterpret_cast<SetDynamic>(found)(1);
+    }
+}
+
 } // namespace
 
 std::string RecogniserLanguages(const std::vector<ReceiptLanguage>& languages) {
@@ -131,6 +145,7 @@ ReceiptText RecogniseText(const QImage& picture, const std::vector<ReceiptLangua
         result.error = "the picture is too large to be read";
         return result;
     }
+    AdaptRecognitionThreads();
     tesseract::TessBaseAPI api;
     // The recogniser and its image library talk on standard error about
     // what they guessed; the reader reports what matters itself.
@@ -138,7 +153,7 @@ ReceiptText RecogniseText(const QImage& picture, const std::vector<ReceiptLangua
     api.SetVariable("debug_file", "/dev/null");
     if (api.Init(nullptr, RecogniserLanguages(languages).c_str(), tesseract::OEM_LSTM_ONLY) != 0) {
         result.error =
-            "the text recognition data for " + RecogniserLanguages(languages) + " is not installed";
+            "the text recognition data for " + RecogniserLanguages(languages) + " is missing";
         return result;
     }
     if (watch.Stopped()) {
