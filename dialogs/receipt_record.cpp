@@ -73,40 +73,41 @@ std::string SourceText(const std::optional<ReceiptFinding>& finding) {
     return finding ? finding->source : std::string();
 }
 
-// "the date, the amount and the currency"
-std::string Listed(const std::vector<std::string>& items) {
+// "date, amount and currency"; with "or" for what was not found.
+std::string Listed(const std::vector<std::string>& items, const std::string& last = "and") {
     std::string text;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+        text += (i == 0 ? "" : i + 1 == items.size() ? " " + last + " " : ", ") + items[i];
     }
     return text;
 }
 
 // What the status bar says of a reading while the editor is open.
+// What the status bar says of a reading while the editor is open; short
+// enough for the bar.
 std::string ReadingStatus(const std::string& name, const ReceiptProposal& found,
                           const TripCurrency& currency) {
     std::vector<std::string> read;
     std::vector<std::string> missed;
-    const std::pair<const char*, bool> parts[] = {{"the date", found.date.has_value()},
-                                                  {"the amount", found.amount.has_value()},
-                                                  {"the currency", found.currency.has_value()},
-                                                  {"the merchant", found.merchant.has_value()}};
+    const std::pair<const char*, bool> parts[] = {{"date", found.date.has_value()},
+                                                  {"amount", found.amount.has_value()},
+                                                  {"currency", found.currency.has_value()},
+                                                  {"merchant", found.merchant.has_value()}};
     for (const auto& [part, seen] : parts) {
         (seen ? read : missed).push_back(part);
     }
     if (read.empty()) {
         return "Nothing could be read from " + name + ": the boxes are left empty.";
     }
-    std::string text = "Read from " + name + ": " + Listed(read) + ".";
+    std::string text = "Read from " + name + ": " + Listed(read);
     if (!missed.empty()) {
-        text += " Not found: " + Listed(missed) + ".";
+        text += "; no " + Listed(missed, "or") + " found";
     }
     if (found.currency && !currency.inTrip) {
-        text += " " + currency.name +
-                " is not one of the trip's currencies: give it a rate "
-                "in Names/Rates.";
+        return text + ". " + currency.name +
+               " is not a currency of this trip: give it a rate in Names/Rates.";
     }
-    return text + " Check the record, correct it and save it.";
+    return text + ". Check them and save.";
 }
 
 // Whether the record holds nothing at all, as a list's first record does

@@ -289,14 +289,12 @@ void ReceiptRecordTest::whatWasFoundFillsTheBoxesAsTyped() {
           "Very Long Name Of A Noodle Bar In The Station Concourse Of Tokyo Central Station, "
           "Floor B1",
           "8"},
-         "Read from r.jpg: the date, the amount, the currency and the merchant. Japan \u00A5 is "
-         "not one of the trip's currencies: give it a rate in Names/Rates. Check the record, "
-         "correct it and save it."},
+         "Read from r.jpg: date, amount, currency and merchant. Japan \u00A5 is not a currency "
+         "of this trip: give it a rate in Names/Rates."},
         {"the trip's own currency, no date or merchant",
          euros,
          {" ", "12.40", "Euro", " ", "8"},
-         "Read from r.jpg: the amount and the currency. Not found: the date and the merchant. "
-         "Check the record, correct it and save it."},
+         "Read from r.jpg: amount and currency; no date or merchant found. Check them and save."},
         {"nothing found",
          {},
          {" ", " ", "", " ", "8"},
