@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/receipts/receipt_folder.h"
+#include "model/receipts/trip_receipts.h"
 #include "views/report_sections.h"
 
 #include <deque>
