@@ -13,12 +13,11 @@
 
 namespace {
 
-// A PDF receipt with more pages than a report prints of it.
+// A PDF or TIFF receipt with more pages than a report prints of it.
 std::string PagesLeftOut(const std::filesystem::path& file) {
-    if (ReceiptExtensionOf(file) != ".pdf") {
-        return {};
-    }
-    const int pages = CPdfFile(file.string()).PageCount();
+    const std::string extension = ReceiptExtensionOf(file);
+    const int pages =
+        extension == ".pdf" ? CPdfFile(file.string()).PageCount() : ImagePageCount(file.string());
     if (pages <= kMaxReceiptPdfPages) {
         return {};
     }

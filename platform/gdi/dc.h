@@ -6,6 +6,7 @@
 #include <string>
 
 class CImageSource;
+class CPdfPagePlacer;
 class QPainter;
 class QFont;
 class QRectF;
@@ -46,6 +47,8 @@ struct DeviceInfo {
     int logPixelsX = 96;   // LOGPIXELSX
     int logPixelsY = 96;   // LOGPIXELSY
     bool printing = false; // a printer, a PDF or a print preview page
+    // A PDF file that places PDF receipts' pages as they are; none elsewhere.
+    CPdfPagePlacer* pdfPages = nullptr;
 };
 
 // Everything a drawing did, in logical units, so tests can check the layout
@@ -121,6 +124,11 @@ public:
     // own size or 200 dots per inch. False when the picture cannot be read;
     // a device context that only measures draws and decodes nothing.
     bool StretchImage(const CRect& rect, CImageSource& image);
+    // Leaves rect (logical units) for page (from 0) of the PDF file at path
+    // (UTF-8), which the PDF file being written places there as it is. False
+    // on every other device, and when the file cannot place that page: the
+    // caller then draws it as a picture. Measuring, it draws nothing.
+    bool PlacePdfPage(const CRect& rect, const std::string& path, int page);
 
     bool GetTextMetrics(TEXTMETRIC* tm) const;
     CSize GetTextExtent(const std::string& text) const;
