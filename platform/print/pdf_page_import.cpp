@@ -28,6 +28,40 @@ private:
     const std::function<bool(const unsigned char*, std::size_t)>& m_write;
 };
 
+// A page's one content stream as the file stores it, still packed: the form
+// that draws the page takes it without unpacking it, however large it is.
+class PackedContents : public QPDFObjectHandle::StreamDataProvider {
+public:
+    explicit PackedContents(QPDFObjectHandle stream) : m_stream(std::move(stream)) {}
+    void provideStreamData(QPDFObjGen const&, Pipeline* pipeline) override {
+        bool unpacked = false;
+        if (!m_stream.pipeStreamData(pipeline, &unpacked, 0, qpdf_dl_none)) {
+            throw std::runtime_error("a receipt page's content cannot be read");
+        }
+    }
+
+private:
+    QPDFObjectHandle m_stream;
+};
+
+// A form XObject that draws page, turned as the page says it is shown, so
+// that it stands as it does on the screen. qpdf's own joins the page's
+// content streams unpacked, in memory; a page of one stream, the usual,
+// keeps it packed instead.
+QPDFObjectHandle FormOf(QPDFPageObjectHelper& page) {
+    QPDFObjectHandle form = page.getFormXObjectForPage();
+    QPDFObjectHandle contents = page.getObjectHandle().getKey("/Contents");
+    if (contents.isArray() && contents.getArrayNItems() == 1) {
+        contents = contents.getArrayItem(0);
+    }
+    if (contents.isStream()) {
+        QPDFObjectHandle dict = contents.getDict();
+        form.replaceStreamData(std::make_shared<PackedContents>(contents), dict.getKey("/Filter"),
+                               dict.getKey("/DecodeParms"));
+    }
+    return form;
+}
+
 struct Source {
     // Null when qpdf cannot read the file.
     std::unique_ptr<QPDF> pdf;
@@ -76,10 +110,7 @@ bool CPdfPageImport::Add(unsigned outputPage, const std::string& path, int page,
         return false;
     }
     try {
-        // Turned as the page says it is shown, so that it stands as it does
-        // on the screen.
-        QPDFObjectHandle form =
-            source.pages[static_cast<std::size_t>(page)].getFormXObjectForPage();
+        const QPDFObjectHandle form = FormOf(source.pages[static_cast<std::size_t>(page)]);
         m_impl->placements.push_back({outputPage, form, at});
         return true;
     } catch (const std::exception&) {
