@@ -11,7 +11,7 @@
 // Without img2pdf the anchor's counters are left out. Run it with
 //   build/bench/kelvora_bench_receipts --benchmark_filter=PhotoReceipts/200
 #include "bench_support.h"
-#include "model/receipt_folder.h"
+#include "model/receipts/receipt_folder.h"
 #include "views/kelvora_view.h"
 
 #include <QBuffer>

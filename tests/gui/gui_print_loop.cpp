@@ -1,7 +1,7 @@
 // The print loop, the PDF export and the print preview, driven with a small
 // view that prints numbered lines and ends its printout on page 3, and can
 // leave room on page 2 for the page of a PDF file.
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "platform/doc/view.h"
 #include "platform/print/print_loop.h"
 #include "platform/print/print_preview.h"
