@@ -16,8 +16,12 @@ namespace {
 // A PDF or TIFF receipt with more pages than a report prints of it.
 std::string PagesLeftOut(const std::filesystem::path& file) {
     const std::string extension = ReceiptExtensionOf(file);
-    const int pages =
-        extension == ".pdf" ? CPdfFile(file.string()).PageCount() : ImagePageCount(file.string());
+    int pages = 1;
+    if (extension == ".pdf") {
+        pages = CPdfFile(file.string()).PageCount();
+    } else if (extension == ".tif" || extension == ".tiff") {
+        pages = ImagePageCount(file.string());
+    }
     if (pages <= kMaxReceiptPdfPages) {
         return {};
     }

@@ -8,17 +8,9 @@
 #include "platform/print/print_info.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 
 namespace {
-
-bool IsPdf(const std::filesystem::path& path) {
-    std::string ext = path.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext == ".pdf";
-}
 
 // A file name as the page shows it: the trip's texts are windows-1252.
 std::string DisplayName(const std::filesystem::path& path) {
@@ -102,11 +94,17 @@ void CReceiptPages::Prepare(const CKelvoraDoc& doc, bool printReceipts,
         page.recordLine = FirstLineTexts(*source.record);
         page.sharedWith = SharedWith(shared, *source.record);
         page.path = source.path;
-        page.pdf = IsPdf(source.path);
+        const std::string extension = ReceiptExtensionOf(source.path);
+        page.pdf = extension == ".pdf";
+        // Only PDF and TIFF files hold pages; a photo is not opened here.
+        int count = 1;
+        if (page.pdf) {
+            count = CPdfFile(source.path.string()).PageCount();
+        } else if (extension == ".tif" || extension == ".tiff") {
+            count = ImagePageCount(source.path.string());
+        }
         // A file that cannot be read still takes one page, which says so.
-        const int count = std::max(page.pdf ? CPdfFile(source.path.string()).PageCount()
-                                            : ImagePageCount(source.path.string()),
-                                   1);
+        count = std::max(count, 1);
         const int printed = std::min(count, kMaxReceiptPdfPages);
         page.pages = count;
         for (int i = 0; i < printed; ++i) {
