@@ -6,7 +6,6 @@
 #include <string>
 
 class CImageSource;
-class CPdfPagePlacer;
 class QPainter;
 class QFont;
 class QRectF;
@@ -38,17 +37,6 @@ public:
 private:
     COLORREF m_color = 0;
     bool m_created = false;
-};
-
-// What the device is: its resolution and whether it prints.
-struct DeviceInfo {
-    int horzRes = 1024;    // HORZRES: width of the whole device in pixels
-    int vertRes = 768;     // VERTRES
-    int logPixelsX = 96;   // LOGPIXELSX
-    int logPixelsY = 96;   // LOGPIXELSY
-    bool printing = false; // a printer, a PDF or a print preview page
-    // A PDF file that places PDF receipts' pages as they are; none elsewhere.
-    CPdfPagePlacer* pdfPages = nullptr;
 };
 
 // Everything a drawing did, in logical units, so tests can check the layout
