@@ -403,12 +403,13 @@ int RunImport(std::span<const std::string> args, std::ostream& out, std::ostream
     }
     std::size_t inTrip = 0;
     std::size_t credits = 0;
-    for (PlannedRecord& r : plan.records) {
+    for (std::size_t i = 0; i < plan.records.size(); ++i) {
+        PlannedRow& r = plan.records.Row(i);
         r.include = (!r.inTrip || addRecordsInTrip) && (!r.credit || addCredits);
         inTrip += r.inTrip && !addRecordsInTrip;
         credits += r.credit && !addCredits && !(r.inTrip && !addRecordsInTrip);
-        if (r.include && CutLength(r) > 0) {
-            err << csvPath << ":" << r.line << ": the description is cut to "
+        if (r.include && CutLength(plan.records, i) > 0) {
+            err << csvPath << ":" << plan.records[i].line << ": the description is cut to "
                 << DescriptionLimit(r.category) << " characters\n";
         }
     }

@@ -241,6 +241,14 @@ void Select(QComboBox* combo, int data) {
 }
 
 // "12 characters", "1 row", ...
+template <typename Test> std::size_t CountRows(const CPlannedRecords& records, Test test) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        count += test(records.Row(i)) ? 1 : 0;
+    }
+    return count;
+}
+
 QString Count(std::size_t n, const char* one, const char* many) {
     return QString("%1 %2").arg(n).arg(n == 1 ? one : many);
 }
@@ -324,8 +332,7 @@ bool CImportDlg::OnInitDialog() {
     auto* records = GetDlgItemAs<QTableView>(IDC_RECORDS);
     m_records = new CImportRecordsModel(this);
     records->setModel(m_records);
-    m_records->OnChanged(
-        [this](const PlannedRecord& record, int column) { OnRecordChanged(record, column); });
+    m_records->OnChanged([this](int row, int column) { OnRecordChanged(row, column); });
     records->setItemDelegateForColumn(kCategoryColumn, new CCategoryDelegate(records));
     records->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     records->installEventFilter(new CSpaceTicks(records));
@@ -616,7 +623,8 @@ void CImportDlg::Replan() {
 }
 
 void CImportDlg::ShowPlan() {
-    for (PlannedRecord& record : m_plan.records) {
+    for (std::size_t i = 0; i < m_plan.records.size(); ++i) {
+        PlannedRow& record = m_plan.records.Row(i);
         if (const auto ticked = m_included.find(record.line); ticked != m_included.end()) {
             record.include = ticked->second;
         }
@@ -663,21 +671,18 @@ void CImportDlg::ShowSummary() {
         text << (added == 0
                      ? QString("No transaction will be added.")
                      : Count(added, "transaction", "transactions") + " will be added to the trip.");
-        const auto leftOut = static_cast<std::size_t>(
-            std::count_if(m_plan.records.begin(), m_plan.records.end(),
-                          [](const PlannedRecord& r) { return r.inTrip && !r.include; }));
+        const std::size_t leftOut =
+            CountRows(m_plan.records, [](const PlannedRow& r) { return r.inTrip && !r.include; });
         if (leftOut > 0) {
             text << Count(leftOut, "row is", "rows are") + " already in the trip and left out.";
         }
-        const auto credits = static_cast<std::size_t>(
-            std::count_if(m_plan.records.begin(), m_plan.records.end(),
-                          [](const PlannedRecord& r) { return r.credit && !r.include; }));
+        const std::size_t credits =
+            CountRows(m_plan.records, [](const PlannedRow& r) { return r.credit && !r.include; });
         if (credits > 0) {
             text << Count(credits, "credit is", "credits are") + " listed unticked.";
         }
-        const auto outside = static_cast<std::size_t>(
-            std::count_if(m_plan.records.begin(), m_plan.records.end(),
-                          [](const PlannedRecord& r) { return r.outsideTrip && !r.include; }));
+        const std::size_t outside = CountRows(
+            m_plan.records, [](const PlannedRow& r) { return r.outsideTrip && !r.include; });
         if (outside > 0) {
             text << Count(outside, "row lies", "rows lie") + " outside the trip's dates, unticked.";
         }
@@ -729,13 +734,13 @@ void CImportDlg::TickRows(int first, int last, bool include) {
     ShowSummary();
 }
 
-void CImportDlg::OnRecordChanged(const PlannedRecord& record, int column) {
+void CImportDlg::OnRecordChanged(int row, int column) {
+    const PlannedRow& record = m_plan.records.Row(static_cast<std::size_t>(row));
     if (column == kAddColumn) {
         m_included[record.line] = record.include;
         if (m_ranging) {
             return;
         }
-        const auto row = static_cast<int>(&record - m_plan.records.data());
         // A click on a row's box makes it the current row, as a click on its text does.
         GetDlgItemAs<QTableView>(IDC_RECORDS)->setCurrentIndex(m_records->index(row, kAddColumn));
         // Shift+click ticks or unticks every row from the last one clicked.

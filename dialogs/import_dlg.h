@@ -106,7 +106,7 @@ private:
     QString SignTotalsText() const;
 
     void ConnectControls();
-    void OnRecordChanged(const PlannedRecord& record, int column);
+    void OnRecordChanged(int row, int column);
     // Ticks or unticks the rows from first to last, both included, at once.
     void TickRows(int first, int last, bool include);
     // Shows the table from the line the user typed; true when it moved.

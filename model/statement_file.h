@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,11 +64,12 @@ private:
     void Guess(char separator, const CKelvoraDoc& doc,
                std::optional<std::size_t> firstRow = std::nullopt);
 
-    std::vector<std::uint8_t> m_bytes;
+    // Shared with the plans, which read their rows' descriptions from the text.
+    std::shared_ptr<const std::vector<std::uint8_t>> m_bytes;
     TextEncoding m_encoding;
     std::size_t m_invalid = 0;
     // The decoded text, unless the bytes are UTF-8 already and serve as it.
-    std::string m_text;
+    std::shared_ptr<const std::string> m_text;
     bool m_bytesAreText = false;
     std::vector<CsvRow> m_rows;
     std::size_t m_headBytes = 0; // the length of the text that m_rows hold

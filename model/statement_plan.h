@@ -2,39 +2,13 @@
 
 #include "model/csv_reader.h"
 #include "model/kelvora_doc.h"
+#include "model/planned_records.h"
 #include "model/statement_options.h"
 
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
-
-// A statement row read into the fields of a transaction, in the forms the
-// trip stores: windows-1252 texts, the date as "mm/dd/yy", the amount as the
-// program writes amounts, a currency name.
-struct PlannedRecord {
-    std::size_t line = 0; // where the row starts in the file, from 1
-    std::string date;
-    std::string description; // " " when the row has none
-    std::string amount;
-    std::string currency;
-    Category category = Category::Other;
-    // The trip already holds a record of the same date, amount and currency.
-    bool inTrip = false;
-    // Whether the record is to be added; rows already in the trip start out
-    // left out.
-    bool include = true;
-    // Characters of the description that windows-1252 cannot hold and that
-    // became their nearest form.
-    std::size_t replaced = 0;
-    // Money paid in (a refund, a payment): its amount is negative, and it is
-    // added, as a negative cost, only when the user ticks it.
-    bool credit = false;
-    // The date lies outside the trip's days: listed, but not ticked.
-    bool outsideTrip = false;
-    // A row of the trip's own CSV export: the record it was, every field.
-    std::shared_ptr<const CRecord> exact = nullptr;
-};
 
 // A row that cannot be read whole and is therefore left out whole.
 struct SkippedRow {
@@ -43,7 +17,7 @@ struct SkippedRow {
 };
 
 struct ImportPlan {
-    std::vector<PlannedRecord> records;
+    CPlannedRecords records;
     std::vector<SkippedRow> skipped;
     // The rows read outside the trip's days that were not kept as records.
     std::size_t outsideTrip = 0;
@@ -78,8 +52,14 @@ public:
     // Without keepOutsideTrip, rows outside the trip's days are only counted.
     CImportPlanner(const ImportOptions& options, const CKelvoraDoc& doc,
                    bool keepOutsideTrip = true);
+    // Rows given with their offset in source's text hold their fixed
+    // fields only (CPlannedRecords).
+    CImportPlanner(const ImportOptions& options, const CKelvoraDoc& doc, bool keepOutsideTrip,
+                   CPlannedRecords::Source source);
     ~CImportPlanner();
     void Read(const CsvRow& row);
+    // The row starts at that offset of the source's text.
+    void Read(const CsvRow& row, std::size_t offset);
     // Makes room for that many records.
     void Reserve(std::size_t records);
     ImportPlan Finish();
