@@ -1,7 +1,7 @@
-#include "model/kelvora_doc.h"
-#include "model/statement_file.h"
-#include "model/statement_plan.h"
-#include "model/statement_records.h"
+#include "model/statement/statement_file.h"
+#include "model/statement/statement_plan.h"
+#include "model/statement/statement_records.h"
+#include "model/trip/kelvora_doc.h"
 
 #include <gtest/gtest.h>
 
