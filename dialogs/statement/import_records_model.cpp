@@ -1,6 +1,6 @@
-#include "dialogs/import_records_model.h"
+#include "dialogs/statement/import_records_model.h"
 
-#include "dialogs/import_dlg.h"
+#include "dialogs/statement/import_dlg.h"
 #include "model/statement/statement_records.h"
 #include "model/text/cp1252.h"
 
