@@ -142,7 +142,7 @@ void BM_DialogReading(benchmark::State& state) {
             CStatement statement(std::move(bytes), doc);
             statement.Options().costs = CostSign::Negative;
             const ImportPlan plan = statement.Plan(doc);
-            _exit(plan.records.size() + plan.skipped.size() == kRows ? 0 : 1);
+            _exit(plan.records.size() + plan.skippedCount == kRows ? 0 : 1);
         }
         if (pid < 0 || !Reap(pid, state)) {
             break;
@@ -194,7 +194,7 @@ void BM_DialogOptionChange(benchmark::State& state) {
     }
     for (auto _ : state) {
         const std::optional<ImportPlan> plan = statement.Plan(options, doc);
-        benchmark::DoNotOptimize(plan->skipped.size());
+        benchmark::DoNotOptimize(plan->skippedCount);
     }
     state.counters["rows"] = kRows;
 }

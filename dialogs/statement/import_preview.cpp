@@ -49,9 +49,9 @@ void ShowFirstRows(QTableWidget* table, const CStatement& statement) {
 }
 
 void ShowSkippedRows(QTableWidget* table, const std::vector<SkippedRow>& skipped) {
-    // A file of nothing but bad rows lists its first ones; the summary counts them all.
-    constexpr std::size_t kListed = 1000;
-    const std::size_t listed = std::min(skipped.size(), kListed);
+    // A file of nothing but bad rows lists its first ones (those the plan
+    // keeps); the summary counts them all.
+    const std::size_t listed = skipped.size();
     table->setRowCount(static_cast<int>(listed));
     for (std::size_t r = 0; r < listed; ++r) {
         const SkippedRow& row = skipped[r];

@@ -69,8 +69,8 @@ ImportSummary SummarizeImport(const ImportPlan& plan, const CStatement& statemen
         if (outside > 0) {
             text << Count(outside, "row lies", "rows lie") + " outside the trip's dates, unticked.";
         }
-        if (!plan.skipped.empty()) {
-            text << Count(plan.skipped.size(), "row cannot", "rows cannot") + " be read.";
+        if (plan.skippedCount > 0) {
+            text << Count(plan.skippedCount, "row cannot", "rows cannot") + " be read.";
         }
         if (statement.InvalidBytes() > 0) {
             text << Count(statement.InvalidBytes(), "byte", "bytes") +

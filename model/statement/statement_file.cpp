@@ -51,7 +51,8 @@ bool CStatement::SetFirstLine(std::size_t line, const CKelvoraDoc& doc) {
 }
 
 std::optional<ImportPlan> CStatement::Plan(const ImportOptions& options, const CKelvoraDoc& doc,
-                                           const Progress& progress, bool keepOutsideTrip) const {
+                                           const Progress& progress, bool keepOutsideTrip,
+                                           const SkippedSink& skipped) const {
     const std::string_view text = Text();
     std::shared_ptr<const void> owner = m_bytes;
     if (!m_bytesAreText) {
@@ -60,6 +61,7 @@ std::optional<ImportPlan> CStatement::Plan(const ImportOptions& options, const C
     CImportPlanner planner(
         options, doc, keepOutsideTrip,
         {std::move(owner), text, options.separator, options.columns.description});
+    planner.OnSkipped(skipped);
     // Room for every row at once, judged by the first rows' length: the
     // records of a long statement are not moved again and again as they grow.
     if (keepOutsideTrip && m_headBytes > 0) {

@@ -51,10 +51,11 @@ public:
     using Progress = std::function<bool(std::size_t done, std::size_t total)>;
     // Reads every row of the table with the options into a plan, in one pass
     // over the text. Without keepOutsideTrip, rows outside the trip's days are
-    // counted but not kept. None when progress stopped it.
+    // counted but not kept. skipped is told of every row that cannot be
+    // read, of which the plan keeps the first. None when progress stopped it.
     std::optional<ImportPlan> Plan(const ImportOptions& options, const CKelvoraDoc& doc,
-                                   const Progress& progress = {},
-                                   bool keepOutsideTrip = true) const;
+                                   const Progress& progress = {}, bool keepOutsideTrip = true,
+                                   const SkippedSink& skipped = {}) const;
     ImportPlan Plan(const CKelvoraDoc& doc) const { return *Plan(m_options, doc); }
 
 private:

@@ -196,7 +196,15 @@ struct CImportPlanner::Reader {
         Add(std::move(record));
     }
 
-    void Skip(std::string reason) { m_plan.skipped.push_back({m_row->line, std::move(reason)}); }
+    void Skip(std::string reason) {
+        SkippedRow row{m_row->line, std::move(reason)};
+        if (m_skippedSink) {
+            m_skippedSink(row);
+        }
+        if (++m_plan.skippedCount <= ImportPlan::kKeptSkipped) {
+            m_plan.skipped.push_back(std::move(row));
+        }
+    }
 
     // The cell of a mapped column; the row is skipped when it is too short.
     std::optional<std::string_view> Cell(int column, std::string_view what) {
@@ -351,6 +359,7 @@ struct CImportPlanner::Reader {
     std::string m_decimalsOf;
     int m_decimals = 2;
     ImportPlan m_plan;
+    SkippedSink m_skippedSink;
     const CsvRow* m_row = nullptr;
 };
 
@@ -417,6 +426,10 @@ CImportPlanner::CImportPlanner(const ImportOptions& options, const CKelvoraDoc& 
                                bool keepOutsideTrip, CPlannedRecords::Source source)
     : CImportPlanner(options, doc, keepOutsideTrip) {
     m_reader->m_plan.records = CPlannedRecords(std::move(source));
+}
+
+void CImportPlanner::OnSkipped(SkippedSink sink) {
+    m_reader->m_skippedSink = std::move(sink);
 }
 
 void CImportPlanner::Read(const CsvRow& row) {

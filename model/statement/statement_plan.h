@@ -6,6 +6,7 @@
 #include "model/trip/kelvora_doc.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,9 +17,18 @@ struct SkippedRow {
     std::string reason; // UTF-8, a sentence without the line number
 };
 
+// Told of each row that is skipped, as it is.
+using SkippedSink = std::function<void(const SkippedRow& row)>;
+
 struct ImportPlan {
+    // The rows that cannot be read that a plan keeps: the first ones, which
+    // the dialog lists; a statement of nothing but bad rows (a decimal comma
+    // chosen for points) keeps no more than these.
+    static constexpr std::size_t kKeptSkipped = 1000;
+
     CPlannedRecords records;
-    std::vector<SkippedRow> skipped;
+    std::vector<SkippedRow> skipped; // the first kKeptSkipped
+    std::size_t skippedCount = 0;    // all of them
     // The rows read outside the trip's days that were not kept as records.
     std::size_t outsideTrip = 0;
 
@@ -56,6 +66,8 @@ public:
     // fields only (CPlannedRecords).
     CImportPlanner(const ImportOptions& options, const CKelvoraDoc& doc, bool keepOutsideTrip,
                    CPlannedRecords::Source source);
+    // Tells sink of every row skipped, past the ones the plan keeps too.
+    void OnSkipped(SkippedSink sink);
     ~CImportPlanner();
     void Read(const CsvRow& row);
     // The row starts at that offset of the source's text.

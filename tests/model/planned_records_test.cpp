@@ -113,4 +113,32 @@ TEST(PlannedRecords, APlanOutlivesTheTextOfItsStatement) {
     EXPECT_EQ(plan.records[0].description, "Caf\xE9");
 }
 
+// A decimal comma chosen for a file of points makes every row unreadable: the
+// plan keeps the first rows' reasons only, counts them all, and whoever asks
+// is told of each.
+TEST(PlannedRecords, APlanKeepsTheFirstUnreadableRowsAndCountsAll) {
+    std::string text = "Date,Description,Amount\n";
+    for (int i = 0; i < 1500; ++i) {
+        text += "2024-04-09,Coffee,-3.20\n";
+    }
+    AprilTrip trip;
+    CStatement statement({text.begin(), text.end()}, trip.doc);
+    ImportOptions options = statement.Options();
+    options.costs = CostSign::Negative;
+    options.decimal = DecimalSeparator::Comma;
+    std::size_t told = 0;
+    std::size_t lastLine = 0;
+    const ImportPlan plan =
+        *statement.Plan(options, trip.doc, {}, true, [&](const SkippedRow& row) {
+            ++told;
+            lastLine = row.line;
+        });
+    EXPECT_EQ(plan.records.size(), 0u);
+    EXPECT_EQ(plan.skippedCount, 1500u);
+    EXPECT_EQ(told, 1500u);
+    EXPECT_EQ(lastLine, 1501u);
+    ASSERT_EQ(plan.skipped.size(), ImportPlan::kKeptSkipped);
+    EXPECT_EQ(plan.skipped.back().line, ImportPlan::kKeptSkipped + 1);
+}
+
 } // namespace
