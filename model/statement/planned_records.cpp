@@ -5,6 +5,7 @@
 #include "model/text/csv_reader.h"
 #include "model/trip/archive.h"
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -29,13 +30,13 @@ std::string OneLine(std::string_view text) {
 }
 
 struct PackedAmount {
-    std::int64_t digits = 0;
+    std::int32_t digits = 0;
     int decimals = 0;
 };
 
-std::string AmountText(std::int64_t digits, int decimals) {
+std::string AmountText(std::int32_t digits, int decimals) {
     const bool negative = digits < 0;
-    std::string magnitude = std::to_string(negative ? -static_cast<std::uint64_t>(digits) : digits);
+    std::string magnitude = std::to_string(negative ? -static_cast<std::int64_t>(digits) : digits);
     if (decimals > 0) {
         const auto places = static_cast<std::size_t>(decimals);
         if (magnitude.size() <= places) {
@@ -62,11 +63,11 @@ std::optional<PackedAmount> Pack(const std::string& amount) {
         }
         value = value * 10 + static_cast<std::uint64_t>(amount[i] - '0');
     }
-    if (decimals > 3) {
+    if (decimals > 3 || value > static_cast<std::uint64_t>(INT32_MAX)) {
         return std::nullopt;
     }
-    packed.digits = amount.starts_with('-') ? -static_cast<std::int64_t>(value)
-                                            : static_cast<std::int64_t>(value);
+    const auto magnitude = static_cast<std::int32_t>(value);
+    packed.digits = amount.starts_with('-') ? -magnitude : magnitude;
     packed.decimals = static_cast<int>(decimals);
     if (AmountText(packed.digits, packed.decimals) != amount) {
         return std::nullopt; // "-0.00", "007.50" and the like keep their text

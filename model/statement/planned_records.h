@@ -38,11 +38,12 @@ struct PlannedRecord {
     std::shared_ptr<const CRecord> exact = nullptr;
 };
 
-// What a planned row holds besides its texts, in 32 bytes, so that a year's
+// What a planned row holds besides its texts, in 24 bytes, so that a year's
 // statement of a million rows is held in little more than its file's size.
 struct PlannedRow {
-    // The amount's digits without its point, and how many follow the point.
-    std::int64_t digits = 0;
+    // The amount's digits without its point, and how many follow the point;
+    // an amount of more digits is held as its text.
+    std::int32_t digits = 0;
     std::uint32_t line = 0;
     // Where the row starts in the statement's text, or, for a row held with
     // its texts, its place among them.
@@ -53,7 +54,7 @@ struct PlannedRow {
     std::uint16_t currency = 0; // among the names the rows use
     std::uint16_t replaced = 0;
     std::uint16_t descriptionLength = 0;
-    Category category = Category::Other;
+    Category category : 4 = Category::Other;
     std::uint8_t decimals : 2 = 0;
     bool held : 1 = false; // the texts are held, not read again from the file
     bool inTrip : 1 = false;
@@ -61,6 +62,7 @@ struct PlannedRow {
     bool credit : 1 = false;
     bool outsideTrip : 1 = false;
 };
+static_assert(sizeof(PlannedRow) == 24);
 
 // The description a statement's cell gives a record: one line, windows-1252,
 // cut to what a record holds, " " when empty.

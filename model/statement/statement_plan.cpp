@@ -526,11 +526,7 @@ public:
     void Add(const PlannedRow& row) {
         constexpr std::int64_t kToThousandths[] = {1000, 100, 10, 1};
         constexpr std::int64_t kCarryAt = std::int64_t{1} << 61;
-        const std::int64_t magnitude = row.digits < 0 ? -row.digits : row.digits;
-        if (magnitude > kCarryAt / 1000) {
-            Add(AmountMagnitude(row));
-            return;
-        }
+        const std::int64_t magnitude = std::abs(std::int64_t{row.digits});
         m_thousandths += magnitude * kToThousandths[row.decimals];
         if (m_thousandths > kCarryAt) {
             Carry();
@@ -545,16 +541,6 @@ public:
     }
 
 private:
-    static std::string AmountMagnitude(const PlannedRow& row) {
-        const std::int64_t magnitude = row.digits < 0 ? -row.digits : row.digits;
-        std::string text = std::to_string(magnitude);
-        const auto places = static_cast<std::size_t>(row.decimals);
-        if (places > 0) {
-            text.insert(0, text.size() <= places ? places + 1 - text.size() : 0, '0');
-            text.insert(text.size() - places, 1, '.');
-        }
-        return text;
-    }
     void Carry() {
         std::string thousandths = std::to_string(m_thousandths);
         thousandths.insert(0, thousandths.size() < 4 ? 4 - thousandths.size() : 0, '0');
