@@ -7,7 +7,7 @@
 #include "dialogs/receipt_category_dlg.h"
 #include "dialogs/receipts_dlg.h"
 #include "dialogs/trip_commands.h"
-#include "model/receipts/receipt_folder.h"
+#include "model/receipts/trip_receipts.h"
 #include "model/trip/trip_file.h"
 #include "model/undo/trip_change.h"
 #include "platform/base/command_ids.h"
