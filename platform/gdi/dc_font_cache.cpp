@@ -16,7 +16,7 @@ namespace {
 constexpr double kPrinterFontPoints = 12.0;
 constexpr std::size_t kCacheLimit = 256;
 // Texts whose width a font keeps: a few pages' worth of distinct texts.
-constexpr std::size_t kWidthCacheLimit = 16384;
+constexpr std::size_t kWidthCacheLimit = 4096;
 // Qt's font engines misreport metrics of glyphs much larger than this; a trip
 // file may ask for any height, so larger ones are drawn at this size.
 constexpr int kMaxEmPixels = 8192;
