@@ -6,7 +6,6 @@
 #include "platform/dialog/controls.h"
 #include "platform/dialog/ddx.h"
 #include "platform/dialog/dialog_accessible.h"
-#include "platform/dialog/dialog_colors.h"
 #include "platform/dialog/dialog_owner.h"
 #include "platform/dialog/dialog_text.h"
 
@@ -75,8 +74,7 @@ bool TabOutOfList(QComboBox* combo, QEvent* event) {
 } // namespace
 
 CDialog::CDialog(DlgTemplate tpl, QWidget* parent)
-    : QDialog(parent), m_template(std::move(tpl)),
-      m_units(DialogFont(m_template.face, m_template.pointSize)) {
+    : QDialog(parent), m_template(std::move(tpl)), m_units(DialogFont(m_template.pointSize)) {
     InstallDialogAccessibility();
     OnCommand(IDOK, [this] { OnOK(); });
     OnCommand(IDCANCEL, [this] { OnCancel(); });
@@ -260,8 +258,7 @@ void CDialog::CreateControls() {
     }
     setWindowFlags(flags);
     setWindowTitle(QString::fromStdString(m_template.caption));
-    setFont(DialogFont(m_template.face, m_template.pointSize));
-    setPalette(DialogPalette());
+    setFont(DialogFont(m_template.pointSize));
     setAutoFillBackground(true);
     setFixedSize(m_units.X(m_template.cx), m_units.Y(m_template.cy));
 
@@ -274,9 +271,6 @@ void CDialog::CreateControls() {
             group = nullptr;
         }
         QWidget* w = CreateControl(c);
-        // A desktop theme may give lists, buttons or boxes colours of their
-        // own, which would win over the dialog's: a dark list on the grey.
-        w->setPalette(palette());
         widgets.push_back(w);
         if (c.kind == DlgKind::RadioButton) {
             if (!group) {
@@ -369,35 +363,41 @@ void CDialog::UpdateGroupStop(QButtonGroup* group) {
 }
 
 void CDialog::FitLabels() {
+    const QRect inside = rect();
     const QList<QLabel*> labels = findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     for (QLabel* label : labels) {
-        if (!label->pixmap().isNull() || !(label->alignment() & Qt::AlignLeft)) {
+        if (!label->pixmap().isNull()) {
             continue;
         }
-        // A text that has grown into the control on its right is squeezed
-        // back into the room before it.
-        QRect r = label->geometry();
+        // A text that has grown past the dialog's edge, or into the control
+        // on its right, is squeezed back into the room it has.
+        QRect r = label->geometry().intersected(inside);
         int room = r.width();
-        for (QWidget* other : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (qobject_cast<QLabel*>(other) || !other->geometry().intersects(r)) {
-                continue;
-            }
-            if (other->x() > r.x()) {
-                room = std::min(room, other->x() - r.x() - 1);
+        if (label->alignment() & Qt::AlignLeft) {
+            for (QWidget* other : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (qobject_cast<QLabel*>(other) || !other->geometry().intersects(r)) {
+                    continue;
+                }
+                if (other->x() > r.x()) {
+                    room = std::min(room, other->x() - r.x() - 1);
+                }
             }
         }
-        if (room >= r.width() || room <= 0) {
+        if (room <= 0) {
             continue;
         }
+        r.setWidth(room);
         QFont squeezed = label->font();
         const int needed = QFontMetrics(squeezed).horizontalAdvance(label->text()) + 1;
-        int stretch = std::max(50, 100 * room / needed);
-        squeezed.setStretch(stretch);
-        while (stretch > 50 && QFontMetrics(squeezed).horizontalAdvance(label->text()) >= room) {
-            squeezed.setStretch(--stretch);
+        if (needed > room) {
+            int stretch = std::max(50, 100 * room / needed);
+            squeezed.setStretch(stretch);
+            while (stretch > 50 &&
+                   QFontMetrics(squeezed).horizontalAdvance(label->text()) >= room) {
+                squeezed.setStretch(--stretch);
+            }
+            label->setFont(squeezed);
         }
-        label->setFont(squeezed);
-        r.setWidth(room);
         label->setGeometry(r);
     }
 }
@@ -479,10 +479,10 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
         break;
     }
     case DlgKind::CheckBox:
-        w = new QCheckBox(text, this);
+        w = new CCheckBox(text, this);
         break;
     case DlgKind::RadioButton:
-        w = new QRadioButton(text, this);
+        w = new CRadioButton(text, this);
         break;
     case DlgKind::Table:
     case DlgKind::TableView: {
