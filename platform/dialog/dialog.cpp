@@ -22,6 +22,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <algorithm>
@@ -90,7 +93,17 @@ int CDialog::DoModal() {
         // and stands over it, also one that shows itself while it starts.
         if (QWidget* owner = DialogOwner(this)) {
             BelongTo(this, owner);
-            move(owner->geometry().center() - rect().center());
+            QRect placed = rect();
+            placed.moveCenter(owner->geometry().center());
+            // Over its owner, but never with its top or left off the screen.
+            if (const QScreen* screen = owner->screen()) {
+                const QRect free = screen->availableGeometry();
+                placed.moveTop(
+                    std::max(free.top(), std::min(placed.top(), free.bottom() - height())));
+                placed.moveLeft(
+                    std::max(free.left(), std::min(placed.left(), free.right() - width())));
+            }
+            move(placed.topLeft());
         }
     }
     InitDialog();
@@ -114,6 +127,10 @@ void CDialog::EndDialog(int result) {
     m_ended = true;
     m_result = result;
     done(result);
+}
+
+QWidget* CDialog::Body() const {
+    return m_scroll != nullptr ? m_scroll->widget() : const_cast<CDialog*>(this);
 }
 
 QWidget* CDialog::GetDlgItem(int id) const {
@@ -187,6 +204,9 @@ bool CDialog::eventFilter(QObject* watched, QEvent* event) {
     SelectOnEntry(watched, event);
     TellOnLeaving(watched, event);
     if (event->type() == QEvent::FocusIn) {
+        if (auto* control = qobject_cast<QWidget*>(watched)) {
+            ScrollIntoView(control);
+        }
         if (auto* radio = qobject_cast<QRadioButton*>(watched)) {
             if (QButtonGroup* group = radio->group();
                 group != nullptr && std::find(m_oneStopGroups.begin(), m_oneStopGroups.end(),
@@ -260,7 +280,7 @@ void CDialog::CreateControls() {
     setWindowTitle(QString::fromStdString(m_template.caption));
     setFont(DialogFont(m_template.pointSize));
     setAutoFillBackground(true);
-    setFixedSize(m_units.X(m_template.cx), m_units.Y(m_template.cy));
+    FitOnScreen({m_units.X(m_template.cx), m_units.Y(m_template.cy)});
 
     QButtonGroup* group = nullptr;
     bool groupIsStop = false;
@@ -331,6 +351,45 @@ void CDialog::CreateControls() {
     FitLabels();
 }
 
+void CDialog::FitOnScreen(QSize wanted) {
+    QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : nullptr;
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    // Room for the title bar and the frame the window manager adds.
+    const int frame = 2 * fontMetrics().height() + 8;
+    QSize room = wanted;
+    if (screen != nullptr) {
+        room = screen->availableGeometry().size() - QSize(frame / 3, frame);
+    }
+    if (wanted.width() <= room.width() && wanted.height() <= room.height()) {
+        setFixedSize(wanted);
+        return;
+    }
+    auto* body = new QWidget;
+    body->setFixedSize(wanted);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setWidget(body);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize size = wanted;
+    if (size.height() > room.height()) {
+        size = {size.width() + bar, room.height()};
+    }
+    if (size.width() > room.width()) {
+        size = {room.width(), std::min(size.height() + bar, room.height())};
+    }
+    setFixedSize(size);
+    m_scroll->setGeometry(rect());
+}
+
+void CDialog::ScrollIntoView(QWidget* control) {
+    if (m_scroll != nullptr && m_scroll->widget()->isAncestorOf(control)) {
+        m_scroll->ensureWidgetVisible(control, 8, 8);
+    }
+}
+
 void CDialog::MakeGroupOneStop(QButtonGroup* group) {
     m_oneStopGroups.push_back(group);
     connect(group, &QButtonGroup::buttonToggled, this, [this, group] { UpdateGroupStop(group); });
@@ -363,8 +422,9 @@ void CDialog::UpdateGroupStop(QButtonGroup* group) {
 }
 
 void CDialog::FitLabels() {
-    const QRect inside = rect();
-    const QList<QLabel*> labels = findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    QWidget* body = Body();
+    const QRect inside = body->rect();
+    const QList<QLabel*> labels = body->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     for (QLabel* label : labels) {
         if (!label->pixmap().isNull()) {
             continue;
@@ -374,7 +434,7 @@ void CDialog::FitLabels() {
         QRect r = label->geometry().intersected(inside);
         int room = r.width();
         if (label->alignment() & Qt::AlignLeft) {
-            for (QWidget* other : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            for (QWidget* other : body->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (qobject_cast<QLabel*>(other) || !other->geometry().intersects(r)) {
                     continue;
                 }
@@ -409,7 +469,7 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
     QWidget* w = nullptr;
     switch (c.kind) {
     case DlgKind::Label: {
-        auto* label = new QLabel(text, this);
+        auto* label = new QLabel(text, Body());
         label->setTextFormat(Qt::PlainText);
         Qt::Alignment align = Qt::AlignLeft;
         if (c.style & kAlignRight) {
@@ -435,7 +495,7 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
         break;
     }
     case DlgKind::PushButton: {
-        auto* button = new QPushButton(text, this);
+        auto* button = new QPushButton(text, Body());
         button->setAutoDefault(false);
         button->setDefault((c.style & kDefault) != 0);
         w = button;
@@ -443,13 +503,13 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
     }
     case DlgKind::Edit:
         if (c.style & kMultiLine) {
-            auto* multi = new CMultiLineEdit((c.style & kWantReturn) != 0, this);
+            auto* multi = new CMultiLineEdit((c.style & kWantReturn) != 0, Body());
             multi->setVerticalScrollBarPolicy((c.style & kVScroll) ? Qt::ScrollBarAlwaysOn
                                                                    : Qt::ScrollBarAlwaysOff);
             multi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             w = multi;
         } else {
-            auto* edit = new QLineEdit(this);
+            auto* edit = new QLineEdit(Body());
             // Typing is not limited, and a longer text from the trip is not cut.
             edit->setMaxLength(std::numeric_limits<int>::max());
             edit->setValidator(new CCp1252Validator(edit));
@@ -458,7 +518,7 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
         break;
     case DlgKind::ComboList:
     case DlgKind::ComboEdit: {
-        auto* combo = new QComboBox(this);
+        auto* combo = new QComboBox(Body());
         if (c.kind == DlgKind::ComboEdit) {
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
@@ -479,16 +539,16 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
         break;
     }
     case DlgKind::CheckBox:
-        w = new CCheckBox(text, this);
+        w = new CCheckBox(text, Body());
         break;
     case DlgKind::RadioButton:
-        w = new CRadioButton(text, this);
+        w = new CRadioButton(text, Body());
         break;
     case DlgKind::Table:
     case DlgKind::TableView: {
         QTableView* table = nullptr;
         if (c.kind == DlgKind::Table) {
-            auto* widget = new QTableWidget(0, static_cast<int>(c.items.size()), this);
+            auto* widget = new QTableWidget(0, static_cast<int>(c.items.size()), Body());
             QStringList headings;
             for (const std::string& item : c.items) {
                 headings << QString::fromStdString(item);
@@ -496,7 +556,7 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
             widget->setHorizontalHeaderLabels(headings);
             table = widget;
         } else {
-            table = new QTableView(this);
+            table = new QTableView(Body());
         }
         table->verticalHeader()->hide();
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -511,7 +571,7 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
         break;
     }
     case DlgKind::TreeList: {
-        auto* tree = new QTreeWidget(this);
+        auto* tree = new QTreeWidget(Body());
         QStringList headings;
         for (const std::string& column : c.items) {
             headings << QString::fromStdString(column);
@@ -525,7 +585,7 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
         break;
     }
     case DlgKind::Icon: {
-        auto* icon = new QLabel(this);
+        auto* icon = new QLabel(Body());
         const int side = 32;
         QIcon image = LoadResourceIcon(c.icon);
         if (image.isNull()) {

@@ -10,6 +10,7 @@
 
 class CDataExchange;
 class QButtonGroup;
+class QScrollArea;
 
 // A modal dialog built from a template in dialog units. Controls are known by
 // their ids; the Tab key follows the template's order; Enter presses the
@@ -19,6 +20,9 @@ class QButtonGroup;
 // box_entry.h). Every push button, check box and radio button sends its id as
 // a command when clicked: register handlers with OnCommand in the
 // constructor. IDOK runs OnOK and IDCANCEL OnCancel unless replaced.
+// A dialog larger than the screen it opens on (a large desktop font, a
+// small or scaled screen) is as large as the screen allows and scrolls its
+// controls, bringing the one with the focus into view.
 class CDialog : public QDialog, public CCmdTarget {
     Q_OBJECT
 public:
@@ -46,6 +50,9 @@ public:
     bool UpdateData(bool saveAndValidate = true);
 
     const DlgTemplate& Template() const { return m_template; }
+    // The widget the controls stand on: the dialog itself, or the inside of
+    // its scroll area when it is larger than the screen.
+    QWidget* Body() const;
     const CDialogUnits& Units() const { return m_units; }
 
 protected:
@@ -63,6 +70,10 @@ protected:
 
 private:
     void CreateControls();
+    // The dialog's size: the template's, or as much of it as the screen
+    // holds, with a scroll area for the rest.
+    void FitOnScreen(QSize wanted);
+    void ScrollIntoView(QWidget* control);
     // A radio group that is one Tab stop, with the arrow keys inside.
     void MakeGroupOneStop(QButtonGroup* group);
     void UpdateGroupStop(QButtonGroup* group);
@@ -80,6 +91,7 @@ private:
     std::map<int, QButtonGroup*> m_radioGroups;
     std::vector<QWidget*> m_tabStops;
     std::vector<QButtonGroup*> m_oneStopGroups;
+    QScrollArea* m_scroll = nullptr;
     int m_defaultId = kNoId;
     bool m_created = false;
     bool m_ended = false;

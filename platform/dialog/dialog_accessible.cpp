@@ -175,7 +175,8 @@ QAccessibleInterface* DialogControlFactory(const QString& className, QObject* ob
         return nullptr;
     }
     auto* combo = qobject_cast<QComboBox*>(object);
-    if (combo == nullptr || qobject_cast<CDialog*>(combo->parentWidget()) == nullptr) {
+    auto* dialog = combo != nullptr ? qobject_cast<CDialog*>(combo->window()) : nullptr;
+    if (dialog == nullptr || combo->parentWidget() != dialog->Body()) {
         return nullptr;
     }
     return new CComboAccessible(combo);

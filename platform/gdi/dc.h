@@ -46,6 +46,11 @@ struct DeviceInfo {
     int logPixelsX = 96;   // LOGPIXELSX
     int logPixelsY = 96;   // LOGPIXELSY
     bool printing = false; // a printer, a PDF or a print preview page
+    // The colours a drawing starts with, of texts and lines and of what they
+    // stand on: a window's are the desktop's text and base colours, dark
+    // themes included; paper, a PDF and the preview stay black on white.
+    COLORREF ink = RGB(0, 0, 0);
+    COLORREF paper = RGB(255, 255, 255);
 };
 
 // Everything a drawing did, in logical units, so tests can check the layout
@@ -159,8 +164,8 @@ private:
     int m_mapMode = MM_TEXT;
     CPoint m_viewportOrg;
     unsigned m_align = TA_LEFT | TA_TOP;
-    COLORREF m_textColor = RGB(0, 0, 0);
-    COLORREF m_bkColor = RGB(255, 255, 255);
+    COLORREF m_textColor;
+    COLORREF m_bkColor;
     int m_bkMode = OPAQUE;
     CPoint m_penPos;
     CRect m_clipDevice{};
