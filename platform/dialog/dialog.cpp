@@ -3,6 +3,7 @@
 #include "platform/base/command_ids.h"
 #include "platform/base/resource_registry.h"
 #include "platform/dialog/box_entry.h"
+#include "platform/dialog/contrast.h"
 #include "platform/dialog/controls.h"
 #include "platform/dialog/ddx.h"
 #include "platform/dialog/dialog_accessible.h"
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -203,9 +205,16 @@ bool CDialog::eventFilter(QObject* watched, QEvent* event) {
     }
     SelectOnEntry(watched, event);
     TellOnLeaving(watched, event);
+    if (watched == Body() && event->type() == QEvent::Paint) {
+        PaintFocusFrame();
+        return false;
+    }
     if (event->type() == QEvent::FocusIn) {
         if (auto* control = qobject_cast<QWidget*>(watched)) {
             ScrollIntoView(control);
+            // The box of an editable list is the list's.
+            auto* combo = qobject_cast<QComboBox*>(control->parentWidget());
+            FrameFocus(combo != nullptr && combo->lineEdit() == control ? combo : control);
         }
         if (auto* radio = qobject_cast<QRadioButton*>(watched)) {
             if (QButtonGroup* group = radio->group();
@@ -347,6 +356,7 @@ void CDialog::CreateControls() {
             w->setFocusPolicy(Qt::ClickFocus);
         }
     }
+    Body()->installEventFilter(this);
     TieLabels(m_template.controls, widgets);
     FitLabels();
 }
@@ -382,6 +392,36 @@ void CDialog::FitOnScreen(QSize wanted) {
     }
     setFixedSize(size);
     m_scroll->setGeometry(rect());
+}
+
+QRect CDialog::FocusFrameRect() const {
+    if (m_focused == nullptr || !m_focused->isVisible()) {
+        return {};
+    }
+    // One pixel clear of the control, two wide.
+    return m_focused->geometry().adjusted(-3, -3, 3, 3);
+}
+
+void CDialog::FrameFocus(QWidget* control) {
+    if (control == m_focused || (control != nullptr && control->parentWidget() != Body())) {
+        return;
+    }
+    Body()->update(FocusFrameRect());
+    m_focused = control;
+    Body()->update(FocusFrameRect());
+}
+
+void CDialog::PaintFocusFrame() {
+    const QRect r = FocusFrameRect();
+    if (r.isEmpty()) {
+        return;
+    }
+    QPainter painter(Body());
+    painter.setPen(
+        QPen(FocusFrameColor(palette()), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    // A 2-pixel pen straddles its line: inset by one to lie within r.
+    painter.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
 }
 
 void CDialog::ScrollIntoView(QWidget* control) {

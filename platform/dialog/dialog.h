@@ -5,6 +5,7 @@
 #include "platform/dialog/dialog_units.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <map>
 #include <vector>
 
@@ -22,7 +23,10 @@ class QScrollArea;
 // constructor. IDOK runs OnOK and IDCANCEL OnCancel unless replaced.
 // A dialog larger than the screen it opens on (a large desktop font, a
 // small or scaled screen) is as large as the screen allows and scrolls its
-// controls, bringing the one with the focus into view.
+// controls, bringing the one with the focus into view. The control with the
+// keyboard focus has a frame around it, two pixels wide in a colour that
+// stands out of the dialog's background (FocusFrameColor), apart from the
+// default button's own mark.
 class CDialog : public QDialog, public CCmdTarget {
     Q_OBJECT
 public:
@@ -53,6 +57,9 @@ public:
     // The widget the controls stand on: the dialog itself, or the inside of
     // its scroll area when it is larger than the screen.
     QWidget* Body() const;
+    // The frame's place around the focused control, in the body's pixels;
+    // empty while no control has the focus.
+    QRect FocusFrameRect() const;
     const CDialogUnits& Units() const { return m_units; }
 
 protected:
@@ -74,6 +81,9 @@ private:
     // holds, with a scroll area for the rest.
     void FitOnScreen(QSize wanted);
     void ScrollIntoView(QWidget* control);
+    // The frame moves to control (null: nowhere).
+    void FrameFocus(QWidget* control);
+    void PaintFocusFrame();
     // A radio group that is one Tab stop, with the arrow keys inside.
     void MakeGroupOneStop(QButtonGroup* group);
     void UpdateGroupStop(QButtonGroup* group);
@@ -92,6 +102,7 @@ private:
     std::vector<QWidget*> m_tabStops;
     std::vector<QButtonGroup*> m_oneStopGroups;
     QScrollArea* m_scroll = nullptr;
+    QPointer<QWidget> m_focused;
     int m_defaultId = kNoId;
     bool m_created = false;
     bool m_ended = false;

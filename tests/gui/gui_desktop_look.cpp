@@ -3,9 +3,14 @@
 // and paper black on white. The program runs here on a laptop screen of
 // 1366 x 768 pixels at a scale of 1.5, as its own main sets up.
 #include "app/about_dlg.h"
+#include "app/main_frame.h"
 #include "dialogs/import_dlg.h"
+#include "dialogs/meals_dlg.h"
 #include "dialogs/record_editor_factory.h"
 #include "model/statement_file.h"
+#include "platform/dialog/contrast.h"
+#include "platform/frame/mdi_child.h"
+#include "tests/gui/support_app.h"
 #include "tests/gui/support_dialogs.h"
 #include "tests/gui/support_list_trips.h"
 #include "views/kelvora_view.h"
@@ -53,14 +58,6 @@ QByteArray LabelsCut(const CDialog& dlg) {
     return faults;
 }
 
-double Luminance(const QColor& c) {
-    auto channel = [](double v) {
-        v /= 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
 QPalette DarkPalette() {
     QPalette dark(QColor(53, 53, 53), QColor(45, 45, 45));
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
@@ -78,6 +75,9 @@ private slots:
     void dialogsFitTheScreenAndBringTheFocusIntoView();
     void aLargerDesktopFontGrowsTheDialogsAndTheirTextsFit();
     void windowsFollowTheDesktopColoursAndPaperStaysBlackOnWhite();
+    void focusFrameStandsOutAndIsNotTheDefaultButtonsMark_data();
+    void focusFrameStandsOutAndIsNotTheDefaultButtonsMark();
+    void activeTitleBarsReadAtFourAndAHalfToOne();
 };
 
 // The import dialog was 837 pixels tall at this scale, with Add and Cancel
@@ -183,10 +183,77 @@ void DesktopLookTest::windowsFollowTheDesktopColoursAndPaperStaysBlackOnWhite() 
         QCOMPARE(printed->textColor, RGB(0, 0, 0));
         QCOMPARE(printed->bkColor, RGB(255, 255, 255));
     }
-    // The text of a window stands out of its background as the desktop's does.
-    QVERIFY((Luminance(QColor(230, 230, 230)) + 0.05) / (Luminance(QColor(25, 25, 25)) + 0.05) >
-            4.5);
     QApplication::setPalette(desktop);
+}
+
+void DesktopLookTest::focusFrameStandsOutAndIsNotTheDefaultButtonsMark_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void DesktopLookTest::focusFrameStandsOutAndIsNotTheDefaultButtonsMark() {
+    QFETCH(bool, dark);
+    const QPalette desktop = QApplication::palette();
+    if (dark) {
+        QApplication::setPalette(DarkPalette());
+    }
+    CRecordingHost host;
+    auto doc = NewDialogTrip(host);
+    auto dlg = MakeRecordEditor(*doc, Category::Meals);
+    dlg->OpenAt(0);
+    dlg->Create();
+    dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+    QPushButton* done = nullptr;
+    QPushButton* other = nullptr;
+    for (QPushButton* b : dlg->Body()->findChildren<QPushButton*>()) {
+        (b->isDefault() ? done : other) = b;
+    }
+    QVERIFY(done != nullptr && other != nullptr);
+    const QColor background = dlg->palette().color(QPalette::Window);
+    const QColor frame = FocusFrameColor(dlg->palette());
+    QVERIFY(ContrastRatio(frame, background) >= 3.0);
+    // Two pixels wide, one clear of the control, on each of its sides.
+    // The colour at a point of the body, in its own pixels.
+    auto shownAt = [&](int x, int y) {
+        const QImage shown = dlg->Body()->grab().toImage();
+        const double dpr = shown.devicePixelRatio();
+        return shown.pixelColor(static_cast<int>((x + 0.5) * dpr),
+                                static_cast<int>((y + 0.5) * dpr));
+    };
+    auto framed = [&](QWidget* control) {
+        const QRect r = control->geometry();
+        const int y = r.center().y();
+        const int x = r.center().x();
+        return shownAt(r.left() - 2, y) == frame && shownAt(r.left() - 3, y) == frame &&
+               shownAt(r.right() + 3, y) == frame && shownAt(x, r.top() - 2) == frame &&
+               shownAt(x, r.bottom() + 2) == frame;
+    };
+    for (QWidget* control : {static_cast<QWidget*>(other), dlg->GetDlgItem(CMealsDlg::IDC_AMOUNT),
+                             static_cast<QWidget*>(done)}) {
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY2(framed(control), control->objectName().toUtf8());
+    }
+    // Without the focus, the default button has no such frame.
+    other->setFocus(Qt::TabFocusReason);
+    QVERIFY(!framed(done));
+    QCOMPARE(shownAt(done->geometry().left() - 2, done->geometry().center().y()), background);
+    dlg->close();
+    QApplication::setPalette(desktop);
+}
+
+// White on the desktop's blue was 3.8:1; the bar is darkened until it reads.
+void DesktopLookTest::activeTitleBarsReadAtFourAndAHalfToOne() {
+    CAppFixture app;
+    const std::vector<CMDIChildWnd*> frames = app.Frame().ChildFrames();
+    QVERIFY(!frames.empty());
+    const QPalette p = frames.front()->palette();
+    const QColor bar = p.color(QPalette::Active, QPalette::Highlight);
+    QVERIFY(ContrastRatio(bar, p.color(QPalette::Active, QPalette::HighlightedText)) >= 4.5);
+    QVERIFY(ContrastRatio(bar.lighter(120), Qt::white) >= 4.5);
+    QVERIFY(ContrastRatio(QApplication::palette().color(QPalette::Active, QPalette::Highlight),
+                          Qt::white) < 4.5);
 }
 
 int main(int argc, char** argv) {
