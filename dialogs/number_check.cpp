@@ -1,8 +1,8 @@
 #include "dialogs/number_check.h"
 
-#include "model/convert.h"
-#include "model/cp1252.h"
-#include "model/locale_number.h"
+#include "model/text/cp1252.h"
+#include "model/text/locale_number.h"
+#include "model/trip/convert.h"
 #include "platform/dialog/ddx.h"
 
 #include <QLocale>

@@ -1,9 +1,9 @@
 #include "dialogs/run_record_editor.h"
 
 #include "dialogs/record_editor_factory.h"
-#include "model/cp1252.h"
-#include "model/kelvora_doc.h"
-#include "model/trip_step.h"
+#include "model/text/cp1252.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/undo/trip_step.h"
 #include "platform/dialog/message_box.h"
 
 #include <QString>

@@ -542,3 +542,7 @@ CPrintPreview* ShowPrintPreview(CPrintable& view) {
     preview->setFocus();
     return preview;
 }
+
+void OnFilePrintPreview(CPrintable& view) {
+    ShowPrintPreview(view);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/print/print_info.h"
+#include "platform/print/print_preview_accessible.h"
 
 #include <QWidget>
 #include <functional>
@@ -19,7 +20,7 @@ class QScrollArea;
 // preview, also past the end of its report. The keyboard focus is on the
 // sheets, which screen readers hear named by the page shown; the keys turn
 // and scroll the pages there.
-class CPrintPreview : public QWidget {
+class CPrintPreview : public QWidget, public CShownLines {
     Q_OBJECT
 public:
     // The view's OnPreparePrinting must have accepted info already.
@@ -38,9 +39,9 @@ public:
 
     // What the sheets on screen say, a "Page N" line before each page's
     // lines; tops and heights in the pixels of the sheets' area.
-    std::vector<DrawnLine> ShownLines();
+    std::vector<DrawnLine> ShownLines() override;
     // Changes whenever the sheets are drawn anew.
-    unsigned ShownGeneration() const { return m_shownGeneration; }
+    unsigned ShownGeneration() const override { return m_shownGeneration; }
 
     void NextPage();
     void PrevPage();
@@ -101,6 +102,9 @@ private:
 // Returns the preview, or null when the view declined. A second call while a
 // preview of the view is shown brings that one forward.
 CPrintPreview* ShowPrintPreview(CPrintable& view);
+// File > Print Preview, for a view's command handler of ID_FILE_PRINT_PREVIEW:
+// the preview in the view's window.
+void OnFilePrintPreview(CPrintable& view);
 // The preview shown over view, if any.
 CPrintPreview* FindPrintPreview(CPrintable& view);
 // The preview that covers the main window's workspace now, if any.

@@ -7,7 +7,7 @@
 #include "dialogs/import_dlg.h"
 #include "dialogs/meals_dlg.h"
 #include "dialogs/record_editor_factory.h"
-#include "model/statement_file.h"
+#include "model/statement/statement_file.h"
 #include "platform/dialog/contrast.h"
 #include "platform/frame/mdi_child.h"
 #include "tests/gui/support_app.h"

@@ -1,7 +1,7 @@
 // Numbers typed as the user's language writes them, and what the trip file
 // stores of them.
 
-#include "model/locale_number.h"
+#include "model/text/locale_number.h"
 
 #include <gtest/gtest.h>
 
