@@ -63,6 +63,11 @@ void DDX_Number(CDataExchange* pDX, int id, std::string& value, const std::strin
     }
 }
 
+std::string NumberAsStored(const std::string& typed) {
+    const TypedNumber read = ReadTypedNumber(typed, UserNumberMarks());
+    return read.reading == TypedNumber::Reading::Converted ? read.text : typed;
+}
+
 void DDV_Number(CDataExchange* pDX, const std::string& boxName, const std::string& example) {
     if (!pDX->m_bSaveAndValidate || ReadsWholeAsNumber(pDX->LastText())) {
         return;

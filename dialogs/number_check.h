@@ -12,6 +12,9 @@ class CDataExchange;
 // and another in the file ("1.234") is refused until the user writes it
 // unmistakably. Under a language with a decimal point it is DDX_Text.
 void DDX_Number(CDataExchange* pDX, int id, std::string& value, const std::string& boxName);
+// What DDX_Number stores of a typed number, for figures shown while typing:
+// the text as it stands unless the user's language writes it otherwise.
+std::string NumberAsStored(const std::string& typed);
 
 // Refuses, when the dialog is read, an amount or rate that does not read whole
 // as a number ("18,90" under English, "12 EUR"): the message names the box

@@ -40,8 +40,9 @@ std::optional<std::string> UngroupedDigits(std::string_view part, std::string_vi
         if (groups.find(c) == std::string_view::npos || run == 0 || (mark != '\0' && c != mark)) {
             return std::nullopt;
         }
-        // The first group holds one to three digits, every later one three.
-        if ((grouped && run != 3) || run > 3) {
+        // The first group holds one to three digits, and does not start
+        // with a nought ("0.655" is no thousands); every later one three.
+        if ((grouped && run != 3) || run > 3 || (!grouped && digits.front() == '0')) {
             return std::nullopt;
         }
         mark = c;

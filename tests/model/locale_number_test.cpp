@@ -33,6 +33,8 @@ TEST(ReadTypedNumber, DecimalCommaIsStoredWithThePoint) {
         // The file's own form, as the editors show stored amounts, stays.
         {"18.90", Reading::AsTyped, "18.90"},
         {"0.7932", Reading::AsTyped, "0.7932"},
+        {"0.655", Reading::AsTyped, "0.655"},
+        {"0.500,5", Reading::AsTyped, "0.500,5"},
         {"1e3", Reading::AsTyped, "1e3"},
         {"1250", Reading::AsTyped, "1250"},
         {" ", Reading::AsTyped, " "},
