@@ -377,6 +377,7 @@ void CDialog::FitOnScreen(QSize wanted) {
         return;
     }
     auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("dialogBody"));
     body->setFixedSize(wanted);
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
