@@ -4,9 +4,9 @@
 // 1366 x 768 pixels at a scale of 1.5, as its own main sets up.
 #include "app/about_dlg.h"
 #include "app/main_frame.h"
-#include "dialogs/import_dlg.h"
 #include "dialogs/meals_dlg.h"
 #include "dialogs/record_editor_factory.h"
+#include "dialogs/statement/import_dlg.h"
 #include "model/statement/statement_file.h"
 #include "platform/dialog/contrast.h"
 #include "platform/frame/mdi_child.h"
