@@ -5,7 +5,6 @@
 #include "dialogs/statement/import_preview.h"
 #include "dialogs/statement/import_records_view.h"
 #include "dialogs/statement/import_summary.h"
-#include "dialogs/statement/import_template.h"
 #include "model/statement/statement_records.h"
 #include "model/text/cp1252.h"
 #include "model/trip/kelvora_doc.h"
@@ -51,22 +50,6 @@ CImportDlg::CImportDlg(const CKelvoraDoc& doc, CStatement statement, const std::
 }
 
 CImportDlg::~CImportDlg() = default;
-
-QString CImportDlg::CategoryLabel(Category c) {
-    switch (c) {
-    case Category::Transportation:
-        return "Transport";
-    case Category::Hotel:
-        return "Hotel";
-    case Category::Meals:
-        return "Meals";
-    case Category::Other:
-        return "Other";
-    case Category::Entertainment:
-        return "Bus. Entertain.";
-    }
-    return {};
-}
 
 QComboBox* CImportDlg::Combo(int id) const {
     return GetDlgItemAs<QComboBox>(id);

@@ -74,9 +74,6 @@ public:
     const ImportOptions& Options() const { return m_statement.Options(); }
     const CStatement& Statement() const { return m_statement; }
 
-    // The name each category has in the dialog.
-    static QString CategoryLabel(Category c);
-
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
@@ -87,7 +84,7 @@ private:
 
     // Shows the statement's options in the controls, and what they give.
     void ShowAll();
-    // The options panel (import_options_panel.cpp): the controls that say
+    // The options panel (import_dlg_options.cpp): the controls that say
     // how the file is read.
     void ConnectControls();
     void ShowOptions();
@@ -127,3 +124,7 @@ private:
     CStatementReading m_reading;
     QProgressBar* m_progress = nullptr;
 };
+
+// The controls of Import Transactions, in dialog units and in Tab order
+// (import_dlg_template.cpp).
+DlgTemplate ImportTemplate();

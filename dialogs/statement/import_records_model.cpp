@@ -1,6 +1,6 @@
 #include "dialogs/statement/import_records_model.h"
 
-#include "dialogs/statement/import_dlg.h"
+#include "dialogs/statement/import_choices.h"
 #include "model/statement/statement_records.h"
 #include "model/text/cp1252.h"
 
@@ -91,7 +91,7 @@ QVariant CImportRecordsModel::data(const QModelIndex& index, int role) const {
     case kCurrencyColumn:
         return Utf8(m_records->Currency(row));
     case kCategoryColumn:
-        return CImportDlg::CategoryLabel(record.category);
+        return QString::fromLatin1(ImportCategoryLabel(record.category));
     case kNoteColumn:
         return NoteOf(row);
     default:
@@ -108,7 +108,7 @@ bool CImportRecordsModel::setData(const QModelIndex& index, const QVariant& valu
         record.include = value.toInt() == Qt::Checked;
     } else if (index.column() == kCategoryColumn && role == Qt::EditRole) {
         for (Category c : kAllCategories) {
-            if (CImportDlg::CategoryLabel(c) == value.toString()) {
+            if (QString::fromLatin1(ImportCategoryLabel(c)) == value.toString()) {
                 record.category = c;
             }
         }

@@ -1,6 +1,6 @@
 #include "dialogs/statement/import_records_view.h"
 
-#include "dialogs/statement/import_dlg.h"
+#include "dialogs/statement/import_choices.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -22,7 +22,7 @@ public:
                           const QModelIndex&) const override {
         auto* combo = new QComboBox(parent);
         for (Category c : kAllCategories) {
-            combo->addItem(CImportDlg::CategoryLabel(c));
+            combo->addItem(QString::fromLatin1(ImportCategoryLabel(c)));
         }
         return combo;
     }

@@ -1,5 +1,3 @@
-#include "dialogs/statement/import_template.h"
-
 #include "dialogs/currency_names.h"
 #include "dialogs/statement/import_choices.h"
 #include "dialogs/statement/import_dlg.h"
@@ -36,7 +34,7 @@ std::vector<std::string> DateFormatLabels() {
 std::vector<std::string> CategoryLabels() {
     std::vector<std::string> labels;
     for (Category c : kAllCategories) {
-        labels.push_back(CImportDlg::CategoryLabel(c).toStdString());
+        labels.push_back(std::string(ImportCategoryLabel(c)));
     }
     return labels;
 }
