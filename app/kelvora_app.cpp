@@ -39,7 +39,6 @@ bool CKelvoraApp::InitInstance() {
     InstallResources();
     QApplication::setWindowIcon(LoadResourceIcon(IDI_KELVORA));
 
-    SetDialogBkColor();
     LoadStdProfileSettings();
 
     m_pReportTemplate = TripTemplate(IDR_KVRTYPE, CreateKelvoraView);

@@ -2,6 +2,7 @@
 
 #include "dialogs/mileage_rates.h"
 #include "dialogs/mileage_rates_dlg.h"
+#include "dialogs/number_check.h"
 #include "model/trip/trip.h"
 #include "platform/base/command_ids.h"
 #include "platform/dialog/ddx.h"
@@ -75,9 +76,9 @@ bool CMileageDlg::OnInitDialog() {
 }
 
 void CMileageDlg::ShowAmount() {
-    const std::string amount =
-        MileageAmount(Cp1252FromQString(GetDlgItemAs<QLineEdit>(IDC_DISTANCE)->text()),
-                      Cp1252FromQString(GetDlgItemAs<QLineEdit>(IDC_RATE)->text()));
+    const std::string amount = MileageAmount(
+        NumberAsStored(Cp1252FromQString(GetDlgItemAs<QLineEdit>(IDC_DISTANCE)->text())),
+        NumberAsStored(Cp1252FromQString(GetDlgItemAs<QLineEdit>(IDC_RATE)->text())));
     // In the base currency, as the rate box says.
     GetDlgItemAs<QLabel>(IDC_AMOUNT)
         ->setText(amount.empty() ? QString() : "Amount: " + QString::fromStdString(amount));
@@ -118,9 +119,9 @@ void CMileageDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_FROM, m_claim.from);
     DDV_MaxChars(pDX, 20);
     DDX_Text(pDX, IDC_TO, m_claim.to);
-    DDX_Text(pDX, IDC_DISTANCE, m_claim.distance);
+    DDX_Number(pDX, IDC_DISTANCE, m_claim.distance, "The Distance box");
     DDX_CBString(pDX, IDC_UNIT, m_unit);
-    DDX_Text(pDX, IDC_RATE, m_claim.rate);
+    DDX_Number(pDX, IDC_RATE, m_claim.rate, "The Rate per unit box");
     DDX_Text(pDX, IDC_PROJECT, m_claim.project);
 }
 

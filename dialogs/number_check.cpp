@@ -1,22 +1,82 @@
 #include "dialogs/number_check.h"
 
 #include "model/text/cp1252.h"
+#include "model/text/locale_number.h"
 #include "model/trip/convert.h"
 #include "platform/dialog/ddx.h"
 
+#include <QLocale>
 #include <cmath>
 
 namespace {
+
+// The marks of the language the program follows. Thousands may be grouped
+// by blanks too, as French writes them, whatever the language's own mark.
+NumberMarks UserNumberMarks() {
+    const QLocale locale;
+    NumberMarks marks;
+    if (locale.decimalPoint() != QStringLiteral(",")) {
+        return marks;
+    }
+    marks.decimal = ',';
+    marks.groups = " \xA0.";
+    return marks;
+}
 
 std::string Holds(CDataExchange* pDX, const std::string& boxName) {
     return boxName + " holds \"" + Cp1252ToUtf8(pDX->LastText()) + "\"";
 }
 
+// A number of the file's form written with the language's decimal mark.
+std::string LanguageForm(std::string number, char decimal) {
+    for (char& c : number) {
+        if (c == '.') {
+            c = decimal;
+        }
+    }
+    return number;
+}
+
 } // namespace
+
+void DDX_Number(CDataExchange* pDX, int id, std::string& value, const std::string& boxName) {
+    DDX_Text(pDX, id, value);
+    if (!pDX->m_bSaveAndValidate || pDX->LastUntouched()) {
+        return;
+    }
+    const NumberMarks marks = UserNumberMarks();
+    const TypedNumber typed = ReadTypedNumber(pDX->LastText(), marks);
+    switch (typed.reading) {
+    case TypedNumber::Reading::AsTyped:
+        return;
+    case TypedNumber::Reading::Converted:
+        pDX->SetLastText(typed.text);
+        pDX->Defer([&value, text = typed.text] { value = text; });
+        return;
+    case TypedNumber::Reading::TwoWays: {
+        const std::string asLanguage = TypedNumberInFileForm(pDX->LastText(), marks).value_or("");
+        DDV_Refuse(pDX, Holds(pDX, boxName) + ", which could mean " + asLanguage + " or " +
+                            LanguageForm(pDX->LastText(), marks.decimal) +
+                            ". Write it without the point that groups thousands, or with a "
+                            "comma for decimals.");
+    }
+    }
+}
+
+std::string NumberAsStored(const std::string& typed) {
+    const TypedNumber read = ReadTypedNumber(typed, UserNumberMarks());
+    return read.reading == TypedNumber::Reading::Converted ? read.text : typed;
+}
 
 void DDV_Number(CDataExchange* pDX, const std::string& boxName, const std::string& example) {
     if (!pDX->m_bSaveAndValidate || ReadsWholeAsNumber(pDX->LastText())) {
         return;
+    }
+    if (UserNumberMarks().decimal == ',') {
+        DDV_Refuse(pDX, Holds(pDX, boxName) +
+                            ", which is not a number. Use a comma for decimals, with no "
+                            "currency signs or letters: for example " +
+                            LanguageForm(example, ',') + ".");
     }
     DDV_Refuse(pDX, Holds(pDX, boxName) +
                         ", which is not a number. Use a point for decimals, with no commas, "

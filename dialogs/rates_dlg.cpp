@@ -180,7 +180,7 @@ void CRatesDlg::DoDataExchange(CDataExchange* pDX) {
     }
     std::array<double, kSlots> rates{};
     for (std::size_t i = 0; i < kSlots; ++i) {
-        DDX_Text(pDX, kRateIds[i], m_header.rates[i]);
+        DDX_Number(pDX, kRateIds[i], m_header.rates[i], RateBoxName(i));
         DDV_Number(pDX, RateBoxName(i), "0.7932");
         DDV_NotNegative(pDX, RateBoxName(i));
         rates[i] = ReadNumber(pDX->LastText());

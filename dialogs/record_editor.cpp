@@ -180,8 +180,10 @@ void CRecordEditorDlg::ExchangeBox(CDataExchange* pDX, const BoxSpec& box, std::
         DDX_Text(pDX, box.id, m_counter);
         break;
     case BoxKind::Text:
-    case BoxKind::Amount:
         DDX_Text(pDX, box.id, *value);
+        break;
+    case BoxKind::Amount:
+        DDX_Number(pDX, box.id, *value, "The Amount box");
         break;
     case BoxKind::List:
         // A blank list of a record just added keeps showing the choice of

@@ -26,6 +26,8 @@ void InstallAccelerators() {
                              {QKeySequence(Qt::CTRL | Qt::Key_F6), ID_WINDOW_NEXT},
                              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), ID_WINDOW_PREV},
                              {QKeySequence(Qt::CTRL | Qt::Key_F4), ID_WINDOW_CLOSE},
+                             {QKeySequence(Qt::CTRL | Qt::Key_W), ID_WINDOW_CLOSE},
+                             {QKeySequence(Qt::CTRL | Qt::Key_Q), ID_APP_EXIT},
                          });
     RegisterAccelerators(IDR_KVRTYPE, {{QKeySequence(Qt::CTRL | Qt::Key_Space), ID_FILE_OPEN}});
 }

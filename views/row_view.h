@@ -19,7 +19,8 @@ RowTexts TextsOfRow(Category c, const CRecord& record);
 // Every transaction of the trip as one line (date, category, currency, amount),
 // all five categories one after the other. A click highlights a row; a
 // double-click opens the category's editor at that record. From the keyboard,
-// Up and Down move the highlight and Enter or Space opens its record.
+// Up and Down move the highlight, Enter or Space opens its record and Delete
+// deletes it after asking.
 class CRowView : public CScrollView, public CRowTable {
     Q_OBJECT
 public:

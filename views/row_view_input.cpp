@@ -170,6 +170,13 @@ void CRowView::OnKeyDown(int qtKey) {
             OpenRecord(row + 1);
         }
         break;
+    case Qt::Key_Delete:
+        if (const long long row = HighlightedRow(); row >= 0) {
+            if (const auto hit = FindRecord(row + 1)) {
+                DeleteRecordAfterAsking(*GetDocument(), hit->category, hit->index, this);
+            }
+        }
+        break;
     default:
         ScrollForKey(qtKey);
         break;

@@ -91,7 +91,7 @@ bool CImportDlg::OnInitDialog() {
     const QFontMetrics metrics(font());
     Table(IDC_SKIPPED)->setColumnWidth(0, metrics.horizontalAdvance("99999") + 16);
 
-    m_progress = new QProgressBar(this);
+    m_progress = new QProgressBar(Body());
     m_progress->setRange(0, 100);
     m_progress->setAccessibleName("Reading the statement");
     m_progress->hide();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,24 @@ private:
     void InsertNearest(const QString& text);
 
     bool m_wantReturn;
+};
+
+// A radio button or check box takes a click anywhere in the box its template
+// gives it, not only on its mark and text: the box grows with the desktop's
+// font, the mark and a short text less so.
+class CRadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+class CCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // Fills an empty list with its items at once, sorted without regard to case

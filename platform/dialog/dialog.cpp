@@ -3,10 +3,10 @@
 #include "platform/base/command_ids.h"
 #include "platform/base/resource_registry.h"
 #include "platform/dialog/box_entry.h"
+#include "platform/dialog/contrast.h"
 #include "platform/dialog/controls.h"
 #include "platform/dialog/ddx.h"
 #include "platform/dialog/dialog_accessible.h"
-#include "platform/dialog/dialog_colors.h"
 #include "platform/dialog/dialog_owner.h"
 #include "platform/dialog/dialog_text.h"
 
@@ -20,9 +20,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <algorithm>
@@ -75,8 +78,7 @@ bool TabOutOfList(QComboBox* combo, QEvent* event) {
 } // namespace
 
 CDialog::CDialog(DlgTemplate tpl, QWidget* parent)
-    : QDialog(parent), m_template(std::move(tpl)),
-      m_units(DialogFont(m_template.face, m_template.pointSize)) {
+    : QDialog(parent), m_template(std::move(tpl)), m_units(DialogFont(m_template.pointSize)) {
     InstallDialogAccessibility();
     OnCommand(IDOK, [this] { OnOK(); });
     OnCommand(IDCANCEL, [this] { OnCancel(); });
@@ -92,7 +94,17 @@ int CDialog::DoModal() {
         // and stands over it, also one that shows itself while it starts.
         if (QWidget* owner = DialogOwner(this)) {
             BelongTo(this, owner);
-            move(owner->geometry().center() - rect().center());
+            QRect placed = rect();
+            placed.moveCenter(owner->geometry().center());
+            // Over its owner, but never with its top or left off the screen.
+            if (const QScreen* screen = owner->screen()) {
+                const QRect free = screen->availableGeometry();
+                placed.moveTop(
+                    std::max(free.top(), std::min(placed.top(), free.bottom() - height())));
+                placed.moveLeft(
+                    std::max(free.left(), std::min(placed.left(), free.right() - width())));
+            }
+            move(placed.topLeft());
         }
     }
     InitDialog();
@@ -116,6 +128,10 @@ void CDialog::EndDialog(int result) {
     m_ended = true;
     m_result = result;
     done(result);
+}
+
+QWidget* CDialog::Body() const {
+    return m_scroll != nullptr ? m_scroll->widget() : const_cast<CDialog*>(this);
 }
 
 QWidget* CDialog::GetDlgItem(int id) const {
@@ -188,7 +204,17 @@ bool CDialog::eventFilter(QObject* watched, QEvent* event) {
     }
     SelectOnEntry(watched, event);
     TellOnLeaving(watched, event);
+    if (watched == Body() && event->type() == QEvent::Paint) {
+        PaintFocusFrame();
+        return false;
+    }
     if (event->type() == QEvent::FocusIn) {
+        if (auto* control = qobject_cast<QWidget*>(watched)) {
+            ScrollIntoView(control);
+            // The box of an editable list is the list's.
+            auto* combo = qobject_cast<QComboBox*>(control->parentWidget());
+            FrameFocus(combo != nullptr && combo->lineEdit() == control ? combo : control);
+        }
         if (auto* radio = qobject_cast<QRadioButton*>(watched)) {
             if (QButtonGroup* group = radio->group();
                 group != nullptr && std::find(m_oneStopGroups.begin(), m_oneStopGroups.end(),
@@ -260,10 +286,9 @@ void CDialog::CreateControls() {
     }
     setWindowFlags(flags);
     setWindowTitle(QString::fromStdString(m_template.caption));
-    setFont(DialogFont(m_template.face, m_template.pointSize));
-    setPalette(DialogPalette());
+    setFont(DialogFont(m_template.pointSize));
     setAutoFillBackground(true);
-    setFixedSize(m_units.X(m_template.cx), m_units.Y(m_template.cy));
+    FitOnScreen({m_units.X(m_template.cx), m_units.Y(m_template.cy)});
 
     QButtonGroup* group = nullptr;
     bool groupIsStop = false;
@@ -274,9 +299,6 @@ void CDialog::CreateControls() {
             group = nullptr;
         }
         QWidget* w = CreateControl(c);
-        // A desktop theme may give lists, buttons or boxes colours of their
-        // own, which would win over the dialog's: a dark list on the grey.
-        w->setPalette(palette());
         widgets.push_back(w);
         if (c.kind == DlgKind::RadioButton) {
             if (!group) {
@@ -333,8 +355,79 @@ void CDialog::CreateControls() {
             w->setFocusPolicy(Qt::ClickFocus);
         }
     }
+    Body()->installEventFilter(this);
     TieLabels(m_template.controls, widgets);
     FitLabels();
+}
+
+void CDialog::FitOnScreen(QSize wanted) {
+    QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : nullptr;
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    // Room for the title bar and the frame the window manager adds.
+    const int frame = 2 * fontMetrics().height() + 8;
+    QSize room = wanted;
+    if (screen != nullptr) {
+        room = screen->availableGeometry().size() - QSize(frame / 3, frame);
+    }
+    if (wanted.width() <= room.width() && wanted.height() <= room.height()) {
+        setFixedSize(wanted);
+        return;
+    }
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("dialogBody"));
+    body->setFixedSize(wanted);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setWidget(body);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize size = wanted;
+    if (size.height() > room.height()) {
+        size = {size.width() + bar, room.height()};
+    }
+    if (size.width() > room.width()) {
+        size = {room.width(), std::min(size.height() + bar, room.height())};
+    }
+    setFixedSize(size);
+    m_scroll->setGeometry(rect());
+}
+
+QRect CDialog::FocusFrameRect() const {
+    if (m_focused == nullptr || !m_focused->isVisible()) {
+        return {};
+    }
+    // One pixel clear of the control, two wide.
+    return m_focused->geometry().adjusted(-3, -3, 3, 3);
+}
+
+void CDialog::FrameFocus(QWidget* control) {
+    if (control == m_focused || (control != nullptr && control->parentWidget() != Body())) {
+        return;
+    }
+    Body()->update(FocusFrameRect());
+    m_focused = control;
+    Body()->update(FocusFrameRect());
+}
+
+void CDialog::PaintFocusFrame() {
+    const QRect r = FocusFrameRect();
+    if (r.isEmpty()) {
+        return;
+    }
+    QPainter painter(Body());
+    painter.setPen(
+        QPen(FocusFrameColor(palette()), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    // A 2-pixel pen straddles its line: inset by one to lie within r.
+    painter.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
+}
+
+void CDialog::ScrollIntoView(QWidget* control) {
+    if (m_scroll != nullptr && m_scroll->widget()->isAncestorOf(control)) {
+        m_scroll->ensureWidgetVisible(control, 8, 8);
+    }
 }
 
 void CDialog::MakeGroupOneStop(QButtonGroup* group) {
@@ -369,35 +462,42 @@ void CDialog::UpdateGroupStop(QButtonGroup* group) {
 }
 
 void CDialog::FitLabels() {
-    const QList<QLabel*> labels = findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    QWidget* body = Body();
+    const QRect inside = body->rect();
+    const QList<QLabel*> labels = body->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     for (QLabel* label : labels) {
-        if (!label->pixmap().isNull() || !(label->alignment() & Qt::AlignLeft)) {
+        if (!label->pixmap().isNull()) {
             continue;
         }
-        // A text that has grown into the control on its right is squeezed
-        // back into the room before it.
-        QRect r = label->geometry();
+        // A text that has grown past the dialog's edge, or into the control
+        // on its right, is squeezed back into the room it has.
+        QRect r = label->geometry().intersected(inside);
         int room = r.width();
-        for (QWidget* other : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (qobject_cast<QLabel*>(other) || !other->geometry().intersects(r)) {
-                continue;
-            }
-            if (other->x() > r.x()) {
-                room = std::min(room, other->x() - r.x() - 1);
+        if (label->alignment() & Qt::AlignLeft) {
+            for (QWidget* other : body->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (qobject_cast<QLabel*>(other) || !other->geometry().intersects(r)) {
+                    continue;
+                }
+                if (other->x() > r.x()) {
+                    room = std::min(room, other->x() - r.x() - 1);
+                }
             }
         }
-        if (room >= r.width() || room <= 0) {
+        if (room <= 0) {
             continue;
         }
+        r.setWidth(room);
         QFont squeezed = label->font();
         const int needed = QFontMetrics(squeezed).horizontalAdvance(label->text()) + 1;
-        int stretch = std::max(50, 100 * room / needed);
-        squeezed.setStretch(stretch);
-        while (stretch > 50 && QFontMetrics(squeezed).horizontalAdvance(label->text()) >= room) {
-            squeezed.setStretch(--stretch);
+        if (needed > room) {
+            int stretch = std::max(50, 100 * room / needed);
+            squeezed.setStretch(stretch);
+            while (stretch > 50 &&
+                   QFontMetrics(squeezed).horizontalAdvance(label->text()) >= room) {
+                squeezed.setStretch(--stretch);
+            }
+            label->setFont(squeezed);
         }
-        label->setFont(squeezed);
-        r.setWidth(room);
         label->setGeometry(r);
     }
 }
@@ -409,7 +509,7 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
     QWidget* w = nullptr;
     switch (c.kind) {
     case DlgKind::Label: {
-        auto* label = new QLabel(text, this);
+        auto* label = new QLabel(text, Body());
         label->setTextFormat(Qt::PlainText);
         Qt::Alignment align = Qt::AlignLeft;
         if (c.style & kAlignRight) {
@@ -435,7 +535,7 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
         break;
     }
     case DlgKind::PushButton: {
-        auto* button = new QPushButton(text, this);
+        auto* button = new QPushButton(text, Body());
         button->setAutoDefault(false);
         button->setDefault((c.style & kDefault) != 0);
         w = button;
@@ -443,13 +543,13 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
     }
     case DlgKind::Edit:
         if (c.style & kMultiLine) {
-            auto* multi = new CMultiLineEdit((c.style & kWantReturn) != 0, this);
+            auto* multi = new CMultiLineEdit((c.style & kWantReturn) != 0, Body());
             multi->setVerticalScrollBarPolicy((c.style & kVScroll) ? Qt::ScrollBarAlwaysOn
                                                                    : Qt::ScrollBarAlwaysOff);
             multi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             w = multi;
         } else {
-            auto* edit = new QLineEdit(this);
+            auto* edit = new QLineEdit(Body());
             // Typing is not limited, and a longer text from the trip is not cut.
             edit->setMaxLength(std::numeric_limits<int>::max());
             edit->setValidator(new CCp1252Validator(edit));
@@ -458,7 +558,7 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
         break;
     case DlgKind::ComboList:
     case DlgKind::ComboEdit: {
-        auto* combo = new QComboBox(this);
+        auto* combo = new QComboBox(Body());
         if (c.kind == DlgKind::ComboEdit) {
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
@@ -479,16 +579,16 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
         break;
     }
     case DlgKind::CheckBox:
-        w = new QCheckBox(text, this);
+        w = new CCheckBox(text, Body());
         break;
     case DlgKind::RadioButton:
-        w = new QRadioButton(text, this);
+        w = new CRadioButton(text, Body());
         break;
     case DlgKind::Table:
     case DlgKind::TableView: {
         QTableView* table = nullptr;
         if (c.kind == DlgKind::Table) {
-            auto* widget = new QTableWidget(0, static_cast<int>(c.items.size()), this);
+            auto* widget = new QTableWidget(0, static_cast<int>(c.items.size()), Body());
             QStringList headings;
             for (const std::string& item : c.items) {
                 headings << QString::fromStdString(item);
@@ -496,7 +596,7 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
             widget->setHorizontalHeaderLabels(headings);
             table = widget;
         } else {
-            table = new QTableView(this);
+            table = new QTableView(Body());
         }
         table->verticalHeader()->hide();
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -511,7 +611,7 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
         break;
     }
     case DlgKind::TreeList: {
-        auto* tree = new QTreeWidget(this);
+        auto* tree = new QTreeWidget(Body());
         QStringList headings;
         for (const std::string& column : c.items) {
             headings << QString::fromStdString(column);
@@ -525,7 +625,7 @@ QWidget* CDialog::CreateControl(const DlgControl& c) {
         break;
     }
     case DlgKind::Icon: {
-        auto* icon = new QLabel(this);
+        auto* icon = new QLabel(Body());
         const int side = 32;
         QIcon image = LoadResourceIcon(c.icon);
         if (image.isNull()) {

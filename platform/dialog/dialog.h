@@ -6,11 +6,13 @@
 #include "platform/dialog/dialog_units.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <map>
 #include <vector>
 
 class CDataExchange;
 class QButtonGroup;
+class QScrollArea;
 
 // A modal dialog built from a template in dialog units. Controls are known by
 // their ids; the Tab key follows the template's order; Enter presses the
@@ -20,6 +22,12 @@ class QButtonGroup;
 // box_entry.h). Every push button, check box and radio button sends its id as
 // a command when clicked: register handlers with OnCommand in the
 // constructor. IDOK runs OnOK and IDCANCEL OnCancel unless replaced.
+// A dialog larger than the screen it opens on (a large desktop font, a
+// small or scaled screen) is as large as the screen allows and scrolls its
+// controls, bringing the one with the focus into view. The control with the
+// keyboard focus has a frame around it, two pixels wide in a colour that
+// stands out of the dialog's background (FocusFrameColor), apart from the
+// default button's own mark.
 class CDialog : public QDialog, public CCmdTarget, public CDlgControls {
     Q_OBJECT
 public:
@@ -47,6 +55,12 @@ public:
     bool UpdateData(bool saveAndValidate = true);
 
     const DlgTemplate& Template() const { return m_template; }
+    // The widget the controls stand on: the dialog itself, or the inside of
+    // its scroll area when it is larger than the screen.
+    QWidget* Body() const;
+    // The frame's place around the focused control, in the body's pixels;
+    // empty while no control has the focus.
+    QRect FocusFrameRect() const;
     const CDialogUnits& Units() const { return m_units; }
 
 protected:
@@ -64,6 +78,13 @@ protected:
 
 private:
     void CreateControls();
+    // The dialog's size: the template's, or as much of it as the screen
+    // holds, with a scroll area for the rest.
+    void FitOnScreen(QSize wanted);
+    void ScrollIntoView(QWidget* control);
+    // The frame moves to control (null: nowhere).
+    void FrameFocus(QWidget* control);
+    void PaintFocusFrame();
     // A radio group that is one Tab stop, with the arrow keys inside.
     void MakeGroupOneStop(QButtonGroup* group);
     void UpdateGroupStop(QButtonGroup* group);
@@ -81,6 +102,8 @@ private:
     std::map<int, QButtonGroup*> m_radioGroups;
     std::vector<QWidget*> m_tabStops;
     std::vector<QButtonGroup*> m_oneStopGroups;
+    QScrollArea* m_scroll = nullptr;
+    QPointer<QWidget> m_focused;
     int m_defaultId = kNoId;
     bool m_created = false;
     bool m_ended = false;

@@ -173,8 +173,11 @@ QAccessibleInterface* DialogControlFactory(const QString& className, QObject* ob
         return nullptr;
     }
     auto* combo = qobject_cast<QComboBox*>(object);
-    if (combo == nullptr || combo->parentWidget() == nullptr ||
-        !combo->parentWidget()->inherits("CDialog")) {
+    // A control of a dialog's stands on the dialog, or on the inside of its
+    // scroll area when the dialog is larger than the screen.
+    QWidget* parent = combo != nullptr ? combo->parentWidget() : nullptr;
+    if (parent == nullptr ||
+        !(parent->inherits("CDialog") || parent->objectName() == QLatin1String("dialogBody"))) {
         return nullptr;
     }
     return new CComboAccessible(combo);

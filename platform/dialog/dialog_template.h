@@ -64,6 +64,8 @@ struct DlgTemplate {
     std::string caption;
     int cx = 0;
     int cy = 0;
+    // The size and face the layout was drawn for; a dialog shows the
+    // desktop's face, at the desktop's size for 8 points (see DialogFont).
     int pointSize = 8;
     std::string face = "MS Sans Serif";
     bool systemMenu = true; // a close box in the title bar

@@ -1,7 +1,5 @@
 #include "platform/dialog/dialog_units.h"
 
-#include "platform/gdi/font_mapping.h"
-
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,17 +15,22 @@ int MulDiv(int a, int b, int c) {
 
 } // namespace
 
-QFont DialogFont(const std::string& face, int pointSize) {
-    QFont font;
-    font.setFamilies(FontFamiliesForFace(QString::fromStdString(face), FF_SWISS));
-    font.setStyleHint(QFont::SansSerif);
-    // Points become whole pixels the way the layouts' own system rounds them,
-    // so the character cell, and with it every dialog unit, is the same size.
-    double dpi = 96.0;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        dpi = screen->logicalDotsPerInchY();
+QFont DialogFont(int pointSize) {
+    QFont font = QGuiApplication::font();
+    const double scale = pointSize / 8.0;
+    double pixels = 0.0;
+    if (font.pointSizeF() > 0) {
+        double dpi = 96.0;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            dpi = screen->logicalDotsPerInchY();
+        }
+        pixels = font.pointSizeF() * scale * dpi / 72.0;
+    } else {
+        pixels = font.pixelSize() * scale;
     }
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pointSize * dpi / 72.0))));
+    // Whole pixels, so that the character cell, and with it every dialog
+    // unit, is the same on every dialog.
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
     return font;
 }
 
@@ -48,5 +51,7 @@ int CDialogUnits::Y(int du) const {
 }
 
 QRect CDialogUnits::Rect(int x, int y, int cx, int cy) const {
-    return {X(x), Y(y), X(cx), Y(cy)};
+    // The far edges are rounded from where they stand, as the near ones, so
+    // that a control ending at the dialog's edge in units ends there in pixels.
+    return {X(x), Y(y), X(x + cx) - X(x), Y(y + cy) - Y(y)};
 }

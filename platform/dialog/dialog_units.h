@@ -2,11 +2,13 @@
 
 #include <QFont>
 #include <QRect>
-#include <string>
 
-// The font a dialog template names, at its point size. Faces that only exist on
-// the system the layouts were drawn for resolve to a metrically close face.
-QFont DialogFont(const std::string& face, int pointSize);
+// The font of a dialog whose template was drawn at pointSize points: the
+// desktop's font (the application's), in its face, grown or shrunk by the
+// template's size against the 8 points the layouts were drawn for, so that an
+// 8-point template shows the desktop's own size and a larger desktop font
+// makes every dialog larger with it.
+QFont DialogFont(int pointSize);
 
 // Converts dialog units into pixels of one font: across, a quarter of the
 // font's average character width; down, an eighth of its height.

@@ -2,7 +2,6 @@
 
 #include "platform/base/resource_registry.h"
 #include "platform/base/string_ids.h"
-#include "platform/dialog/dialog_colors.h"
 #include "platform/dialog/dialog_owner.h"
 
 #include <QApplication>
@@ -60,7 +59,6 @@ MsgResult MessageBox(QWidget* owner, const std::string& text, const std::string&
     QMessageBox box(ToQt(icon), QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
-    box.setPalette(DialogPalette());
     if (buttons == MsgButtons::YesNoCancel) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
@@ -103,7 +101,6 @@ int AfxChoiceBox(const std::string& text, MsgIcon icon, const std::vector<std::s
     QMessageBox box(ToQt(icon), QString::fromStdString(AppName()), QString::fromStdString(text),
                     QMessageBox::NoButton, DialogOwner());
     box.setTextFormat(Qt::PlainText);
-    box.setPalette(DialogPalette());
     std::vector<QPushButton*> pushButtons;
     for (const std::string& label : buttons) {
         pushButtons.push_back(

@@ -104,6 +104,11 @@ std::unique_ptr<CDC> CView::GetDC() {
 
 DeviceInfo CView::ScreenDevice() const {
     DeviceInfo info;
+    const QPalette& colours = palette();
+    const QColor text = colours.color(QPalette::Text);
+    const QColor base = colours.color(QPalette::Base);
+    info.ink = RGB(text.red(), text.green(), text.blue());
+    info.paper = RGB(base.red(), base.green(), base.blue());
     QScreen* scr = screen();
     if (scr == nullptr) {
         return info;
@@ -120,7 +125,7 @@ void CView::paintEvent(QPaintEvent* event) {
     ++m_drawingGeneration;
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.fillRect(area, Qt::white);
+    painter.fillRect(area, palette().color(QPalette::Base));
     CDC dc(&painter, ScreenDevice());
     dc.SetClipDevice(CRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1});
     PreparePaintDC(dc);

@@ -1,5 +1,6 @@
 #include "platform/frame/mdi_child.h"
 
+#include "platform/dialog/contrast.h"
 #include "platform/doc/doc_manager.h"
 #include "platform/doc/doc_shell.h"
 #include "platform/doc/view.h"
@@ -10,9 +11,30 @@
 #include <QMenu>
 #include <QTimer>
 
+namespace {
+
+// The active title bar's colour: the desktop's highlight, darkened until its
+// text reads at 4.5:1, also where the style lightens the bar's top by a fifth
+// and writes it in white.
+QColor TitleBarColor(const QPalette& palette) {
+    const QColor text = palette.color(QPalette::Active, QPalette::HighlightedText);
+    QColor bar = WithContrast(palette.color(QPalette::Active, QPalette::Highlight), text, 4.5);
+    if (ContrastRatio(text, Qt::black) > ContrastRatio(text, Qt::white)) {
+        for (int step = 0; step < 60 && ContrastRatio(bar.lighter(120), Qt::white) < 4.5; ++step) {
+            bar = bar.darker(104);
+        }
+    }
+    return bar;
+}
+
+} // namespace
+
 CMDIChildWnd::CMDIChildWnd(CDocTemplate* tmpl, QWidget* parent)
     : QMdiSubWindow(parent), m_template(tmpl) {
     setAttribute(Qt::WA_DeleteOnClose);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Active, QPalette::Highlight, TitleBarColor(colours));
+    setPalette(colours);
     // The window menu shows its keys, but they belong to the main frame's
     // commands (Ctrl+F4 closes the window there, asking to save a trip's last
     // one): two actions on one key would leave the key doing nothing.

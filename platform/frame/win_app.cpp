@@ -2,7 +2,6 @@
 
 #include "platform/base/command_ids.h"
 #include "platform/base/settings.h"
-#include "platform/dialog/dialog_colors.h"
 #include "platform/dialog/file_dialogs.h"
 #include "platform/doc/desktop_recent_files.h"
 #include "platform/doc/doc_template.h"
@@ -21,10 +20,6 @@
 namespace {
 
 CWinApp* g_app = nullptr;
-
-QColor ToQColor(COLORREF c) {
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
 
 const std::string kSettings = "Settings";
 constexpr int kHandOverRetryMs = 300;
@@ -59,10 +54,6 @@ CWinApp::~CWinApp() {
 
 int CWinApp::Run() {
     return QApplication::exec();
-}
-
-void CWinApp::SetDialogBkColor(COLORREF background, COLORREF text) {
-    SetDialogColors(ToQColor(background), ToQColor(text));
 }
 
 void CWinApp::LoadStdProfileSettings() {

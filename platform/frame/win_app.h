@@ -33,9 +33,6 @@ public:
     // The message loop, until the main window has closed; returns the exit code.
     int Run();
 
-    // The background and text colours of the program's dialogs and message
-    // boxes; the standard file, font and print dialogs keep the desktop's.
-    void SetDialogBkColor(COLORREF background = RGB(192, 192, 192), COLORREF text = RGB(0, 0, 0));
     // The recent-file list and the preview page count from the profile.
     void LoadStdProfileSettings();
     // Registers a template; the application owns it from now on.

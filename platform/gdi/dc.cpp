@@ -64,7 +64,8 @@ struct CDC::Impl {
 };
 
 CDC::CDC(QPainter* painter, const DeviceInfo& device)
-    : m_impl(std::make_unique<Impl>()), m_painter(painter), m_device(device) {
+    : m_impl(std::make_unique<Impl>()), m_painter(painter), m_device(device),
+      m_textColor(device.ink), m_bkColor(device.paper) {
     m_device.logPixelsX = std::max(m_device.logPixelsX, 1);
     m_device.logPixelsY = std::max(m_device.logPixelsY, 1);
 }
@@ -339,7 +340,7 @@ bool CDC::LineTo(int x, int y) {
     }
     // One logical unit wide: a pixel on the screen, a hairline on paper.
     const Scale s = ScaleOf(m_mapMode, m_device);
-    QPen pen(Qt::black);
+    QPen pen(ToQColor(m_device.ink));
     pen.setWidthF(std::max(1.0, std::min(s.x, s.y)));
     pen.setCapStyle(Qt::FlatCap);
     m_painter->setPen(pen);

@@ -155,8 +155,8 @@ private:
     int m_mapMode = MM_TEXT;
     CPoint m_viewportOrg;
     unsigned m_align = TA_LEFT | TA_TOP;
-    COLORREF m_textColor = RGB(0, 0, 0);
-    COLORREF m_bkColor = RGB(255, 255, 255);
+    COLORREF m_textColor;
+    COLORREF m_bkColor;
     int m_bkMode = OPAQUE;
     CPoint m_penPos;
     CRect m_clipDevice{};

@@ -100,4 +100,9 @@ struct DeviceInfo {
     bool printing = false; // a printer, a PDF or a print preview page
     // A PDF file that places PDF receipts' pages as they are; none elsewhere.
     CPdfPagePlacer* pdfPages = nullptr;
+    // The colours a drawing starts with, of texts and lines and of what they
+    // stand on: a window's are the desktop's text and base colours, dark
+    // themes included; paper, a PDF and the preview stay black on white.
+    COLORREF ink = RGB(0, 0, 0);
+    COLORREF paper = RGB(255, 255, 255);
 };

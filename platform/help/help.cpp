@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
@@ -115,11 +116,24 @@ QWidget* MainWindow() {
     return QApplication::activeWindow();
 }
 
+// The user's languages, most wanted first, as codes of guides ("de").
+std::vector<std::string> GuideLanguages() {
+    std::vector<std::string> codes;
+    for (const QString& language : QLocale().uiLanguages()) {
+        const std::string code = language.section(QLatin1Char('-'), 0, 0).toLower().toStdString();
+        if (std::find(codes.begin(), codes.end(), code) == codes.end()) {
+            codes.push_back(code);
+        }
+    }
+    return codes;
+}
+
 } // namespace
 
 void ShowHelp(const QString& topic) {
     const std::string exe = RunningExecutable();
-    const QString path = QString::fromStdString(FindHelpFile(exe));
+    const QString path =
+        QString::fromStdString(FindGuide(exe, GuideLanguages(), topic.toStdString()));
     if (path.isEmpty()) {
         AfxMessageBox(MissingHelpFileMessage(exe), MsgIcon::Exclamation);
         return;

@@ -1,17 +1,22 @@
 #include "platform/help/help_file.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> HelpFileCandidates(const std::string& exePath) {
+std::vector<std::string> HelpFileCandidates(const std::string& exePath,
+                                            const std::string& language) {
+    const std::string extension = language.empty() ? ".html" : "." + language + ".html";
     const fs::path exe = fs::path(exePath).lexically_normal();
     fs::path besideExe = exe;
-    besideExe.replace_extension(".html");
+    besideExe.replace_extension(extension);
     const fs::path share = exe.parent_path() / ".." / "share";
-    const fs::path data = (share / "kelvora" / "help" / "kelvora.html").lexically_normal();
-    const fs::path docs = (share / "doc" / "kelvora" / "kelvora.html").lexically_normal();
+    const std::string name = "kelvora" + extension;
+    const fs::path data = (share / "kelvora" / "help" / name).lexically_normal();
+    const fs::path docs = (share / "doc" / "kelvora" / name).lexically_normal();
     return {besideExe.string(), data.string(), docs.string()};
 }
 
@@ -23,6 +28,41 @@ std::string FindHelpFile(const std::string& exePath) {
         }
     }
     return {};
+}
+
+namespace {
+
+bool HoldsTopic(const std::string& path, const std::string& topic) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return html.find("name=\"" + topic + "\"") != std::string::npos ||
+           html.find("id=\"" + topic + "\"") != std::string::npos;
+}
+
+} // namespace
+
+std::string FindGuide(const std::string& exePath, const std::vector<std::string>& languages,
+                      const std::string& topic) {
+    for (const std::string& language : languages) {
+        // Only a language code: a name cannot lead out of the guide's folder.
+        const bool code =
+            !language.empty() && language.size() <= 8 &&
+            language.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
+        if (language == "en") {
+            break; // English, the guide's own language, comes before the rest
+        }
+        if (!code) {
+            continue;
+        }
+        for (const std::string& candidate : HelpFileCandidates(exePath, language)) {
+            std::error_code error;
+            if (fs::is_regular_file(candidate, error) &&
+                (topic.empty() || HoldsTopic(candidate, topic))) {
+                return candidate;
+            }
+        }
+    }
+    return FindHelpFile(exePath);
 }
 
 std::string MissingHelpFileMessage(const std::string& exePath) {

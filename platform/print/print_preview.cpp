@@ -4,6 +4,7 @@
 #include "platform/print/preview_host.h"
 #include "platform/print/print_commands.h"
 #include "platform/print/print_loop.h"
+#include "platform/print/print_pages.h"
 #include "platform/print/print_preview_accessible.h"
 #include "platform/print/printable.h"
 #include "platform/print/printer.h"
@@ -80,6 +81,7 @@ class CPrintPreview::PageArea : public QWidget {
 public:
     explicit PageArea(CPrintPreview& owner) : m_owner(owner) {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::StrongFocus);
     }
 
     PaperGeometry Paper() const { return PagedPaperGeometry(AppPrinter()); }
@@ -129,6 +131,10 @@ public:
     }
 
 protected:
+    // The preview's keys, before the scroll area around the sheets takes
+    // the arrows and page keys for itself.
+    void keyPressEvent(QKeyEvent* event) override { m_owner.keyPressEvent(event); }
+
     void paintEvent(QPaintEvent* event) override {
         ++m_owner.m_shownGeneration;
         QPainter painter(this);
@@ -228,6 +234,7 @@ CPrintPreview::CPrintPreview(CPrintable& view, const CPrintInfo& info)
     m_area = new PageArea(*this);
     m_area->setObjectName(QStringLiteral("previewSheets"));
     InstallPreviewAccessibility();
+    setFocusProxy(m_area);
     m_scroll->setWidget(m_area);
     m_scroll->setWidgetResizable(true);
 
@@ -312,6 +319,24 @@ void CPrintPreview::NextPage() {
         return;
     }
     ++m_page;
+    UpdateControls();
+}
+
+void CPrintPreview::FirstPage() {
+    m_page = 1;
+    UpdateControls();
+}
+
+void CPrintPreview::LastPage() {
+    // The pages the printout has on paper: in preview a view may go on past
+    // the end of its report.
+    CPrintInfo info;
+    info.m_bPreview = false;
+    const PageRun run = RunPages(m_view, info, m_area->Paper().device, nullptr, 1, kPrintPageCap,
+                                 [] { return true; });
+    const unsigned last = std::clamp(run.printed, 1u, std::max(m_lastPage, 1u));
+    const unsigned shown = static_cast<unsigned>(m_area->PagesOnScreen());
+    m_page = last > shown ? last - shown + 1 : 1;
     UpdateControls();
 }
 
@@ -414,6 +439,12 @@ void CPrintPreview::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_PageUp:
         PrevPage();
+        break;
+    case Qt::Key_Home:
+        FirstPage();
+        break;
+    case Qt::Key_End:
+        LastPage();
         break;
     case Qt::Key_Escape:
         Close();

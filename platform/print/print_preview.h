@@ -17,7 +17,9 @@ class QScrollArea;
 // CPreviewHost) or, without one, over the view's own window, until Close. Pages are drawn by the
 // view's OnPrint whenever they are shown, the pages before them counted, so the preview always
 // shows the trip as it stands. Next Page stays available while the view goes on printing in
-// preview, also past the end of its report.
+// preview, also past the end of its report. The keyboard focus is on the
+// sheets, which screen readers hear named by the page shown; the keys turn
+// and scroll the pages there.
 class CPrintPreview : public QWidget, public CShownLines {
     Q_OBJECT
 public:
@@ -43,6 +45,9 @@ public:
 
     void NextPage();
     void PrevPage();
+    // Home and End: the first page, and the last page (counted first).
+    void FirstPage();
+    void LastPage();
     // One Page / Two Page; the choice is remembered for the next previews.
     void SetPagesShown(int pages);
     void ZoomIn();

@@ -95,7 +95,7 @@ private slots:
     void maximizedWindowNamesItselfInTheMainTitle();
     void dialogsBelongToTheMainWindowAndCannotBeMinimized();
     void messageBoxesAreWideEnoughForTheirCaption();
-    void standardDialogsStayReadableInADarkPalette();
+    void everyDialogFollowsADarkPalette();
     void routeAsksViewThenDocumentThenFrameThenApplication();
     void editCommandsAreDisabled();
     void acceleratorsRunEnabledCommandsOnly();
@@ -299,10 +299,9 @@ void WindowsTest::messageBoxesAreWideEnoughForTheirCaption() {
     QVERIFY2(width > captionWidth, qPrintable(QString("%1 %2").arg(width).arg(captionWidth)));
 }
 
-void WindowsTest::standardDialogsStayReadableInADarkPalette() {
-    // A dark desktop: light text on dark boxes. The program's grey and black
-    // belong to its own dialogs and message boxes; the standard ones keep the
-    // desktop's colours.
+void WindowsTest::everyDialogFollowsADarkPalette() {
+    // A dark desktop: light text on dark boxes, in the standard dialogs and
+    // in the program's own dialogs and message boxes alike.
     const QPalette desktop = QApplication::palette();
     QPalette dark(QColor(53, 53, 53), QColor(45, 45, 45));
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
@@ -330,13 +329,13 @@ void WindowsTest::standardDialogsStayReadableInADarkPalette() {
 
         CAboutDlg about(&app.Frame());
         about.Create();
-        QCOMPARE(about.palette().color(QPalette::Window), QColor(192, 192, 192));
+        QCOMPARE(about.palette().color(QPalette::Window), dark.color(QPalette::Window));
         QVERIFY(readable(about));
         about.close();
         bool boxReadable = false;
         auto seen = WhenModal([&](QWidget* box) {
-            boxReadable =
-                readable(*box) && box->palette().color(QPalette::Window) == QColor(192, 192, 192);
+            boxReadable = readable(*box) &&
+                          box->palette().color(QPalette::Window) == dark.color(QPalette::Window);
             QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
             return true;
         });
@@ -344,14 +343,18 @@ void WindowsTest::standardDialogsStayReadableInADarkPalette() {
         QVERIFY(*seen);
         QVERIFY(boxReadable);
 
-        // A theme's own colours for lists stay out of the program's dialogs.
-        QApplication::setPalette(dark, "QComboBox");
+        // A theme's own colours for lists are those of the program's lists too.
+        QPalette lists = dark;
+        lists.setColor(QPalette::Button, QColor(0, 40, 80));
+        QApplication::setPalette(lists, "QComboBox");
         CRatesDlg rates(&app.Frame());
         rates.Create();
         auto* currencies = rates.findChild<QComboBox*>();
         QVERIFY(currencies != nullptr);
-        QCOMPARE(currencies->palette().color(QPalette::Button), QColor(192, 192, 192));
-        QCOMPARE(currencies->palette().color(QPalette::ButtonText), QColor(Qt::black));
+        QCOMPARE(currencies->palette().color(QPalette::Button), QColor(0, 40, 80));
+        QCOMPARE(currencies->palette().color(QPalette::ButtonText),
+                 dark.color(QPalette::ButtonText));
+        QCOMPARE(rates.palette().color(QPalette::Base), dark.color(QPalette::Base));
         rates.close();
         QApplication::setPalette(desktop, "QComboBox");
     }

@@ -49,6 +49,7 @@ private slots:
     void init() { SaveMileageRates(DefaultMileageRates()); }
     void mileageAddsATransportRecordInTheBaseCurrency();
     void mileageRefusesANegativeDistanceAndKeepsTheDialogOpen();
+    void mileageUnderGermanTakesTheDecimalComma();
     void aMileageLineIsOneStepToUndo();
     void namedMileageRatesAreChangedAndKept();
     void perDiemAddsADayOfAllowanceAndTheTablesCurrency();
@@ -94,6 +95,27 @@ void ClaimsTest::mileageAddsATransportRecordInTheBaseCurrency() {
     QCOMPARE(list.size(), std::size_t{2});
     QCOMPARE(dynamic_cast<const CTaxi&>(*list.back()).m_mode, std::string("50 mi @ 0.655"));
     QCOMPARE(list.back()->m_amount, std::string("32.75"));
+}
+
+void ClaimsTest::mileageUnderGermanTakesTheDecimalComma() {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    CRecordingHost host;
+    auto doc = EuroTrip(host);
+    Run(*doc, ID_DATA_MILEAGE, [&](CDialog& d) {
+        TypeInto(d, CMileageDlg::IDC_DATE, "03/14/26");
+        TypeInto(d, CMileageDlg::IDC_DISTANCE, "12,5");
+        // The named rate typed in German is still the named rate.
+        TypeInto(d, CMileageDlg::IDC_RATE, "0,30");
+        QCOMPARE(qobject_cast<QLabel*>(Item(d, CMileageDlg::IDC_AMOUNT))->text(),
+                 QString("Amount: 3.75"));
+        Click(d, IDOK);
+    });
+    QLocale::setDefault(before);
+    const CRecordList& list = doc->List(Category::Transportation);
+    QCOMPARE(list.size(), std::size_t{1});
+    QCOMPARE(list.front()->m_amount, std::string("3.75"));
+    QCOMPARE(dynamic_cast<const CTaxi&>(*list.front()).m_mode, std::string("Car 12.5 km @ 0.30"));
 }
 
 void ClaimsTest::mileageRefusesANegativeDistanceAndKeepsTheDialogOpen() {

@@ -7,6 +7,7 @@
 #include "platform/frame/mdi_child.h"
 #include "platform/frame/toolbar.h"
 #include "tests/gui/support_app.h"
+#include "views/row_view.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -22,6 +23,7 @@ private slots:
     void menusToolbarAndKeysShareOneAction();
     void statesFollowTheActiveWindowWithoutOpeningAMenu();
     void windowKeysSwitchAndCloseWindows();
+    void closeQuitAndDeleteKeys();
     void keyboardComesBackAfterEveryDialog();
     void menuItemsAreNamedWithoutTheirKeys();
 };
@@ -133,6 +135,60 @@ void CommandsTest::windowKeysSwitchAndCloseWindows() {
     QVERIFY(notSaved->seen);
     QTRY_VERIFY(app.Frame().ChildFrames().empty());
     QVERIFY(app.App().GetDocManager().Documents().empty());
+}
+
+// Ctrl+W closes the active window and Ctrl+Q quits, each asking to save as
+// their menu commands do; Delete in the row window deletes the highlighted
+// record after asking, in one step that Undo takes back.
+void CommandsTest::closeQuitAndDeleteKeys() {
+    CAppFixture app;
+    app.Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&app.Frame()));
+    CKelvoraDoc& trip = *GetActiveTrip();
+    auto meal = NewRecord(Category::Meals);
+    meal->m_date = "03/05/96";
+    meal->m_amount = "18.90";
+    trip.List(Category::Meals).push_back(std::move(meal));
+    app.Command(ID_VIEW_ROWS);
+    auto* rows = dynamic_cast<CRowView*>(app.Frame().GetActiveView());
+    QVERIFY(rows != nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(rows));
+    // The rows: one blank transport, one blank hotel, then the two meals.
+    rows->HighlightRow(3);
+    auto kept = AnswerNextMessageBox(QMessageBox::No);
+    QTest::keyClick(rows, Qt::Key_Delete);
+    QVERIFY(kept->seen);
+    QCOMPARE(kept->text, QString("Delete the Meals record 03/05/96?"));
+    QCOMPARE(trip.List(Category::Meals).size(), std::size_t(2));
+    auto deleted = AnswerNextMessageBox(QMessageBox::Yes);
+    QTest::keyClick(rows, Qt::Key_Delete);
+    QVERIFY(deleted->seen);
+    QCOMPARE(trip.List(Category::Meals).size(), std::size_t(1));
+    QVERIFY(trip.IsModified());
+    // As the Edit menu shows it when it opens.
+    app.Frame().UpdateCommandStates();
+    QCOMPARE(app.Frame().CommandAction(ID_EDIT_UNDO)->text(),
+             QString("&Undo Delete Meals record 03/05/96"));
+    app.Command(ID_EDIT_UNDO);
+    QCOMPARE(trip.List(Category::Meals).size(), std::size_t(2));
+    QCOMPARE(trip.List(Category::Meals).back()->m_amount, std::string("18.90"));
+
+    QCOMPARE(app.Frame().ChildFrames().size(), std::size_t(2));
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    QTRY_COMPARE(app.Frame().ChildFrames().size(), std::size_t(1));
+    trip.SetModifiedFlag(true);
+    auto cancelled = AnswerNextMessageBox(QMessageBox::Cancel);
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(cancelled->seen);
+    QCOMPARE(cancelled->text, QString("Save Changes to Kvr1?"));
+    QVERIFY(app.Frame().isVisible());
+    auto notSaved = AnswerNextMessageBox(QMessageBox::No);
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(notSaved->seen);
+    QVERIFY(!app.Frame().isVisible());
 }
 
 void CommandsTest::keyboardComesBackAfterEveryDialog() {

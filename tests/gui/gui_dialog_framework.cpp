@@ -135,8 +135,10 @@ void DialogFrameworkTest::sizesInDialogUnits() {
     QCOMPARE(dlg.minimumSize(), dlg.maximumSize());
     QCOMPARE(Item(dlg, IDC_NAME)->geometry(), du.Rect(40, 4, 60, 13));
     QCOMPARE(Item(dlg, IDOK)->geometry(), du.Rect(60, 100, 50, 14));
-    QCOMPARE(dlg.palette().color(QPalette::Window), QColor(192, 192, 192));
-    QCOMPARE(dlg.palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(dlg.palette().color(QPalette::Window),
+             QApplication::palette().color(QPalette::Window));
+    QCOMPARE(dlg.palette().color(QPalette::WindowText),
+             QApplication::palette().color(QPalette::WindowText));
     dlg.EndDialog(IDCANCEL);
 }
 

@@ -89,6 +89,7 @@ private slots:
     void firstFailureInExchangeOrderWins();
     void counterMustBeAnInteger();
     void amountMustReadAsANumber();
+    void germanAmountsTakeTheDecimalComma();
     void longerTextsFromTheTripAreKept();
     void charactersOutsideWindows1252BecomeTheirNearest();
 };
@@ -275,6 +276,61 @@ void EditorChecksTest::amountMustReadAsANumber() {
             QCOMPARE(doc->IsModified(), kept);
         }
     }
+}
+
+// Under German an amount is typed with the decimal comma and stored as the
+// trip file stores numbers; what the box was shown stays as it was.
+void EditorChecksTest::germanAmountsTakeTheDecimalComma() {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct Case {
+        QString typed;
+        std::string stored; // empty when refused
+        std::string refusal = {};
+    };
+    const Case cases[] = {
+        {"18,90", "18.90"},
+        {"1.234,56", "1234.56"},
+        {"1 234,56", "1234.56"},
+        {"18.90", "18.90"},
+        {"1.234", "",
+         "\", which could mean 1234 or 1,234. Write it without the point that groups "
+         "thousands, or with a comma for decimals."},
+        {"12 EUR", "",
+         "\", which is not a number. Use a comma for decimals, with no currency signs or "
+         "letters: for example 1250,50."},
+    };
+    for (const Case& c : cases) {
+        CRecordingHost host;
+        auto doc = NewDialogTrip(host);
+        CMealsDlg dlg(*doc);
+        dlg.OpenAt(0);
+        RunModal(dlg, [&](CDialog& d) {
+            TypeInto(d, CMealsDlg::IDC_AMOUNT, c.typed);
+            ShownMessage seen = ExpectMessage([&] { Click(d, IDC_EDITOR_SAVE); });
+            QCOMPARE(seen.seen, c.stored.empty());
+            if (seen.seen) {
+                QCOMPARE(seen.text, "The Amount box holds \"" + c.typed.toStdString() + c.refusal);
+            }
+            AnswerMessage([&] { Click(d, IDC_EDITOR_DONE); }, QMessageBox::No);
+        });
+        QCOMPARE(doc->List(Category::Meals).front()->m_amount,
+                 c.stored.empty() ? std::string(" ") : c.stored);
+    }
+    // A stored amount the German form would read otherwise is shown and kept.
+    CRecordingHost host;
+    auto doc = NewDialogTrip(host);
+    doc->List(Category::Meals).front()->m_amount = "1.234";
+    CMealsDlg dlg(*doc);
+    dlg.OpenAt(0);
+    RunModal(dlg, [&](CDialog& d) {
+        QCOMPARE(TextOf(d, CMealsDlg::IDC_AMOUNT), QString("1.234"));
+        TypeInto(d, CMealsDlg::IDC_ESTAB_NAME, "Zum Adler");
+        QVERIFY(!ExpectMessage([&] { Click(d, IDC_EDITOR_SAVE); }).seen);
+        Click(d, IDC_EDITOR_DONE);
+    });
+    QCOMPARE(doc->List(Category::Meals).front()->m_amount, std::string("1.234"));
+    QLocale::setDefault(before);
 }
 
 // Longer texts from the trip (another program, an older version, a hand-made

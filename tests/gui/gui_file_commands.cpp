@@ -235,8 +235,9 @@ void FileCommandsTest::unreadableFilesOpenNoWindow() {
     QCOMPARE(seen->caption, kAppCaption);
     QCOMPARE(seen->text, message.replace("%1", path));
     QCOMPARE(seen->icon, int(QMessageBox::Warning));
-    QCOMPARE(seen->background, QColor(192, 192, 192));
-    QCOMPARE(seen->textColor, QColor(Qt::black));
+    // In the desktop's colours.
+    QCOMPARE(seen->background, QApplication::palette().color(QPalette::Window));
+    QCOMPARE(seen->textColor, QApplication::palette().color(QPalette::WindowText));
     QCOMPARE(app.Frame().ChildFrames().size(), std::size_t(1));
     QCOMPARE(app.App().GetDocManager().Documents().size(), std::size_t(1));
     QCOMPARE(app.Frame().windowTitle(), QString("Kelvora - Kvr1"));

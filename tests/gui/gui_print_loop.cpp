@@ -10,6 +10,7 @@
 #include "tests/gui/support_recording_dc.h"
 #include "tests/support/failing_file_system.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -193,6 +194,7 @@ private slots:
     void printToFileRefusesTheTripsOwnFile();
     void previewPagesForwardPastTheEnd();
     void previewRemembersOneOrTwoPages();
+    void previewFocusesThePageAndHomeEndGoToTheEnds();
     void previewZoomsAndCloses();
 
 private:
@@ -622,6 +624,36 @@ void PrintLoopTest::previewPagesForwardPastTheEnd() {
     QCOMPARE(preview->CurrentPage(), 6u);
     QVERIFY(down.isAccepted());
     view.recorder = nullptr;
+}
+
+// The page has the keyboard, and screen readers hear it by its number and
+// read its lines; Home and End go to the first and the last page on paper.
+void PrintLoopTest::previewFocusesThePageAndHomeEndGoToTheEnds() {
+    SetPreviewPagesSetting(1);
+    NumberedView view;
+    view.resize(800, 600);
+    view.show();
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    CPrintPreview* preview = ShowPrintPreview(view);
+    QVERIFY(preview != nullptr);
+    auto* sheets = preview->findChild<QWidget*>("previewSheets");
+    QVERIFY(sheets != nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), sheets);
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(sheets);
+    QVERIFY(page != nullptr);
+    QCOMPARE(page->text(QAccessible::Name), QString("Page 1"));
+    QVERIFY(page->textInterface() != nullptr);
+    const QString read = page->textInterface()->text(0, page->textInterface()->characterCount());
+    QVERIFY2(read.contains("Line 1"), qPrintable(read));
+    QTest::keyClick(sheets, Qt::Key_PageDown);
+    QCOMPARE(preview->CurrentPage(), 2u);
+    QTest::keyClick(sheets, Qt::Key_End);
+    QCOMPARE(preview->CurrentPage(), 3u);
+    QCOMPARE(page->text(QAccessible::Name), QString("Page 3"));
+    QTest::keyClick(sheets, Qt::Key_Home);
+    QCOMPARE(preview->CurrentPage(), 1u);
+    preview->Close();
 }
 
 void PrintLoopTest::previewRemembersOneOrTwoPages() {

@@ -40,6 +40,7 @@ done
 guide=$prefix/share/kelvora/help/kelvora.html
 metainfo=$prefix/share/metainfo/io.github.kelvora.kelvora.metainfo.xml
 for file in share/kelvora/help/kelvora.html share/doc/kelvora/kelvora.html \
+    share/kelvora/help/kelvora.de.html share/doc/kelvora/kelvora.de.html \
     share/applications/kelvora.desktop share/thumbnailers/kelvora.thumbnailer \
     share/bash-completion/completions/kelvora-cli \
     share/man/man1/kelvora.1.gz share/man/man1/kelvora-cli.1.gz \

@@ -36,6 +36,7 @@ fi
 failures=0
 contents=$(dpkg-deb -c "${packages[0]}" | awk '{ print $NF }')
 for file in ./usr/share/kelvora/help/kelvora.html ./usr/share/doc/kelvora/kelvora.html \
+    ./usr/share/kelvora/help/kelvora.de.html \
     ./usr/share/bash-completion/completions/kelvora-cli ./usr/share/thumbnailers/kelvora.thumbnailer; do
     grep -qx -- "$file" <<<"$contents" || {
         echo "FAIL: the package lacks $file" >&2

@@ -110,3 +110,32 @@ TEST(HelpFile, MessageOfAMissingGuideNamesEveryPlaceLookedIn) {
 TEST(HelpFile, RunningProgramIsItsOwnExecutable) {
     EXPECT_EQ(RunningExecutable(), fs::read_symlink("/proc/self/exe").string());
 }
+
+// Help opens the guide of the user's language where it describes the topic,
+// and the English one for what is not translated yet.
+TEST(HelpFile, TheGuideOfTheUsersLanguageWhereItHoldsTheTopic) {
+    FakeTree tree;
+    const std::string english = tree.Add("share/kelvora/help/kelvora.html");
+    const std::string german = tree.Path("share/kelvora/help/kelvora.de.html");
+    std::ofstream(german) << "<h2 id=\"start\"><a name=\"window-3\"></a></h2>";
+    const std::string exe = tree.Path("bin/kelvora");
+    struct Case {
+        std::vector<std::string> languages;
+        std::string topic;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {{"de", "en"}, "", german},
+        {{"de"}, "start", german},
+        {{"de"}, "window-3", german},
+        {{"de"}, "dialog-130", english},
+        {{"fr", "de"}, "start", german},
+        {{"en", "de"}, "start", english},
+        {{}, "start", english},
+        // A language that is no code names no file.
+        {{"../de"}, "", english},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FindGuide(exe, c.languages, c.topic), c.expected) << c.topic;
+    }
+}
