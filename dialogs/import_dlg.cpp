@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -37,11 +38,15 @@ struct Choice {
 
 constexpr TextEncoding kEncodings[] = {TextEncoding::Utf8, TextEncoding::Windows1252,
                                        TextEncoding::Utf16Le, TextEncoding::Utf16Be};
-constexpr Choice kSeparators[] = {
-    {"Comma", ','}, {"Semicolon", ';'}, {"Tab", '\t'}, {"Vertical bar", '|'}};
-constexpr Choice kDecimals[] = {{"Point: 1,234.50", 0}, {"Comma: 1.234,50", 1}};
+constexpr Choice kSeparators[] = {{QT_TRANSLATE_NOOP("CImportDlg", "Comma"), ','},
+                                  {QT_TRANSLATE_NOOP("CImportDlg", "Semicolon"), ';'},
+                                  {QT_TRANSLATE_NOOP("CImportDlg", "Tab"), '\t'},
+                                  {QT_TRANSLATE_NOOP("CImportDlg", "Vertical bar"), '|'}};
+constexpr Choice kDecimals[] = {{QT_TRANSLATE_NOOP("CImportDlg", "Point: 1,234.50"), 0},
+                                {QT_TRANSLATE_NOOP("CImportDlg", "Comma: 1.234,50"), 1}};
 // In the order of CostSign past Unknown, which shows as no choice.
-constexpr Choice kCostSigns[] = {{"positive (card)", 1}, {"negative (bank)", 2}};
+constexpr Choice kCostSigns[] = {{QT_TRANSLATE_NOOP("CImportDlg", "positive (card)"), 1},
+                                 {QT_TRANSLATE_NOOP("CImportDlg", "negative (bank)"), 2}};
 
 // Where the table of the file's first rows stops: enough to see the table
 // begin and its first transactions.
@@ -56,7 +61,8 @@ std::vector<std::string> Labels(std::span<const Choice> items) {
 }
 
 std::vector<std::string> EncodingLabels() {
-    return {"UTF-8", "Windows-1252", "UTF-16 (little-endian)", "UTF-16 (big-endian)"};
+    return {"UTF-8", "Windows-1252", QT_TRANSLATE_NOOP("CImportDlg", "UTF-16 (little-endian)"),
+            QT_TRANSLATE_NOOP("CImportDlg", "UTF-16 (big-endian)")};
 }
 
 std::vector<std::string> DateFormatLabels() {
@@ -82,64 +88,75 @@ DlgControl IdLabel(int id, int x, int y, int cx, int cy) {
 DlgTemplate ImportTemplate() {
     return {
         D::IDD,
-        "Import Transactions",
+        QT_TRANSLATE_NOOP("CImportDlg", "Import Transactions"),
         460,
         388,
         8,
         "MS Sans Serif",
         true,
         {
-            Label("Statement:", 6, 7),
+            Label(QT_TRANSLATE_NOOP("CImportDlg", "Statement:"), 6, 7),
             IdLabel(D::IDC_FILE, 48, 7, 406, 8),
-            Label("&Encoding", 6, 22),
+            Label(QT_TRANSLATE_NOOP("CImportDlg", "&Encoding"), 6, 22),
             ComboList(D::IDC_ENCODING, 40, 20, 84, 60, EncodingLabels()),
-            Label("Se&parator", 132, 22),
+            Label(QT_TRANSLATE_NOOP("CImportDlg", "Se&parator"), 132, 22),
             ComboList(D::IDC_SEPARATOR, 168, 20, 60, 60, Labels(kSeparators)),
-            Label("Table starts at &line", 236, 22),
+            Label(QT_TRANSLATE_NOOP("CImportDlg", "Table starts at &line"), 236, 22),
             EditBox(D::IDC_FIRST_LINE, 306, 20, 30, 12),
-            CheckBox(D::IDC_HEADER, "First row &names the columns", 346, 21, 110, 10),
-            Label("The &file's first rows:", 6, 38),
-            Table(D::IDC_PREVIEW, 6, 47, 448, 56, {"Line"}),
-            Label("&Date column", 6, 112),
+            CheckBox(D::IDC_HEADER, QT_TRANSLATE_NOOP("CImportDlg", "First row &names the columns"),
+                     346, 21, 110, 10),
+            Label(QT_TRANSLATE_NOOP("CImportDlg", "The &file's first rows:"), 6, 38),
+            Table(D::IDC_PREVIEW, 6, 47, 448, 56, {QT_TRANSLATE_NOOP("CImportDlg", "Line")}),
+            Label(QT_TRANSLATE_NOOP("CImportDlg", "&Date column"), 6, 112),
             ComboList(D::IDC_DATE_COLUMN, 76, 110, 110, 80, {}),
-            Label("Date f&ormat", 196, 112),
-            ComboList(D::IDC_DATE_FORMAT, 262, 110, 80, 80, DateFormatLabels()),
+            Label(QT_TRANSLATE_NOOP("CImportDlg", "Date f&ormat"), 196, 112),
+            ComboList(D::IDC_DATE_FORMAT, 262, 110, 80, 80, DateFormatLabels(),
+                      kTabStop | kFixedItems),
             IdLabel(D::IDC_DATE_READING, 346, 112, 108, 8),
-            Label("&Amount column", 6, 128),
+            Label(QT_TRANSLATE_NOOP("CImportDlg", "&Amount column"), 6, 128),
             ComboList(D::IDC_AMOUNT_COLUMN, 76, 126, 110, 80, {}),
-            Label("Decimal separa&tor", 196, 128),
+            Label(QT_TRANSLATE_NOOP("CImportDlg", "Decimal separa&tor"), 196, 128),
             ComboList(D::IDC_DECIMAL, 262, 126, 80, 40, Labels(kDecimals)),
-            Label("Costs a&re", 346, 128),
+            Label(QT_TRANSLATE_NOOP("CImportDlg", "Costs a&re"), 346, 128),
             ComboList(D::IDC_COSTS, 380, 126, 74, 60, Labels(kCostSigns)),
-            Label("De&bit column", 6, 144),
+            Label(QT_TRANSLATE_NOOP("CImportDlg", "De&bit column"), 6, 144),
             ComboList(D::IDC_DEBIT_COLUMN, 76, 142, 110, 80, {}),
-            Label("Cred&it column", 196, 144),
+            Label(QT_TRANSLATE_NOOP("CImportDlg", "Cred&it column"), 196, 144),
             ComboList(D::IDC_CREDIT_COLUMN, 262, 142, 110, 80, {}),
-            Label("Descri&ption column", 6, 160),
+            Label(QT_TRANSLATE_NOOP("CImportDlg", "Descri&ption column"), 6, 160),
             ComboList(D::IDC_DESCRIPTION_COLUMN, 76, 158, 110, 80, {}),
-            Label("Pro&ject/client", 196, 160),
+            Label(QT_TRANSLATE_NOOP("CImportDlg", "Pro&ject/client"), 196, 160),
             ComboList(D::IDC_PROJECT, 262, 158, 110, 80, {}),
-            Label("C&urrency column", 6, 176),
+            Label(QT_TRANSLATE_NOOP("CImportDlg", "C&urrency column"), 6, 176),
             ComboList(D::IDC_CURRENCY_COLUMN, 76, 174, 110, 80, {}),
-            Label("Currenc&y of all rows", 196, 176),
+            Label(QT_TRANSLATE_NOOP("CImportDlg", "Currenc&y of all rows"), 196, 176),
             ComboList(D::IDC_CURRENCY, 262, 174, 110, 100, CurrencyListItems(), kTabStop | kSorted),
-            RadioButton(D::IDC_ONE_CATEGORY, "&One category for all rows:", 6, 194, 100, 10,
-                        kGroup | kTabStop),
-            RadioButton(D::IDC_BY_WORDS, "Category by &words in the description", 6, 207, 140, 10),
+            RadioButton(D::IDC_ONE_CATEGORY,
+                        QT_TRANSLATE_NOOP("CImportDlg", "&One category for all rows:"), 6, 194, 100,
+                        10, kGroup | kTabStop),
+            RadioButton(D::IDC_BY_WORDS,
+                        QT_TRANSLATE_NOOP("CImportDlg", "Category by &words in the description"), 6,
+                        207, 140, 10),
             Named(ComboList(D::IDC_CATEGORY, 110, 192, 110, 80, CategoryLabels()),
-                  "Category of all rows"),
-            Button(D::IDC_WORDS, "Wor&ds...", 150, 205, 50, 14),
-            Label("Tran&sactions (untick a row to leave it out, Shift+click for a range; "
-                  "double-click a category to change it):",
+                  QT_TRANSLATE_NOOP("CImportDlg", "Category of all rows")),
+            Button(D::IDC_WORDS, QT_TRANSLATE_NOOP("CImportDlg", "Wor&ds..."), 150, 205, 50, 14),
+            Label(QT_TRANSLATE_NOOP("CImportDlg",
+                                    "Tran&sactions (untick a row to leave it out, Shift+click for "
+                                    "a range; double-click a category to change it):"),
                   6, 226),
             TableView(D::IDC_RECORDS, 6, 235, 448, 84),
-            Button(D::IDC_SELECT_ALL, "Tick a&ll", 348, 321, 50, 11),
-            Button(D::IDC_SELECT_NONE, "Tic&k none", 404, 321, 50, 11),
-            Label("Rows that &cannot be read, left out:", 6, 324),
-            Table(D::IDC_SKIPPED, 6, 333, 448, 28, {"Line", "Why"}),
+            Button(D::IDC_SELECT_ALL, QT_TRANSLATE_NOOP("CImportDlg", "Tick a&ll"), 348, 321, 50,
+                   11),
+            Button(D::IDC_SELECT_NONE, QT_TRANSLATE_NOOP("CImportDlg", "Tic&k none"), 404, 321, 50,
+                   11),
+            Label(QT_TRANSLATE_NOOP("CImportDlg", "Rows that &cannot be read, left out:"), 6, 324),
+            Table(
+                D::IDC_SKIPPED, 6, 333, 448, 28,
+                {QT_TRANSLATE_NOOP("CImportDlg", "Line"), QT_TRANSLATE_NOOP("CImportDlg", "Why")}),
             IdLabel(D::IDC_SUMMARY, 6, 365, 336, 20),
-            Button(IDOK, "Add", 348, 368, 50, 14, kTabStop | kDefault),
-            Button(IDCANCEL, "Cancel", 404, 368),
+            Button(IDOK, QT_TRANSLATE_NOOP("CImportDlg", "Add"), 348, 368, 50, 14,
+                   kTabStop | kDefault),
+            Button(IDCANCEL, QT_TRANSLATE_NOOP("CDialog", "Cancel"), 404, 368),
         }};
 }
 
@@ -221,17 +238,17 @@ protected:
 // The order the dates are read in, told by an example the user can check.
 QString DateReading(std::optional<DateFormat> format) {
     if (!format) {
-        return "Choose: day or month first?";
+        return CImportDlg::tr("Choose: day or month first?");
     }
     switch (*format) {
     case DateFormat::Iso:
-        return "Year, month, day";
+        return CImportDlg::tr("Year, month, day");
     case DateFormat::DayMonthYear:
     case DateFormat::DayMonthShortYear:
-        return "Day first: 05/04 is 5 April";
+        return CImportDlg::tr("Day first: 05/04 is 5 April");
     case DateFormat::MonthDayYear:
     case DateFormat::MonthDayShortYear:
-        return "Month first: 04/05 is 5 April";
+        return CImportDlg::tr("Month first: 04/05 is 5 April");
     }
     return {};
 }
@@ -240,9 +257,11 @@ void Select(QComboBox* combo, int data) {
     combo->setCurrentIndex(combo->findData(data));
 }
 
-// "12 characters", "1 row", ...
+// A text that counts: "1 row is", "12 rows are"... English has the one and
+// the many forms in the code; a translation has the forms of its language.
 QString Count(std::size_t n, const char* one, const char* many) {
-    return QString("%1 %2").arg(n).arg(n == 1 ? one : many);
+    const int count = static_cast<int>(std::min<std::size_t>(n, INT_MAX));
+    return CImportDlg::tr(n == 1 ? one : many, nullptr, count);
 }
 
 } // namespace
@@ -274,15 +293,15 @@ CImportDlg::~CImportDlg() {
 QString CImportDlg::CategoryLabel(Category c) {
     switch (c) {
     case Category::Transportation:
-        return "Transport";
+        return tr("Transport");
     case Category::Hotel:
-        return "Hotel";
+        return tr("Hotel");
     case Category::Meals:
-        return "Meals";
+        return tr("Meals");
     case Category::Other:
-        return "Other";
+        return tr("Other");
     case Category::Entertainment:
-        return "Bus. Entertain.";
+        return tr("Bus. Entertain.");
     }
     return {};
 }
@@ -303,7 +322,7 @@ bool CImportDlg::OnInitDialog() {
     GetDlgItemAs<QLineEdit>(IDC_FIRST_LINE)->setValidator(new QIntValidator(1, 1 << 30, this));
 
     auto* project = Combo(IDC_PROJECT);
-    project->addItem("(none)", -1);
+    project->addItem(tr("(none)"), -1);
     for (std::size_t i = 0; i < kProjectCount; ++i) {
         const QString name = Utf8(m_doc.m_projectNames[i]).trimmed();
         project->addItem(QString("%1 %2").arg(i + 1).arg(name), static_cast<int>(i));
@@ -330,14 +349,21 @@ bool CImportDlg::OnInitDialog() {
     records->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     records->installEventFilter(new CSpaceTicks(records));
     const QFontMetrics metrics(font());
-    const std::pair<int, const char*> widths[] = {
-        {kAddColumn, "Add"},
+    QString widestCategory;
+    for (Category c : kAllCategories) {
+        if (metrics.horizontalAdvance(CategoryLabel(c)) >
+            metrics.horizontalAdvance(widestCategory)) {
+            widestCategory = CategoryLabel(c);
+        }
+    }
+    const std::pair<int, QString> widths[] = {
+        {kAddColumn, CImportRecordsModel::tr("Add")},
         {kLineColumn, "99999"},
         {kDateColumn, "00/00/00"},
         {kDescriptionColumn, "A description of the transaction"},
         {kAmountColumn, "-12345.00"},
         {kCurrencyColumn, "Britain pound"},
-        {kCategoryColumn, "Bus. Entertain."}};
+        {kCategoryColumn, widestCategory}};
     for (const auto& [column, sample] : widths) {
         records->setColumnWidth(column, metrics.horizontalAdvance(sample) + 16);
     }
@@ -345,7 +371,7 @@ bool CImportDlg::OnInitDialog() {
 
     m_progress = new QProgressBar(this);
     m_progress->setRange(0, 100);
-    m_progress->setAccessibleName("Reading the statement");
+    m_progress->setAccessibleName(tr("Reading the statement"));
     m_progress->hide();
     ConnectControls();
     ShowAll();
@@ -488,8 +514,8 @@ void CImportDlg::ShowColumnChoices() {
                            ? QString::fromStdString(sample->cells[c]).simplified()
                            : QString();
         text = metrics.elidedText(text, Qt::ElideRight, metrics.horizontalAdvance("M") * 12);
-        names << (text.isEmpty() ? QString("Column %1").arg(c + 1)
-                                 : QString("Column %1: %2").arg(c + 1).arg(text));
+        names << (text.isEmpty() ? tr("Column %1").arg(c + 1)
+                                 : tr("Column %1: %2").arg(c + 1).arg(text));
     }
     m_filling = true;
     const std::pair<int, int> choices[] = {{IDC_DATE_COLUMN, o.columns.date},
@@ -501,7 +527,7 @@ void CImportDlg::ShowColumnChoices() {
     for (const auto& [id, chosen] : choices) {
         QComboBox* combo = Combo(id);
         combo->clear();
-        combo->addItem(id == IDC_CURRENCY_COLUMN ? "(one currency for all rows)" : "(none)",
+        combo->addItem(id == IDC_CURRENCY_COLUMN ? tr("(one currency for all rows)") : tr("(none)"),
                        kNoColumn);
         for (qsizetype c = 0; c < names.size(); ++c) {
             combo->addItem(names[c], static_cast<int>(c));
@@ -523,7 +549,7 @@ void CImportDlg::ShowPreview() {
     table->clear();
     table->setRowCount(static_cast<int>(shown));
     table->setColumnCount(static_cast<int>(width) + 1);
-    QStringList headings{"Line"};
+    QStringList headings{tr("Line")};
     for (std::size_t c = 0; c < width; ++c) {
         headings << QString::number(c + 1);
     }
@@ -661,43 +687,68 @@ void CImportDlg::ShowSummary() {
         text << QString::fromStdString(problem);
     } else {
         text << (added == 0
-                     ? QString("No transaction will be added.")
-                     : Count(added, "transaction", "transactions") + " will be added to the trip.");
+                     ? tr("No transaction will be added.")
+                     : Count(added,
+                             QT_TRANSLATE_N_NOOP("CImportDlg",
+                                                 "%n transaction will be added to the trip."),
+                             QT_TRANSLATE_N_NOOP("CImportDlg",
+                                                 "%n transactions will be added to the trip.")));
         const auto leftOut = static_cast<std::size_t>(
             std::count_if(m_plan.records.begin(), m_plan.records.end(),
                           [](const PlannedRecord& r) { return r.inTrip && !r.include; }));
         if (leftOut > 0) {
-            text << Count(leftOut, "row is", "rows are") + " already in the trip and left out.";
+            text << Count(
+                leftOut,
+                QT_TRANSLATE_N_NOOP("CImportDlg", "%n row is already in the trip and left out."),
+                QT_TRANSLATE_N_NOOP("CImportDlg", "%n rows are already in the trip and left out."));
         }
         const auto credits = static_cast<std::size_t>(
             std::count_if(m_plan.records.begin(), m_plan.records.end(),
                           [](const PlannedRecord& r) { return r.credit && !r.include; }));
         if (credits > 0) {
-            text << Count(credits, "credit is", "credits are") + " listed unticked.";
+            text << Count(credits,
+                          QT_TRANSLATE_N_NOOP("CImportDlg", "%n credit is listed unticked."),
+                          QT_TRANSLATE_N_NOOP("CImportDlg", "%n credits are listed unticked."));
         }
         const auto outside = static_cast<std::size_t>(
             std::count_if(m_plan.records.begin(), m_plan.records.end(),
                           [](const PlannedRecord& r) { return r.outsideTrip && !r.include; }));
         if (outside > 0) {
-            text << Count(outside, "row lies", "rows lie") + " outside the trip's dates, unticked.";
+            text << Count(outside,
+                          QT_TRANSLATE_N_NOOP("CImportDlg",
+                                              "%n row lies outside the trip's dates, unticked."),
+                          QT_TRANSLATE_N_NOOP("CImportDlg",
+                                              "%n rows lie outside the trip's dates, unticked."));
         }
         if (!m_plan.skipped.empty()) {
-            text << Count(m_plan.skipped.size(), "row cannot", "rows cannot") + " be read.";
+            text << Count(m_plan.skipped.size(),
+                          QT_TRANSLATE_N_NOOP("CImportDlg", "%n row cannot be read."),
+                          QT_TRANSLATE_N_NOOP("CImportDlg", "%n rows cannot be read."));
         }
         if (m_statement.InvalidBytes() > 0) {
-            text << Count(m_statement.InvalidBytes(), "byte", "bytes") +
-                        " of the file are not UTF-8 and read as \"\uFFFD\".";
+            text << Count(
+                m_statement.InvalidBytes(),
+                QT_TRANSLATE_N_NOOP("CImportDlg",
+                                    "%n byte of the file are not UTF-8 and read as \"\uFFFD\"."),
+                QT_TRANSLATE_N_NOOP("CImportDlg",
+                                    "%n bytes of the file are not UTF-8 and read as \"\uFFFD\"."));
         }
         if (m_plan.ReplacedCount() > 0) {
-            text << Count(m_plan.ReplacedCount(), "character", "characters") +
-                        " that a trip cannot hold became the nearest letter or \"?\".";
+            text << Count(
+                m_plan.ReplacedCount(),
+                QT_TRANSLATE_N_NOOP(
+                    "CImportDlg",
+                    "%n character that a trip cannot hold became the nearest letter or \"?\"."),
+                QT_TRANSLATE_N_NOOP(
+                    "CImportDlg",
+                    "%n characters that a trip cannot hold became the nearest letter or \"?\"."));
         }
         QStringList unlisted;
         for (const std::string& name : UnlistedCurrencies(m_plan, m_doc)) {
             unlisted << Utf8(name);
         }
         if (!unlisted.isEmpty()) {
-            text << "Enter the rate of " + unlisted.join(", ") + " with Data > Names/Rates.";
+            text << tr("Enter the rate of %1 with Data > Names/Rates.").arg(unlisted.join(", "));
         }
     }
     if (const QString totals = SignTotalsText(); !totals.isEmpty()) {
@@ -706,7 +757,7 @@ void CImportDlg::ShowSummary() {
     GetDlgItemAs<QLabel>(IDC_SUMMARY)->setText(text.join(' '));
     auto* ok = GetDlgItemAs<QPushButton>(IDOK);
     ok->setEnabled(problem.empty() && added > 0 && !m_reading);
-    ok->setText(problem.empty() && added > 0 ? QString("Add %1").arg(added) : QString("Add"));
+    ok->setText(problem.empty() && added > 0 ? tr("Add %1").arg(added) : tr("Add"));
 }
 
 QString CImportDlg::SignTotalsText() const {
@@ -715,9 +766,13 @@ QString CImportDlg::SignTotalsText() const {
     if (!SignFromFile(o) && !o.tripCsv && o.costs == CostSign::Unknown) {
         // Unchosen, the amounts read as the file writes them.
         const SignTotals t = TotalsBySign(m_plan);
-        text = QString("Positive amounts: %1, %2 in all; negative: %3, %4.")
-                   .arg(Count(t.positive, "row", "rows"), QString::fromStdString(t.positiveSum),
-                        Count(t.negative, "row", "rows"), QString::fromStdString(t.negativeSum));
+        text = tr("Positive amounts: %1, %2 in all; negative: %3, %4.")
+                   .arg(Count(t.positive, QT_TRANSLATE_N_NOOP("CImportDlg", "%n row"),
+                              QT_TRANSLATE_N_NOOP("CImportDlg", "%n rows")),
+                        QString::fromStdString(t.positiveSum),
+                        Count(t.negative, QT_TRANSLATE_N_NOOP("CImportDlg", "%n row"),
+                              QT_TRANSLATE_N_NOOP("CImportDlg", "%n rows")),
+                        QString::fromStdString(t.negativeSum));
     }
     return text;
 }

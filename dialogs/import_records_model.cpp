@@ -47,16 +47,16 @@ int CImportRecordsModel::columnCount(const QModelIndex& parent) const {
 QString CImportRecordsModel::NoteOf(const PlannedRecord& record) {
     QStringList notes;
     if (record.inTrip) {
-        notes << "already in the trip: tick to add it again";
+        notes << tr("already in the trip: tick to add it again");
     }
     if (record.credit) {
-        notes << "credit: tick to add it as a negative cost";
+        notes << tr("credit: tick to add it as a negative cost");
     }
     if (record.outsideTrip) {
-        notes << "outside the trip's dates";
+        notes << tr("outside the trip's dates");
     }
     if (CutLength(record) > 0) {
-        notes << QString("description cut to %1 characters").arg(DescriptionLimit(record.category));
+        notes << tr("description cut to %1 characters").arg(DescriptionLimit(record.category));
     }
     return notes.join("; ");
 }
@@ -133,7 +133,9 @@ QVariant CImportRecordsModel::headerData(int section, Qt::Orientation orientatio
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    static const char* const kHeadings[] = {"Add",    "Line",     "Date",     "Description",
-                                            "Amount", "Currency", "Category", "Note"};
-    return section >= 0 && section < kColumnCount ? QString(kHeadings[section]) : QVariant();
+    static const char* const kHeadings[] = {QT_TR_NOOP("Add"),      QT_TR_NOOP("Line"),
+                                            QT_TR_NOOP("Date"),     QT_TR_NOOP("Description"),
+                                            QT_TR_NOOP("Amount"),   QT_TR_NOOP("Currency"),
+                                            QT_TR_NOOP("Category"), QT_TR_NOOP("Note")};
+    return section >= 0 && section < kColumnCount ? tr(kHeadings[section]) : QVariant();
 }

@@ -9,6 +9,8 @@
 // a row each, however many there are, with no item held per cell. Ticking a
 // row or choosing its category changes the record and tells `changed`.
 class CImportRecordsModel : public QAbstractTableModel {
+    Q_OBJECT
+
 public:
     // The columns of the table.
     enum Column : int {

@@ -253,6 +253,7 @@ void CDialog::CreateControls() {
         return;
     }
     m_created = true;
+    TranslateTemplate();
 
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (m_template.systemMenu) {
@@ -335,6 +336,34 @@ void CDialog::CreateControls() {
     }
     TieLabels(m_template.controls, widgets);
     FitLabels();
+}
+
+QString CDialog::Translated(const std::string& text) const {
+    const QString english = QString::fromStdString(text);
+    if (english.trimmed().isEmpty()) {
+        return english;
+    }
+    for (const QMetaObject* m = metaObject(); m != nullptr; m = m->superClass()) {
+        const QString shown = QCoreApplication::translate(m->className(), text.c_str());
+        if (shown != english || m == &CDialog::staticMetaObject) {
+            return shown;
+        }
+    }
+    return english;
+}
+
+void CDialog::TranslateTemplate() {
+    auto translate = [this](std::string& text) { text = Translated(text).toStdString(); };
+    translate(m_template.caption);
+    for (DlgControl& c : m_template.controls) {
+        translate(c.text);
+        translate(c.name);
+        if (!(c.style & kFixedItems)) {
+            for (std::string& item : c.items) {
+                translate(item);
+            }
+        }
+    }
 }
 
 void CDialog::MakeGroupOneStop(QButtonGroup* group) {

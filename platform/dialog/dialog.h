@@ -19,6 +19,11 @@ class QButtonGroup;
 // box_entry.h). Every push button, check box and radio button sends its id as
 // a command when clicked: register handlers with OnCommand in the
 // constructor. IDOK runs OnOK and IDCANCEL OnCancel unless replaced.
+//
+// The template's texts are shown in the user's language: each is translated in
+// the context of the dialog's class, else of the nearest class it derives from
+// that has a translation (the record editors share one for the controls they
+// have in common), else shown as it stands.
 class CDialog : public QDialog, public CCmdTarget {
     Q_OBJECT
 public:
@@ -63,6 +68,9 @@ protected:
 
 private:
     void CreateControls();
+    // The template's texts in the user's language.
+    void TranslateTemplate();
+    QString Translated(const std::string& text) const;
     // A radio group that is one Tab stop, with the arrow keys inside.
     void MakeGroupOneStop(QButtonGroup* group);
     void UpdateGroupStop(QButtonGroup* group);

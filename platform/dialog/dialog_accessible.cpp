@@ -195,6 +195,18 @@ QString WithoutMnemonic(const QString& text) {
     return out;
 }
 
+bool HasMnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (text[i + 1] != QLatin1Char('&')) {
+                return true;
+            }
+            ++i;
+        }
+    }
+    return false;
+}
+
 void TieLabels(const std::vector<DlgControl>& controls, const std::vector<QWidget*>& widgets) {
     std::vector<QLabel*> labels; // those since the last control that is not a label
     for (std::size_t i = 0; i < controls.size() && i < widgets.size(); ++i) {
@@ -205,6 +217,14 @@ void TieLabels(const std::vector<DlgControl>& controls, const std::vector<QWidge
             continue;
         }
         if (IsInput(c)) {
+            // The label with the access key names the control, else the first
+            // one; the others, such as an explanation above it, describe it.
+            const auto naming = std::find_if(labels.begin(), labels.end(), [](const QLabel* label) {
+                return HasMnemonic(label->text());
+            });
+            QLabel* name = naming != labels.end() ? *naming
+                           : labels.empty()       ? nullptr
+                                                  : labels.front();
             QStringList described;
             for (QLabel* label : labels) {
                 // Readers take a buddy label before the name; a control named
@@ -212,12 +232,14 @@ void TieLabels(const std::vector<DlgControl>& controls, const std::vector<QWidge
                 if (c.name.empty()) {
                     label->setBuddy(w);
                 }
-                described << WithoutMnemonic(label->text()).trimmed();
+                if (label != name || !c.name.empty()) {
+                    described << WithoutMnemonic(label->text()).trimmed();
+                }
             }
             if (!c.name.empty()) {
                 w->setAccessibleName(QString::fromStdString(c.name));
-            } else if (!described.isEmpty()) {
-                w->setAccessibleName(described.takeFirst());
+            } else if (name != nullptr) {
+                w->setAccessibleName(WithoutMnemonic(name->text()).trimmed());
             }
             described.removeAll(QString());
             if (!described.isEmpty()) {
