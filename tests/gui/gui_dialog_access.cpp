@@ -303,11 +303,14 @@ void DialogAccessTest::projectsReachedAndChosenByKeyboard() {
         if (!QTest::qWaitForWindowActive(&dlg)) {
             qWarning("the Projects/Clients dialog did not become active");
         }
+        // The dialog opens in the first box with the first choice checked.
+        seen << QApplication::focusWidget()->objectName() + " " +
+                    QString::fromStdString(trip.m_selectedProject);
         dlg.GetDlgItem(CProjectsDlg::kNameIds[4])->setFocus();
-        key(Qt::Key_Tab);                    // into the group: the first button
-        key(Qt::Key_Down);                   // the second, not yet chosen
-        key(Qt::Key_Space);                  // chosen
-        key(Qt::Key_Down);                   // once one is chosen, the arrows choose
+        key(Qt::Key_Tab);  // into the group: the chosen button
+        key(Qt::Key_Down); // the arrows choose, as in every group
+        key(Qt::Key_Down);
+        key(Qt::Key_Up);
         key(Qt::Key_Tab);                    // the group is one stop: on to OK
         key(Qt::Key_Tab, Qt::ShiftModifier); // back to the chosen button
         key(Qt::Key_Tab, Qt::ShiftModifier); // and out of the group
@@ -316,7 +319,8 @@ void DialogAccessTest::projectsReachedAndChosenByKeyboard() {
     });
     dlg.DoModal();
     QVERIFY(*acted);
-    QCOMPARE(seen, (QStringList{"1091 ", "1092 ", "1092 2", "1093 3", "1 3", "1093 3", "1088 3"}));
+    QCOMPARE(seen, (QStringList{"1084 1", "1091 1", "1092 2", "1093 3", "1092 2", "1 2", "1092 2",
+                                "1088 2"}));
 }
 
 QTEST_MAIN(DialogAccessTest)
