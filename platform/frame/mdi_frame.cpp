@@ -319,7 +319,7 @@ void CMDIFrameWnd::ShowMenuBar(unsigned id) {
     if (fresh) {
         if (const MenuResource* menu = FindMenu(id)) {
             for (const MenuItem& popup : *menu) {
-                menus->second.append(BuildMenu(QString::fromStdString(popup.text), popup, this));
+                menus->second.append(BuildMenu(MenuText(popup.text), popup, this));
             }
         }
     }
@@ -338,7 +338,7 @@ QMenu* CMDIFrameWnd::BuildMenu(const QString& title, const MenuItem& popup, QWid
             menu->addSeparator();
             break;
         case MenuItem::Kind::Popup:
-            menu->addMenu(BuildMenu(QString::fromStdString(item.text), item, menu));
+            menu->addMenu(BuildMenu(MenuText(item.text), item, menu));
             break;
         case MenuItem::Kind::Command:
             menu->addAction(m_commands->ForMenuItem(item));
