@@ -149,6 +149,11 @@ QString Translate(const char* context, const char* sourceText, const char* disam
     return text;
 }
 
+std::string TranslateUtf8(const char* context, const char* sourceText, const char* disambiguation,
+                          int n) {
+    return Translate(context, sourceText, disambiguation, n).toStdString();
+}
+
 bool EnglishChosen() {
     return CProfile::GetInt(kSettings, kEnglish, 0) != 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 
 // The program's texts in the user's language. The English texts in the code
 // are the sources; Kelvora's translations (kelvora_<language>.qm) and Qt's own
@@ -31,6 +32,11 @@ void InstallLoadedTranslations();
 // The text in the loaded language, with or without an application object.
 QString Translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
                   int n = -1);
+
+// The same as UTF-8, for the texts that travel as std::string (message
+// boxes, the CLI's lines). lupdate collects both as it collects translate().
+std::string TranslateUtf8(const char* context, const char* sourceText,
+                          const char* disambiguation = nullptr, int n = -1);
 
 // The settings' choice of English whatever the desktop's language.
 bool EnglishChosen();
