@@ -63,6 +63,7 @@ MenuItem TripViewMenu() {
                     {
                         M::Command(QT_TRANSLATE_NOOP("Menus", "&Toolbar"), ID_VIEW_TOOLBAR),
                         M::Command(QT_TRANSLATE_NOOP("Menus", "&Status Bar"), ID_VIEW_STATUS_BAR),
+                        M::Command(QT_TRANSLATE_NOOP("Menus", "Always &English"), ID_VIEW_ENGLISH),
                         M::Command(QT_TRANSLATE_NOOP("Menus", "&Report View"), ID_VIEW_REPORT),
                         M::Command(QT_TRANSLATE_NOOP("Menus", "Ro&w View"), ID_VIEW_ROWS),
                         M::Popup(QT_TRANSLATE_NOOP("Menus", "S&orting..."),
@@ -84,7 +85,8 @@ MenuResource MainFrameMenu() {
                   M::Separator(), M::Command(QT_TRANSLATE_NOOP("Menus", "E&xit"), ID_APP_EXIT)}),
         M::Popup(QT_TRANSLATE_NOOP("Menus", "&View"),
                  {M::Command(QT_TRANSLATE_NOOP("Menus", "&Toolbar"), ID_VIEW_TOOLBAR),
-                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Status Bar"), ID_VIEW_STATUS_BAR)}),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Status Bar"), ID_VIEW_STATUS_BAR),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "Always &English"), ID_VIEW_ENGLISH)}),
         HelpMenu(QT_TRANSLATE_NOOP("Menus", "&About Kelvora...")),
     };
 }
@@ -141,6 +143,7 @@ MenuResource RowMenu() {
         M::Popup(QT_TRANSLATE_NOOP("Menus", "&View"),
                  {M::Command(QT_TRANSLATE_NOOP("Menus", "&Toolbar"), ID_VIEW_TOOLBAR),
                   M::Command(QT_TRANSLATE_NOOP("Menus", "&Status Bar"), ID_VIEW_STATUS_BAR),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "Always &English"), ID_VIEW_ENGLISH),
                   M::Command(QT_TRANSLATE_NOOP("Menus", "&Report View"), ID_VIEW_REPORT)}),
         ReceiptsDataMenu(),
         M::Popup(QT_TRANSLATE_NOOP("Menus", "&Window"),

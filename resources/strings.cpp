@@ -111,6 +111,10 @@ void InstallStrings() {
          QT_TRANSLATE_NOOP("Strings", "Switch back to the previous window\nPrevious Window")},
         {ID_WINDOW_CLOSE, QT_TRANSLATE_NOOP("Strings", "Close the active window\nClose Window")},
         {ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("Strings", "Show or hide the toolbar\nToggle ToolBar")},
+        {ID_VIEW_ENGLISH,
+         QT_TRANSLATE_NOOP(
+             "Strings",
+             "Show Kelvora in English from its next start, whatever the desktop's language")},
         {ID_VIEW_STATUS_BAR,
          QT_TRANSLATE_NOOP("Strings", "Show or hide the status bar\nToggle StatusBar")},
         {ID_INDICATOR_CAPS, QT_TRANSLATE_NOOP("Strings", "CAP")},
