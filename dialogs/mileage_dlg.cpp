@@ -42,8 +42,9 @@ DlgTemplate MileageTemplate(const CTrip& trip) {
             Button(D::IDC_NAMED_RATES, QT_TRANSLATE_NOOP("CMileageDlg", "R&ates..."), 176, 79, 50,
                    14),
             Label(QT_TRANSLATE_NOOP("CMileageDlg", "&Rate per unit"), 6, 99, 54),
-            Label(base.empty() ? QT_TRANSLATE_NOOP("CMileageDlg", "(in the base currency)")
-                               : D::tr("(in %1)").arg(QString::fromStdString(base)).toStdString(),
+            Label(base.empty()
+                      ? QT_TRANSLATE_NOOP("CMileageDlg", "(in the base currency)")
+                      : CMileageDlg::tr("(in %1)").arg(QString::fromStdString(base)).toStdString(),
                   110, 99),
             EditBox(D::IDC_RATE, 62, 97, 44, 13),
             Label(QT_TRANSLATE_NOOP("CMileageDlg", "Pro&j/Client #"), 6, 117, 54),

@@ -39,12 +39,12 @@ DlgTemplate ProjectsTemplate() {
             Label(QT_TRANSLATE_NOOP("CProjectsDlg", "Project/Client #&5"), 10, 118, 56,
                   kAlignRight),
             EditBox(n[4], 80, 114, 104, 13),
-            RadioButton(r[0], QT_TRANSLATE_NOOP("CProjectsDlg", " "), 189, 44, 35, 10,
+            RadioButton(r[0], " ", 189, 44, 35, 10,
                         kGroup | kTabStop),
-            RadioButton(r[1], QT_TRANSLATE_NOOP("CProjectsDlg", " "), 189, 63, 35, 10),
-            RadioButton(r[2], QT_TRANSLATE_NOOP("CProjectsDlg", " "), 189, 81, 35, 10),
-            RadioButton(r[3], QT_TRANSLATE_NOOP("CProjectsDlg", " "), 189, 98, 35, 10),
-            RadioButton(r[4], QT_TRANSLATE_NOOP("CProjectsDlg", " "), 189, 116, 35, 10),
+            RadioButton(r[1], " ", 189, 63, 35, 10),
+            RadioButton(r[2], " ", 189, 81, 35, 10),
+            RadioButton(r[3], " ", 189, 98, 35, 10),
+            RadioButton(r[4], " ", 189, 116, 35, 10),
         }};
 }
 

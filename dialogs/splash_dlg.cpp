@@ -27,7 +27,7 @@ DlgTemplate SplashTemplate() {
     t.systemMenu = false;
     t.controls = {
         ProgramIcon(18, 58),
-        Label("Kelvora", 20, 15, 144),
+        Label(QT_TRANSLATE_NOOP("CSplashDlg", "Kelvora"), 20, 15, 144),
         Label(CSplashDlg::tr("Version %1")
                   .arg(QString::fromUtf8(kKelvoraShortVersion.data(),
                                          static_cast<qsizetype>(kKelvoraShortVersion.size())))

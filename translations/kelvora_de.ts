@@ -2,6 +2,450 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CCategoryWordsDlg</name>
+    <message>
+        <source>Category Words</source>
+        <translation>Kategoriewörter</translation>
+    </message>
+    <message>
+        <source>A statement line goes to the first category that has a word of its</source>
+        <translation>Eine Zeile des Kontoauszugs kommt in die erste Kategorie, die ein Wort</translation>
+    </message>
+    <message>
+        <source>description; &quot;taxi*&quot; stands for every word that begins with taxi. Lines</source>
+        <translation>ihrer Beschreibung enthält; „taxi*“ steht für jedes Wort, das mit taxi beginnt.</translation>
+    </message>
+    <message>
+        <source>that no word matches are other costs. Separate the words by commas or lines.</source>
+        <translation>Zeilen ohne passendes Wort sind Sonstiges. Wörter durch Kommas oder Zeilen trennen.</translation>
+    </message>
+    <message>
+        <source>&amp;Transport</source>
+        <translation>&amp;Fahrtkosten</translation>
+    </message>
+    <message>
+        <source>&amp;Hotel</source>
+        <translation>&amp;Hotel</translation>
+    </message>
+    <message>
+        <source>&amp;Meals</source>
+        <translation>&amp;Verpflegung</translation>
+    </message>
+    <message>
+        <source>&amp;Bus. Entertain.</source>
+        <translation>Be&amp;wirtung</translation>
+    </message>
+    <message>
+        <source>De&amp;faults</source>
+        <translation>&amp;Standard</translation>
+    </message>
+</context>
+<context>
+    <name>CDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CImportDlg</name>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Vertical bar</source>
+        <translation>Senkrechter Strich</translation>
+    </message>
+    <message>
+        <source>Point: 1,234.50</source>
+        <translation>Punkt: 1,234.50</translation>
+    </message>
+    <message>
+        <source>Comma: 1.234,50</source>
+        <translation>Komma: 1.234,50</translation>
+    </message>
+    <message>
+        <source>positive (card)</source>
+        <translation>positiv (Karte)</translation>
+    </message>
+    <message>
+        <source>negative (bank)</source>
+        <translation>negativ (Bank)</translation>
+    </message>
+    <message>
+        <source>UTF-16 (little-endian)</source>
+        <translation>UTF-16 (Little Endian)</translation>
+    </message>
+    <message>
+        <source>UTF-16 (big-endian)</source>
+        <translation>UTF-16 (Big Endian)</translation>
+    </message>
+    <message>
+        <source>Import Transactions</source>
+        <translation>Kontoumsätze importieren</translation>
+    </message>
+    <message>
+        <source>Statement:</source>
+        <translation>Auszug:</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding</source>
+        <translation>&amp;Kodierung</translation>
+    </message>
+    <message>
+        <source>Se&amp;parator</source>
+        <translation>&amp;Trenner</translation>
+    </message>
+    <message>
+        <source>Table starts at &amp;line</source>
+        <translation>Tabelle ab &amp;Zeile</translation>
+    </message>
+    <message>
+        <source>First row &amp;names the columns</source>
+        <translation>Erste Zeile &amp;benennt Spalten</translation>
+    </message>
+    <message>
+        <source>The &amp;file&apos;s first rows:</source>
+        <translation>Die ersten Zeilen der &amp;Datei:</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>&amp;Date column</source>
+        <translation>D&amp;atumsspalte</translation>
+    </message>
+    <message>
+        <source>Date f&amp;ormat</source>
+        <translation>Datums&amp;format</translation>
+    </message>
+    <message>
+        <source>&amp;Amount column</source>
+        <translation>Betra&amp;gsspalte</translation>
+    </message>
+    <message>
+        <source>Decimal separa&amp;tor</source>
+        <translation>Dezimalz&amp;eichen</translation>
+    </message>
+    <message>
+        <source>Costs a&amp;re</source>
+        <translation>Kosten si&amp;nd</translation>
+    </message>
+    <message>
+        <source>De&amp;bit column</source>
+        <translation>So&amp;llspalte</translation>
+    </message>
+    <message>
+        <source>Cred&amp;it column</source>
+        <translation>&amp;Habenspalte</translation>
+    </message>
+    <message>
+        <source>Descri&amp;ption column</source>
+        <translation>Beschreibungss&amp;palte</translation>
+    </message>
+    <message>
+        <source>Pro&amp;ject/client</source>
+        <translation>Pro&amp;jekt/Kunde</translation>
+    </message>
+    <message>
+        <source>C&amp;urrency column</source>
+        <translation>Wä&amp;hrungsspalte</translation>
+    </message>
+    <message>
+        <source>Currenc&amp;y of all rows</source>
+        <translation>Währung aller Zeilen (&amp;y)</translation>
+    </message>
+    <message>
+        <source>&amp;One category for all rows:</source>
+        <translation>&amp;Eine Kategorie für alle:</translation>
+    </message>
+    <message>
+        <source>Category by &amp;words in the description</source>
+        <translation>Kategorie nach &amp;Wörtern der Beschreibung</translation>
+    </message>
+    <message>
+        <source>Category of all rows</source>
+        <translation>Kategorie aller Zeilen</translation>
+    </message>
+    <message>
+        <source>Wor&amp;ds...</source>
+        <translation>Wört&amp;er...</translation>
+    </message>
+    <message>
+        <source>Tran&amp;sactions (untick a row to leave it out, Shift+click for a range; double-click a category to change it):</source>
+        <translation>Um&amp;sätze (Häkchen entfernen, um eine Zeile auszulassen, Umschalt+Klick für einen Bereich; Doppelklick auf eine Kategorie ändert sie):</translation>
+    </message>
+    <message>
+        <source>Tick a&amp;ll</source>
+        <translation>A&amp;lle</translation>
+    </message>
+    <message>
+        <source>Tic&amp;k none</source>
+        <translation>&amp;Keine</translation>
+    </message>
+    <message>
+        <source>Rows that &amp;cannot be read, left out:</source>
+        <translation>Nicht lesbare Zeilen, ausgelassen (&amp;c):</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Choose: day or month first?</source>
+        <translation>Wählen: Tag oder Monat zuerst?</translation>
+    </message>
+    <message>
+        <source>Year, month, day</source>
+        <translation>Jahr, Monat, Tag</translation>
+    </message>
+    <message>
+        <source>Day first: 05/04 is 5 April</source>
+        <translation>Tag zuerst: 05/04 ist der 5. April</translation>
+    </message>
+    <message>
+        <source>Month first: 04/05 is 5 April</source>
+        <translation>Monat zuerst: 04/05 ist der 5. April</translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation>Fahrtkosten</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Meals</source>
+        <translation>Verpflegung</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Bus. Entertain.</source>
+        <translation>Bewirtung</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Reading the statement</source>
+        <translation>Kontoauszug wird gelesen</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Spalte %1: %2</translation>
+    </message>
+    <message>
+        <source>(one currency for all rows)</source>
+        <translation>(eine Währung für alle Zeilen)</translation>
+    </message>
+    <message>
+        <source>No transaction will be added.</source>
+        <translation>Es wird kein Umsatz hinzugefügt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transaction will be added to the trip.</source>
+        <translation>
+            <numerusform>%n Umsatz wird der Reise hinzugefügt.</numerusform>
+            <numerusform>%n Umsätze werden der Reise hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transactions will be added to the trip.</source>
+        <translation>
+            <numerusform>%n Umsatz wird der Reise hinzugefügt.</numerusform>
+            <numerusform>%n Umsätze werden der Reise hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row is already in the trip and left out.</source>
+        <translation>
+            <numerusform>%n Zeile ist schon in der Reise und wird ausgelassen.</numerusform>
+            <numerusform>%n Zeilen sind schon in der Reise und werden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows are already in the trip and left out.</source>
+        <translation>
+            <numerusform>%n Zeile ist schon in der Reise und wird ausgelassen.</numerusform>
+            <numerusform>%n Zeilen sind schon in der Reise und werden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n credit is listed unticked.</source>
+        <translation>
+            <numerusform>%n Gutschrift steht ohne Häkchen in der Liste.</numerusform>
+            <numerusform>%n Gutschriften stehen ohne Häkchen in der Liste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n credits are listed unticked.</source>
+        <translation>
+            <numerusform>%n Gutschrift steht ohne Häkchen in der Liste.</numerusform>
+            <numerusform>%n Gutschriften stehen ohne Häkchen in der Liste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row lies outside the trip&apos;s dates, unticked.</source>
+        <translation>
+            <numerusform>%n Zeile liegt außerhalb der Reisedaten, ohne Häkchen.</numerusform>
+            <numerusform>%n Zeilen liegen außerhalb der Reisedaten, ohne Häkchen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows lie outside the trip&apos;s dates, unticked.</source>
+        <translation>
+            <numerusform>%n Zeile liegt außerhalb der Reisedaten, ohne Häkchen.</numerusform>
+            <numerusform>%n Zeilen liegen außerhalb der Reisedaten, ohne Häkchen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row cannot be read.</source>
+        <translation>
+            <numerusform>%n Zeile ist nicht lesbar.</numerusform>
+            <numerusform>%n Zeilen sind nicht lesbar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows cannot be read.</source>
+        <translation>
+            <numerusform>%n Zeile ist nicht lesbar.</numerusform>
+            <numerusform>%n Zeilen sind nicht lesbar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte of the file are not UTF-8 and read as &quot;�&quot;.</source>
+        <translation>
+            <numerusform>%n Byte der Datei ist kein UTF-8 und wird als „�“ gelesen.</numerusform>
+            <numerusform>%n Bytes der Datei sind kein UTF-8 und werden als „�“ gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes of the file are not UTF-8 and read as &quot;�&quot;.</source>
+        <translation>
+            <numerusform>%n Byte der Datei ist kein UTF-8 und wird als „�“ gelesen.</numerusform>
+            <numerusform>%n Bytes der Datei sind kein UTF-8 und werden als „�“ gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character that a trip cannot hold became the nearest letter or &quot;?&quot;.</source>
+        <translation>
+            <numerusform>%n Zeichen, das eine Reise nicht speichern kann, wurde zum nächstliegenden Buchstaben oder zu „?“.</numerusform>
+            <numerusform>%n Zeichen, die eine Reise nicht speichern kann, wurden zum nächstliegenden Buchstaben oder zu „?“.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters that a trip cannot hold became the nearest letter or &quot;?&quot;.</source>
+        <translation>
+            <numerusform>%n Zeichen, das eine Reise nicht speichern kann, wurde zum nächstliegenden Buchstaben oder zu „?“.</numerusform>
+            <numerusform>%n Zeichen, die eine Reise nicht speichern kann, wurden zum nächstliegenden Buchstaben oder zu „?“.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Enter the rate of %1 with Data &gt; Names/Rates.</source>
+        <translation>Den Kurs von %1 unter Daten &gt; Namen/Kurse eingeben.</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Positive amounts: %1, %2 in all; negative: %3, %4.</source>
+        <translation>Positive Beträge: %1, zusammen %2; negative: %3, %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row</source>
+        <translation>
+            <numerusform>%n Zeile</numerusform>
+            <numerusform>%n Zeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows</source>
+        <translation>
+            <numerusform>%n Zeile</numerusform>
+            <numerusform>%n Zeilen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CImportRecordsModel</name>
+    <message>
+        <source>Add</source>
+        <translation>Hinzuf.</translation>
+    </message>
+    <message>
+        <source>already in the trip: tick to add it again</source>
+        <translation>schon in der Reise: Häkchen setzen, um ihn erneut hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>credit: tick to add it as a negative cost</source>
+        <translation>Gutschrift: Häkchen setzen, um sie als negative Kosten hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>outside the trip&apos;s dates</source>
+        <translation>außerhalb der Reisedaten</translation>
+    </message>
+    <message>
+        <source>description cut to %1 characters</source>
+        <translation>Beschreibung auf %1 Zeichen gekürzt</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
     <name>CMDIFrameWnd</name>
     <message>
         <source>The choice could not be stored in the settings file.</source>
@@ -14,6 +458,717 @@
     <message>
         <source>Kelvora shows its texts in the desktop&apos;s language from its next start.</source>
         <translation>Kelvora zeigt seine Texte ab dem nächsten Start in der Sprache des Desktops.</translation>
+    </message>
+</context>
+<context>
+    <name>CMileageDlg</name>
+    <message>
+        <source>Add Mileage</source>
+        <translation>Kilometergeld hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>&amp;Datum</translation>
+    </message>
+    <message>
+        <source>(mm/dd/yy)</source>
+        <translation>(MM/TT/JJ)</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Von</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Nach</translation>
+    </message>
+    <message>
+        <source>D&amp;istance</source>
+        <translation>&amp;Strecke</translation>
+    </message>
+    <message>
+        <source>&amp;Unit</source>
+        <translation>&amp;Einheit</translation>
+    </message>
+    <message>
+        <source>&amp;Named rate</source>
+        <translation>&amp;Satzname</translation>
+    </message>
+    <message>
+        <source>R&amp;ates...</source>
+        <translation>Sä&amp;tze...</translation>
+    </message>
+    <message>
+        <source>&amp;Rate per unit</source>
+        <translation>Satz je Ein&amp;heit</translation>
+    </message>
+    <message>
+        <source>(in the base currency)</source>
+        <translation>(in der Basiswährung)</translation>
+    </message>
+    <message>
+        <source>Pro&amp;j/Client #</source>
+        <translation>Pro&amp;j./Kunde</translation>
+    </message>
+    <message>
+        <source>Amount: %1</source>
+        <translation>Betrag: %1</translation>
+    </message>
+    <message>
+        <source>(in %1)</source>
+        <translation>(in %1)</translation>
+    </message>
+</context>
+<context>
+    <name>CMileageRatesDlg</name>
+    <message>
+        <source>Mileage Rates</source>
+        <translation>Kilometersätze</translation>
+    </message>
+    <message>
+        <source>&amp;Rates, one a line: a name, the rate and /km or /mi</source>
+        <translation>&amp;Sätze, einer je Zeile: ein Name, der Satz und /km oder /mi</translation>
+    </message>
+    <message>
+        <source>(as in Car 0.30 /km)</source>
+        <translation>(wie Auto 0.30 /km)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a rate: write a name, the rate per unit and /km or /mi, as in Car 0.30 /km.</source>
+        <translation>„%1“ ist kein Satz: Schreiben Sie einen Namen, den Satz je Einheit und /km oder /mi, wie Auto 0.30 /km.</translation>
+    </message>
+</context>
+<context>
+    <name>CPerDiemDlg</name>
+    <message>
+        <source>Add Per Diem</source>
+        <translation>Tagegeld hinzufügen</translation>
+    </message>
+    <message>
+        <source>Rate &amp;table</source>
+        <translation>Satz&amp;tabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>&amp;Country</source>
+        <translation>&amp;Land</translation>
+    </message>
+    <message>
+        <source>&amp;Departure</source>
+        <translation>&amp;Abreise</translation>
+    </message>
+    <message>
+        <source>(mm/dd/yy hh:mm)</source>
+        <translation>(MM/TT/JJ hh:mm)</translation>
+    </message>
+    <message>
+        <source>&amp;Return</source>
+        <translation>&amp;Rückkehr</translation>
+    </message>
+    <message>
+        <source>Brea&amp;kfast</source>
+        <translation>&amp;Frühstück</translation>
+    </message>
+    <message>
+        <source>The days a meal was provided, as mm/dd/yy separated by commas:</source>
+        <translation>Die Tage mit gestellter Mahlzeit, als MM/TT/JJ durch Kommas getrennt:</translation>
+    </message>
+    <message>
+        <source>&amp;Lunch</source>
+        <translation>&amp;Mittagessen</translation>
+    </message>
+    <message>
+        <source>Di&amp;nner</source>
+        <translation>Abend&amp;essen</translation>
+    </message>
+    <message>
+        <source>%1 is not a per-diem rate table: %2.</source>
+        <translation>%1 ist keine Tagegeld-Satztabelle: %2.</translation>
+    </message>
+    <message>
+        <source>CSV Files</source>
+        <translation>CSV-Dateien</translation>
+    </message>
+    <message>
+        <source>Per-Diem Rate Table</source>
+        <translation>Tagegeld-Satztabelle</translation>
+    </message>
+    <message>
+        <source>Choose a rate table and a country.</source>
+        <translation>Wählen Sie eine Satztabelle und ein Land.</translation>
+    </message>
+    <message>
+        <source>Write the departure as mm/dd/yy hh:mm, as in 03/02/26 08:00.</source>
+        <translation>Schreiben Sie die Abreise als MM/TT/JJ hh:mm, wie 03/02/26 08:00.</translation>
+    </message>
+    <message>
+        <source>Write the return as mm/dd/yy hh:mm, as in 03/04/26 18:30.</source>
+        <translation>Schreiben Sie die Rückkehr als MM/TT/JJ hh:mm, wie 03/04/26 18:30.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a day: write the days as mm/dd/yy, separated by commas.</source>
+        <translation>„%1“ ist kein Tag: Schreiben Sie die Tage als MM/TT/JJ, durch Kommas getrennt.</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectsDlg</name>
+    <message>
+        <source>Projects/Clients</source>
+        <translation>Projekte/Kunden</translation>
+    </message>
+    <message>
+        <source>Project/Client #&amp;1</source>
+        <translation>Projekt/Kunde Nr. &amp;1</translation>
+    </message>
+    <message>
+        <source>Project/Client #&amp;2</source>
+        <translation>Projekt/Kunde Nr. &amp;2</translation>
+    </message>
+    <message>
+        <source>Project/Client #&amp;3</source>
+        <translation>Projekt/Kunde Nr. &amp;3</translation>
+    </message>
+    <message>
+        <source>Project/Client #&amp;4</source>
+        <translation>Projekt/Kunde Nr. &amp;4</translation>
+    </message>
+    <message>
+        <source>Project/Client #&amp;5</source>
+        <translation>Projekt/Kunde Nr. &amp;5</translation>
+    </message>
+    <message>
+        <source>Project/client %1</source>
+        <translation>Projekt/Kunde %1</translation>
+    </message>
+</context>
+<context>
+    <name>CRatesDlg</name>
+    <message>
+        <source>Currency %1</source>
+        <translation>Währung %1</translation>
+    </message>
+    <message>
+        <source>Rate %1</source>
+        <translation>Kurs %1</translation>
+    </message>
+    <message>
+        <source>Names/Rates</source>
+        <translation>Namen/Kurse</translation>
+    </message>
+    <message>
+        <source>&amp;Organization/Department</source>
+        <translation>&amp;Organisation/Abteilung</translation>
+    </message>
+    <message>
+        <source>Tra&amp;veler&apos;s Name</source>
+        <translation>Name des &amp;Reisenden</translation>
+    </message>
+    <message>
+        <source>Travel Dat&amp;es</source>
+        <translation>Reise&amp;daten</translation>
+    </message>
+    <message>
+        <source>&amp;Base Currency</source>
+        <translation>&amp;Basiswährung</translation>
+    </message>
+    <message>
+        <source>Currency Names</source>
+        <translation>Währungen</translation>
+    </message>
+    <message>
+        <source>Rates (xx.xxxx)</source>
+        <translation>Kurse (xx.xxxx)</translation>
+    </message>
+    <message>
+        <source>Reference &amp;Rates...</source>
+        <translation>Referen&amp;zkurse...</translation>
+    </message>
+    <message>
+        <source>Choose the base currency, in one of the ten rows too, first: the reference rates are restated against it.</source>
+        <translation>Wählen Sie zuerst die Basiswährung, auch in einer der zehn Zeilen: Die Referenzkurse werden auf sie umgerechnet.</translation>
+    </message>
+    <message>
+        <source>%1 The rates are as they were.</source>
+        <translation>%1 Die Kurse bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>The rates of %1 are set for %2.</source>
+        <translation>Die Kurse vom %1 sind für %2 eingetragen.</translation>
+    </message>
+    <message>
+        <source>The file has no rate for %1: those rates are as they were.</source>
+        <translation>Die Datei hat keinen Kurs für %1: Diese Kurse bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>OK keeps them.</source>
+        <translation>OK übernimmt sie.</translation>
+    </message>
+    <message>
+        <source>The rate box beside &quot;%1&quot;</source>
+        <translation>Das Kursfeld neben „%1“</translation>
+    </message>
+    <message>
+        <source>The rate box in row %1 of the left column</source>
+        <translation>Das Kursfeld in Zeile %1 der linken Spalte</translation>
+    </message>
+    <message>
+        <source>The rate box in row %1 of the right column</source>
+        <translation>Das Kursfeld in Zeile %1 der rechten Spalte</translation>
+    </message>
+    <message>
+        <source>The base currency &quot;%1&quot; has no rate yet. Enter its rate in the box beside it before choosing it as the base currency.</source>
+        <translation>Die Basiswährung „%1“ hat noch keinen Kurs. Geben Sie ihren Kurs im Feld daneben ein, bevor Sie sie als Basiswährung wählen.</translation>
+    </message>
+</context>
+<context>
+    <name>CReceiptNumberDlg</name>
+    <message>
+        <source>Receipt Number</source>
+        <translation>Belegnummer</translation>
+    </message>
+    <message>
+        <source>The receipt is filed under the</source>
+        <translation>Der Beleg wird unter der Belegnummer</translation>
+    </message>
+    <message>
+        <source>transaction&apos;s receipt number, which</source>
+        <translation>des Umsatzes abgelegt, die auch beim</translation>
+    </message>
+    <message>
+        <source>is stored with the transaction too.</source>
+        <translation>Umsatz selbst gespeichert wird.</translation>
+    </message>
+    <message>
+        <source>Receipt &amp;#:</source>
+        <translation>Beleg-&amp;Nr.:</translation>
+    </message>
+    <message>
+        <source>A receipt number names the receipt&apos;s file: it cannot be blank, begin with &quot;.&quot;, hold a &quot;/&quot; or a line break, or be too long for a file name.</source>
+        <translation>Eine Belegnummer benennt die Datei des Belegs: Sie darf nicht leer sein, nicht mit „.“ beginnen, kein „/“ und keinen Zeilenumbruch enthalten und nicht zu lang für einen Dateinamen sein.</translation>
+    </message>
+</context>
+<context>
+    <name>CReceiptsDlg</name>
+    <message>
+        <source>Receipts</source>
+        <translation>Belege</translation>
+    </message>
+    <message>
+        <source>&amp;Transactions and their receipt files:</source>
+        <translation>&amp;Umsätze und ihre Belegdateien:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Receipt #</source>
+        <translation>Beleg-Nr.</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>&amp;Attach...</source>
+        <translation>&amp;Anhängen...</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Give to...</source>
+        <translation>&amp;Zuordnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The desktop could not show %1 (%2).</source>
+        <translation>Der Desktop konnte %1 nicht anzeigen (%2).</translation>
+    </message>
+    <message>
+        <source>Receipt number %1 is held by %2: its files print once, with the first.</source>
+        <translation>Die Belegnummer %1 haben %2: Ihre Dateien werden einmal gedruckt, mit dem ersten.</translation>
+    </message>
+    <message>
+        <source>%1 leads out of the receipt folder: it is no receipt and is never printed, copied or opened.</source>
+        <translation>%1 führt aus dem Belegordner hinaus: Es ist kein Beleg und wird nie gedruckt, kopiert oder geöffnet.</translation>
+    </message>
+    <message>
+        <source>Attach Receipt</source>
+        <translation>Beleg anhängen</translation>
+    </message>
+    <message>
+        <source>Files that belong to no transaction</source>
+        <translation>Dateien, die zu keinem Umsatz gehören</translation>
+    </message>
+    <message>
+        <source>Links that lead out of the receipt folder (not receipts)</source>
+        <translation>Verknüpfungen aus dem Belegordner hinaus (keine Belege)</translation>
+    </message>
+    <message>
+        <source>Receipts are kept in a folder beside the trip file: save the trip to attach them.</source>
+        <translation>Belege liegen in einem Ordner neben der Reisedatei: Speichern Sie die Reise, um sie anzuhängen.</translation>
+    </message>
+    <message>
+        <source>Receipts are kept in %1</source>
+        <translation>Belege liegen in %1</translation>
+    </message>
+    <message>
+        <source>Receipts are kept in %1 (it cannot be read: %2)</source>
+        <translation>Belege liegen in %1 (nicht lesbar: %2)</translation>
+    </message>
+    <message>
+        <source>Kelvora looked for the receipts in %1, which is missing: a trip renamed or moved outside Kelvora leaves its receipts in the folder it had before.</source>
+        <translation>Kelvora hat die Belege in %1 gesucht, das fehlt: Eine außerhalb von Kelvora umbenannte oder verschobene Reise lässt ihre Belege im bisherigen Ordner.</translation>
+    </message>
+    <message>
+        <source>The receipts of a trip are kept in a folder beside its file. Save the trip now?</source>
+        <translation>Die Belege einer Reise liegen in einem Ordner neben ihrer Datei. Reise jetzt speichern?</translation>
+    </message>
+    <message>
+        <source>The file %1 is not a picture or PDF file that Kelvora can print.</source>
+        <translation>Die Datei %1 ist kein Bild und keine PDF-Datei, die Kelvora drucken kann.</translation>
+    </message>
+    <message>
+        <source>The receipt could not be copied into the folder %1 (%2).</source>
+        <translation>Der Beleg konnte nicht in den Ordner %1 kopiert werden (%2).</translation>
+    </message>
+    <message>
+        <source>Receipt Number %1</source>
+        <translation>Belegnummer %1</translation>
+    </message>
+    <message>
+        <source>%1 leads out of the receipt folder: Kelvora does not open it.</source>
+        <translation>%1 führt aus dem Belegordner hinaus: Kelvora öffnet es nicht.</translation>
+    </message>
+    <message>
+        <source>Kelvora opens only the pictures and PDF files it can print: %1 %2.</source>
+        <translation>Kelvora öffnet nur Bilder und PDF-Dateien, die es drucken kann: %1 %2.</translation>
+    </message>
+    <message>
+        <source>No program could be found to show %1.</source>
+        <translation>Es wurde kein Programm gefunden, das %1 anzeigt.</translation>
+    </message>
+    <message>
+        <source>Remove the receipt file %1?</source>
+        <translation>Belegdatei %1 entfernen?</translation>
+    </message>
+    <message>
+        <source>The receipt file %1 could not be removed from the folder %2 (%3).</source>
+        <translation>Die Belegdatei %1 konnte nicht aus dem Ordner %2 entfernt werden (%3).</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be renamed to receipt number %2 (%3).</source>
+        <translation>Die Datei %1 konnte nicht in Belegnummer %2 umbenannt werden (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>CRecordEditorDlg</name>
+    <message>
+        <source>Business Entertainment</source>
+        <translation>Bewirtung</translation>
+    </message>
+    <message>
+        <source>D&amp;ate</source>
+        <translation>&amp;Datum</translation>
+    </message>
+    <message>
+        <source>(mm/dd/yy)</source>
+        <translation>(MM/TT/JJ)</translation>
+    </message>
+    <message>
+        <source>Trans &amp;Currency</source>
+        <translation>&amp;Währung</translation>
+    </message>
+    <message>
+        <source>Amo&amp;unt</source>
+        <translation>&amp;Betrag</translation>
+    </message>
+    <message>
+        <source>(no commas)</source>
+        <translation>(z. B. 18,90)</translation>
+    </message>
+    <message>
+        <source>Pro&amp;j/Client #</source>
+        <translation>Pro&amp;j./Kunde</translation>
+    </message>
+    <message>
+        <source>&amp;Receipt #</source>
+        <translation>Bele&amp;g-Nr.</translation>
+    </message>
+    <message>
+        <source>D&amp;escription</source>
+        <translation>B&amp;eschreibung</translation>
+    </message>
+    <message>
+        <source>(90 characters)</source>
+        <translation>(90 Zeichen)</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>&amp;Hotel Name</source>
+        <translation>&amp;Hotelname</translation>
+    </message>
+    <message>
+        <source>&amp;Location</source>
+        <translation>&amp;Ort</translation>
+    </message>
+    <message>
+        <source>No. of Ni&amp;ghts</source>
+        <translation>Nä&amp;chte</translation>
+    </message>
+    <message>
+        <source>@</source>
+        <translation>@</translation>
+    </message>
+    <message>
+        <source>Price per Night</source>
+        <translation>Preis pro Nacht</translation>
+    </message>
+    <message>
+        <source>Meals</source>
+        <translation>Verpflegung</translation>
+    </message>
+    <message>
+        <source>&amp;Estab Name</source>
+        <translation>Lo&amp;kal</translation>
+    </message>
+    <message>
+        <source>&amp;Type</source>
+        <translation>A&amp;rt</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>The Amount box</source>
+        <translation>Das Feld Betrag</translation>
+    </message>
+    <message>
+        <source>The Amount box holds &quot;%1&quot;, which makes more than the report can print in the base currency. An amount must stay below %2 there too.</source>
+        <translation>Das Feld Betrag enthält „%1“; das ergibt in der Basiswährung mehr, als der Bericht drucken kann. Ein Betrag muss auch dort unter %2 bleiben.</translation>
+    </message>
+    <message>
+        <source>Save %1 record %2</source>
+        <translation>%1-Eintrag %2 speichern</translation>
+    </message>
+    <message>
+        <source>New %1 record %2</source>
+        <translation>Neuer %1-Eintrag %2</translation>
+    </message>
+    <message>
+        <source>Insert %1 record %2</source>
+        <translation>%1-Eintrag %2 einfügen</translation>
+    </message>
+    <message>
+        <source>Delete %1 record %2</source>
+        <translation>%1-Eintrag %2 löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Vorheriger</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>&amp;Nächster</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>Ne&amp;u</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>D&amp;one</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>No. o&amp;f Records:</source>
+        <translation>&amp;Anzahl Einträge:</translation>
+    </message>
+    <message>
+        <source>This is the first record!</source>
+        <translation>Dies ist der erste Eintrag!</translation>
+    </message>
+    <message>
+        <source>This is the last record!</source>
+        <translation>Dies ist der letzte Eintrag!</translation>
+    </message>
+    <message>
+        <source>Save changes to this record?</source>
+        <translation>Änderungen an diesem Eintrag speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>Transport</source>
+        <translation>Fahrtkosten</translation>
+    </message>
+    <message>
+        <source>Mod&amp;e</source>
+        <translation>A&amp;rt</translation>
+    </message>
+    <message>
+        <source>Fro&amp;m</source>
+        <translation>V&amp;on</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>Nac&amp;h</translation>
+    </message>
+    <message>
+        <source>&amp;Insert </source>
+        <translation>E&amp;infügen</translation>
+    </message>
+</context>
+<context>
+    <name>CReferenceRatesDlg</name>
+    <message>
+        <source>Reference Rates</source>
+        <translation>Referenzkurse</translation>
+    </message>
+    <message>
+        <source>Rates for the &amp;day</source>
+        <translation>Kurse vom &amp;Tag</translation>
+    </message>
+    <message>
+        <source>(mm/dd/yy)</source>
+        <translation>(MM/TT/JJ)</translation>
+    </message>
+    <message>
+        <source>The euro foreign exchange reference rates set every rate of the trip</source>
+        <translation>Die Euro-Referenzkurse setzen jeden Kurs der Reise, deren Währung</translation>
+    </message>
+    <message>
+        <source>whose currency they have, restated against the base currency.</source>
+        <translation>sie enthalten, umgerechnet auf die Basiswährung.</translation>
+    </message>
+    <message>
+        <source>From the daily or 90-day XML file, or the CSV or its zip file:</source>
+        <translation>Aus der XML-Datei des Tages oder der 90 Tage, der CSV oder ihrer Zip-Datei:</translation>
+    </message>
+    <message>
+        <source>From &amp;File...</source>
+        <translation>Aus &amp;Datei...</translation>
+    </message>
+    <message>
+        <source>Or the day&apos;s rates, downloaded from</source>
+        <translation>Oder die Kurse des Tages, heruntergeladen von</translation>
+    </message>
+    <message>
+        <source>(nothing about the trip is sent):</source>
+        <translation>(von der Reise wird nichts gesendet):</translation>
+    </message>
+    <message>
+        <source>Do&amp;wnload</source>
+        <translation>&amp;Herunterladen</translation>
+    </message>
+    <message>
+        <source>Write the day the rates are for as mm/dd/yy, as in 03/02/26: usually the trip&apos;s first day.</source>
+        <translation>Schreiben Sie den Tag der Kurse als MM/TT/JJ, wie 03/02/26: meist den ersten Tag der Reise.</translation>
+    </message>
+    <message>
+        <source>%1 holds no euro reference rates: %2. The rates are as they were.</source>
+        <translation>%1 enthält keine Euro-Referenzkurse: %2. Die Kurse bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>The rates could not be downloaded from %1: %2. The rates are as they were.</source>
+        <translation>Die Kurse konnten nicht von %1 heruntergeladen werden: %2. Die Kurse bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>The downloaded file</source>
+        <translation>Die heruntergeladene Datei</translation>
+    </message>
+</context>
+<context>
+    <name>CSplashDlg</name>
+    <message>
+        <source>Kelvora Accounting</source>
+        <translation>Kelvora Reisekosten</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Kelvora</source>
+        <translation>Kelvora</translation>
+    </message>
+</context>
+<context>
+    <name>CTripCommands</name>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>Names/Rates</source>
+        <translation>Namen/Kurse</translation>
+    </message>
+    <message>
+        <source>Sort by Date</source>
+        <translation>Nach Datum sortieren</translation>
+    </message>
+</context>
+<context>
+    <name>CTripUndoStack</name>
+    <message>
+        <source>&quot;%1&quot; was left as it is: the trip has changed since in a way its undo steps do not record.</source>
+        <translation>„%1“ blieb, wie es ist: Die Reise hat sich seitdem so geändert, wie es ihre Rückgängig-Schritte nicht festhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>ClaimCommands</name>
+    <message>
+        <source>Add Mileage</source>
+        <translation>Kilometergeld hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Per Diem</source>
+        <translation>Tagegeld hinzufügen</translation>
+    </message>
+    <message>
+        <source>%1: nothing was added.</source>
+        <translation>%1: Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The allowance is in %1, which the trip did not list: %1 now stands among its currencies with the rate 0.0. Enter its rate in Names/Rates, and the allowance is converted.</source>
+        <translation>Das Tagegeld ist in %1, das die Reise nicht führte: %1 steht jetzt mit dem Kurs 0.0 unter ihren Währungen. Geben Sie seinen Kurs unter Namen/Kurse ein, dann wird das Tagegeld umgerechnet.</translation>
     </message>
 </context>
 <context>
@@ -233,6 +1388,59 @@
     <message>
         <source>Always &amp;English</source>
         <translation>Immer &amp;Englisch</translation>
+    </message>
+</context>
+<context>
+    <name>NumberCheck</name>
+    <message>
+        <source>%1 holds &quot;%2&quot;, which is not a number. Use a point for decimals, with no commas, currency signs or letters: for example %3.</source>
+        <translation>%1 enthält „%2“, das ist keine Zahl. Schreiben Sie Dezimalstellen mit Punkt, ohne Kommas, Währungszeichen oder Buchstaben: zum Beispiel %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;, which is below zero. A rate is a positive number: how many units of its currency make one unit of the base currency (0.0 for a currency not in use).</source>
+        <translation>%1 enthält „%2“, das ist kleiner als null. Ein Kurs ist eine positive Zahl: wie viele Einheiten seiner Währung eine Einheit der Basiswährung ergeben (0.0 für eine nicht verwendete Währung).</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;, which is more than the report can print. An amount must stay below %3.</source>
+        <translation>%1 enthält „%2“, das ist mehr, als der Bericht drucken kann. Ein Betrag muss unter %3 bleiben.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptNumberChange</name>
+    <message>
+        <source>The receipt files %1 carry the old receipt number %2. Rename them to %3?</source>
+        <translation>Die Belegdateien %1 tragen die alte Belegnummer %2. In %3 umbenennen?</translation>
+    </message>
+    <message>
+        <source>The receipt files of %1 could not all be renamed in the folder %2 (%3).</source>
+        <translation>Die Belegdateien von %1 konnten im Ordner %2 nicht alle umbenannt werden (%3).</translation>
+    </message>
+    <message>
+        <source>The receipt number %1 is already used by %2. The records share its receipt files, which print once, with the first.</source>
+        <translation>Die Belegnummer %1 wird schon von %2 verwendet. Die Einträge teilen sich ihre Belegdateien, die einmal gedruckt werden, mit dem ersten.</translation>
+    </message>
+</context>
+<context>
+    <name>StatementCommands</name>
+    <message>
+        <source>Statements</source>
+        <translation>Kontoauszüge</translation>
+    </message>
+    <message>
+        <source>Import Transactions</source>
+        <translation>Kontoumsätze importieren</translation>
+    </message>
+    <message>
+        <source>CSV Files, UTF-8</source>
+        <translation>CSV-Dateien, UTF-8</translation>
+    </message>
+    <message>
+        <source>CSV Files, Windows-1252</source>
+        <translation>CSV-Dateien, Windows-1252</translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation>Als CSV exportieren</translation>
     </message>
 </context>
 <context>
