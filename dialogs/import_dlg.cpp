@@ -61,7 +61,9 @@ std::vector<std::string> Labels(std::span<const Choice> items) {
 }
 
 std::vector<std::string> EncodingLabels() {
-    return {"UTF-8", "Windows-1252", QT_TRANSLATE_NOOP("CImportDlg", "UTF-16 (little-endian)"),
+    return {QT_TRANSLATE_NOOP("CImportDlg", "UTF-8"),
+            QT_TRANSLATE_NOOP("CImportDlg", "Windows-1252"),
+            QT_TRANSLATE_NOOP("CImportDlg", "UTF-16 (little-endian)"),
             QT_TRANSLATE_NOOP("CImportDlg", "UTF-16 (big-endian)")};
 }
 
@@ -99,9 +101,9 @@ DlgTemplate ImportTemplate() {
             IdLabel(D::IDC_FILE, 48, 7, 406, 8),
             Label(QT_TRANSLATE_NOOP("CImportDlg", "&Encoding"), 6, 22),
             ComboList(D::IDC_ENCODING, 40, 20, 84, 60, EncodingLabels()),
-            Label(QT_TRANSLATE_NOOP("CImportDlg", "Se&parator"), 132, 22),
+            Label(QT_TRANSLATE_NOOP("CImportDlg", "Se&parator"), 129, 22),
             ComboList(D::IDC_SEPARATOR, 168, 20, 60, 60, Labels(kSeparators)),
-            Label(QT_TRANSLATE_NOOP("CImportDlg", "Table starts at &line"), 236, 22),
+            Label(QT_TRANSLATE_NOOP("CImportDlg", "Table &starts at line"), 236, 22),
             EditBox(D::IDC_FIRST_LINE, 306, 20, 30, 12),
             CheckBox(D::IDC_HEADER, QT_TRANSLATE_NOOP("CImportDlg", "First row &names the columns"),
                      346, 21, 110, 10),
@@ -123,25 +125,26 @@ DlgTemplate ImportTemplate() {
             ComboList(D::IDC_DEBIT_COLUMN, 76, 142, 110, 80, {}),
             Label(QT_TRANSLATE_NOOP("CImportDlg", "Cred&it column"), 196, 144),
             ComboList(D::IDC_CREDIT_COLUMN, 262, 142, 110, 80, {}),
-            Label(QT_TRANSLATE_NOOP("CImportDlg", "Descri&ption column"), 6, 160),
+            Label(QT_TRANSLATE_NOOP("CImportDlg", "Description colu&mn"), 6, 160),
             ComboList(D::IDC_DESCRIPTION_COLUMN, 76, 158, 110, 80, {}),
             Label(QT_TRANSLATE_NOOP("CImportDlg", "Pro&ject/client"), 196, 160),
             ComboList(D::IDC_PROJECT, 262, 158, 110, 80, {}),
             Label(QT_TRANSLATE_NOOP("CImportDlg", "C&urrency column"), 6, 176),
             ComboList(D::IDC_CURRENCY_COLUMN, 76, 174, 110, 80, {}),
             Label(QT_TRANSLATE_NOOP("CImportDlg", "Currenc&y of all rows"), 196, 176),
-            ComboList(D::IDC_CURRENCY, 262, 174, 110, 100, CurrencyListItems(), kTabStop | kSorted),
+            ComboList(D::IDC_CURRENCY, 262, 174, 110, 100, CurrencyListItems(),
+                      kTabStop | kSorted | kFixedItems),
             RadioButton(D::IDC_ONE_CATEGORY,
-                        QT_TRANSLATE_NOOP("CImportDlg", "&One category for all rows:"), 6, 194, 100,
+                        QT_TRANSLATE_NOOP("CImportDlg", "One cate&gory for all rows:"), 6, 194, 100,
                         10, kGroup | kTabStop),
             RadioButton(D::IDC_BY_WORDS,
-                        QT_TRANSLATE_NOOP("CImportDlg", "Category by &words in the description"), 6,
+                        QT_TRANSLATE_NOOP("CImportDlg", "Category by words in t&he description"), 6,
                         207, 140, 10),
             Named(ComboList(D::IDC_CATEGORY, 110, 192, 110, 80, CategoryLabels()),
                   QT_TRANSLATE_NOOP("CImportDlg", "Category of all rows")),
-            Button(D::IDC_WORDS, QT_TRANSLATE_NOOP("CImportDlg", "Wor&ds..."), 150, 205, 50, 14),
+            Button(D::IDC_WORDS, QT_TRANSLATE_NOOP("CImportDlg", "&Words..."), 150, 205, 50, 14),
             Label(QT_TRANSLATE_NOOP("CImportDlg",
-                                    "Tran&sactions (untick a row to leave it out, Shift+click for "
+                                    "Transactions (untick a row to lea&ve it out, Shift+click for "
                                     "a range; double-click a category to change it):"),
                   6, 226),
             TableView(D::IDC_RECORDS, 6, 235, 448, 84),

@@ -35,7 +35,7 @@ DlgTemplate MileageTemplate(const CTrip& trip) {
             EditBox(D::IDC_TO, 62, 43, 160, 13),
             Label(QT_TRANSLATE_NOOP("CMileageDlg", "D&istance"), 6, 63, 50),
             EditBox(D::IDC_DISTANCE, 62, 61, 44, 13),
-            Label(QT_TRANSLATE_NOOP("CMileageDlg", "&Unit"), 114, 63, 20),
+            Label(QT_TRANSLATE_NOOP("CMileageDlg", "&Unit"), 110, 63, 24),
             ComboList(D::IDC_UNIT, 136, 61, 36, 40, {"km", "mi"}, kTabStop | kFixedItems),
             Label(QT_TRANSLATE_NOOP("CMileageDlg", "&Named rate"), 6, 81, 50),
             ComboList(D::IDC_NAMED_RATE, 62, 79, 110, 70, {}),

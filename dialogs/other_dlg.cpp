@@ -37,7 +37,7 @@ DlgTemplate OtherTemplate() {
                 ProjectBox(127, 7, 31, 30),
                 Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "&Receipt #"), 174, 11),
                 EditBox(D::IDC_RECEIPT, 214, 8, 40, 13),
-                Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "D&escription"), 121, 70),
+                Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "D&escription"), 118, 70),
                 Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "(90 characters)"), 112, 79),
                 DescriptionBox(165, 49, 89, 41),
                 CounterLabel(122, 125),

@@ -103,23 +103,19 @@
     </message>
     <message>
         <source>&amp;Encoding</source>
-        <translation>&amp;Kodierung</translation>
+        <translation>Ko&amp;dierung</translation>
     </message>
     <message>
         <source>Se&amp;parator</source>
-        <translation>&amp;Trenner</translation>
-    </message>
-    <message>
-        <source>Table starts at &amp;line</source>
-        <translation>Tabelle ab &amp;Zeile</translation>
+        <translation>Tr&amp;enner</translation>
     </message>
     <message>
         <source>First row &amp;names the columns</source>
-        <translation>Erste Zeile &amp;benennt Spalten</translation>
+        <translation>Erste Zeile be&amp;nennt Spalten</translation>
     </message>
     <message>
         <source>The &amp;file&apos;s first rows:</source>
-        <translation>Die ersten Zeilen der &amp;Datei:</translation>
+        <translation>Die er&amp;sten Zeilen der Datei:</translation>
     </message>
     <message>
         <source>Line</source>
@@ -139,23 +135,19 @@
     </message>
     <message>
         <source>Decimal separa&amp;tor</source>
-        <translation>Dezimalz&amp;eichen</translation>
+        <translation>Dezi&amp;malzeichen</translation>
     </message>
     <message>
         <source>Costs a&amp;re</source>
-        <translation>Kosten si&amp;nd</translation>
+        <translation>K&amp;osten</translation>
     </message>
     <message>
         <source>De&amp;bit column</source>
-        <translation>So&amp;llspalte</translation>
+        <translation>Solls&amp;palte</translation>
     </message>
     <message>
         <source>Cred&amp;it column</source>
         <translation>&amp;Habenspalte</translation>
-    </message>
-    <message>
-        <source>Descri&amp;ption column</source>
-        <translation>Beschreibungss&amp;palte</translation>
     </message>
     <message>
         <source>Pro&amp;ject/client</source>
@@ -163,31 +155,15 @@
     </message>
     <message>
         <source>C&amp;urrency column</source>
-        <translation>Wä&amp;hrungsspalte</translation>
+        <translation>&amp;Währungsspalte</translation>
     </message>
     <message>
         <source>Currenc&amp;y of all rows</source>
-        <translation>Währung aller Zeilen (&amp;y)</translation>
-    </message>
-    <message>
-        <source>&amp;One category for all rows:</source>
-        <translation>&amp;Eine Kategorie für alle:</translation>
-    </message>
-    <message>
-        <source>Category by &amp;words in the description</source>
-        <translation>Kategorie nach &amp;Wörtern der Beschreibung</translation>
+        <translation>Wäh&amp;rung für alle</translation>
     </message>
     <message>
         <source>Category of all rows</source>
         <translation>Kategorie aller Zeilen</translation>
-    </message>
-    <message>
-        <source>Wor&amp;ds...</source>
-        <translation>Wört&amp;er...</translation>
-    </message>
-    <message>
-        <source>Tran&amp;sactions (untick a row to leave it out, Shift+click for a range; double-click a category to change it):</source>
-        <translation>Um&amp;sätze (Häkchen entfernen, um eine Zeile auszulassen, Umschalt+Klick für einen Bereich; Doppelklick auf eine Kategorie ändert sie):</translation>
     </message>
     <message>
         <source>Tick a&amp;ll</source>
@@ -199,7 +175,7 @@
     </message>
     <message>
         <source>Rows that &amp;cannot be read, left out:</source>
-        <translation>Nicht lesbare Zeilen, ausgelassen (&amp;c):</translation>
+        <translation>Ni&amp;cht lesbare Zeilen, ausgelassen:</translation>
     </message>
     <message>
         <source>Why</source>
@@ -393,6 +369,38 @@
             <numerusform>%n Zeilen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+    <message>
+        <source>Table &amp;starts at line</source>
+        <translation>Tabelle ab &amp;Zeile</translation>
+    </message>
+    <message>
+        <source>Description colu&amp;mn</source>
+        <translation>&amp;Beschreibungsspalte</translation>
+    </message>
+    <message>
+        <source>One cate&amp;gory for all rows:</source>
+        <translation>E&amp;ine Kategorie für alle:</translation>
+    </message>
+    <message>
+        <source>Category by words in t&amp;he description</source>
+        <translation>Kategorie nach Wörtern im Te&amp;xt</translation>
+    </message>
+    <message>
+        <source>&amp;Words...</source>
+        <translation>Wör&amp;ter...</translation>
+    </message>
+    <message>
+        <source>Transactions (untick a row to lea&amp;ve it out, Shift+click for a range; double-click a category to change it):</source>
+        <translation>&amp;Umsätze (Häkchen entfernen, um eine Zeile auszulassen, Umschalt+Klick für einen Bereich; Doppelklick auf eine Kategorie ändert sie):</translation>
+    </message>
 </context>
 <context>
     <name>CImportRecordsModel</name>
@@ -484,7 +492,7 @@
     </message>
     <message>
         <source>D&amp;istance</source>
-        <translation>&amp;Strecke</translation>
+        <translation>S&amp;trecke</translation>
     </message>
     <message>
         <source>&amp;Unit</source>
@@ -496,7 +504,7 @@
     </message>
     <message>
         <source>R&amp;ates...</source>
-        <translation>Sä&amp;tze...</translation>
+        <translation>Sät&amp;ze...</translation>
     </message>
     <message>
         <source>&amp;Rate per unit</source>
@@ -621,23 +629,23 @@
     </message>
     <message>
         <source>Project/Client #&amp;1</source>
-        <translation>Projekt/Kunde Nr. &amp;1</translation>
+        <translation>Projekt/Kunde &amp;1</translation>
     </message>
     <message>
         <source>Project/Client #&amp;2</source>
-        <translation>Projekt/Kunde Nr. &amp;2</translation>
+        <translation>Projekt/Kunde &amp;2</translation>
     </message>
     <message>
         <source>Project/Client #&amp;3</source>
-        <translation>Projekt/Kunde Nr. &amp;3</translation>
+        <translation>Projekt/Kunde &amp;3</translation>
     </message>
     <message>
         <source>Project/Client #&amp;4</source>
-        <translation>Projekt/Kunde Nr. &amp;4</translation>
+        <translation>Projekt/Kunde &amp;4</translation>
     </message>
     <message>
         <source>Project/Client #&amp;5</source>
-        <translation>Projekt/Kunde Nr. &amp;5</translation>
+        <translation>Projekt/Kunde &amp;5</translation>
     </message>
     <message>
         <source>Project/client %1</source>
@@ -1076,7 +1084,7 @@
     </message>
     <message>
         <source>From the daily or 90-day XML file, or the CSV or its zip file:</source>
-        <translation>Aus der XML-Datei des Tages oder der 90 Tage, der CSV oder ihrer Zip-Datei:</translation>
+        <translation>Aus der XML-Datei (Tag oder 90 Tage), CSV oder Zip:</translation>
     </message>
     <message>
         <source>From &amp;File...</source>

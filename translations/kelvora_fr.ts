@@ -103,23 +103,19 @@
     </message>
     <message>
         <source>&amp;Encoding</source>
-        <translation>&amp;Codage</translation>
+        <translation>Coda&amp;ge</translation>
     </message>
     <message>
         <source>Se&amp;parator</source>
         <translation>Sé&amp;parateur</translation>
     </message>
     <message>
-        <source>Table starts at &amp;line</source>
-        <translation>Tableau à la &amp;ligne</translation>
-    </message>
-    <message>
         <source>First row &amp;names the columns</source>
-        <translation>1re ligne = &amp;noms de colonnes</translation>
+        <translation>&amp;1re ligne = noms de colonnes</translation>
     </message>
     <message>
         <source>The &amp;file&apos;s first rows:</source>
-        <translation>Premières lignes du &amp;fichier :</translation>
+        <translation>Prem&amp;ières lignes du fichier :</translation>
     </message>
     <message>
         <source>Line</source>
@@ -131,7 +127,7 @@
     </message>
     <message>
         <source>Date f&amp;ormat</source>
-        <translation>F&amp;ormat de date</translation>
+        <translation>Form&amp;at de date</translation>
     </message>
     <message>
         <source>&amp;Amount column</source>
@@ -139,11 +135,11 @@
     </message>
     <message>
         <source>Decimal separa&amp;tor</source>
-        <translation>Séparateur déc&amp;imal</translation>
+        <translation>&amp;Séparateur décimal</translation>
     </message>
     <message>
         <source>Costs a&amp;re</source>
-        <translation>Les frais so&amp;nt</translation>
+        <translation>&amp;Frais</translation>
     </message>
     <message>
         <source>De&amp;bit column</source>
@@ -151,11 +147,7 @@
     </message>
     <message>
         <source>Cred&amp;it column</source>
-        <translation>Colonne &amp;crédit</translation>
-    </message>
-    <message>
-        <source>Descri&amp;ption column</source>
-        <translation>Colonne descri&amp;ption</translation>
+        <translation>Colo&amp;nne crédit</translation>
     </message>
     <message>
         <source>Pro&amp;ject/client</source>
@@ -167,35 +159,19 @@
     </message>
     <message>
         <source>Currenc&amp;y of all rows</source>
-        <translation>Devise de toutes les l&amp;ignes</translation>
-    </message>
-    <message>
-        <source>&amp;One category for all rows:</source>
-        <translation>&amp;Une catégorie pour toutes :</translation>
-    </message>
-    <message>
-        <source>Category by &amp;words in the description</source>
-        <translation>Catégorie selon les mo&amp;ts de la description</translation>
+        <translation>D&amp;evise commune</translation>
     </message>
     <message>
         <source>Category of all rows</source>
         <translation>Catégorie de toutes les lignes</translation>
     </message>
     <message>
-        <source>Wor&amp;ds...</source>
-        <translation>Mots...</translation>
-    </message>
-    <message>
-        <source>Tran&amp;sactions (untick a row to leave it out, Shift+click for a range; double-click a category to change it):</source>
-        <translation>Opération&amp;s (décochez une ligne pour l&apos;écarter, Maj+clic pour une plage ; double-cliquez une catégorie pour la changer) :</translation>
-    </message>
-    <message>
         <source>Tick a&amp;ll</source>
-        <translation>Cocher t&amp;out</translation>
+        <translation>Coc&amp;her tout</translation>
     </message>
     <message>
         <source>Tic&amp;k none</source>
-        <translation>Coc&amp;her rien</translation>
+        <translation>Coche&amp;r rien</translation>
     </message>
     <message>
         <source>Rows that &amp;cannot be read, left out:</source>
@@ -393,6 +369,38 @@
             <numerusform>%n lignes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+    <message>
+        <source>Table &amp;starts at line</source>
+        <translation>Tableau à la &amp;ligne</translation>
+    </message>
+    <message>
+        <source>Description colu&amp;mn</source>
+        <translation>C&amp;olonne description</translation>
+    </message>
+    <message>
+        <source>One cate&amp;gory for all rows:</source>
+        <translation>&amp;Une seule catégorie :</translation>
+    </message>
+    <message>
+        <source>Category by words in t&amp;he description</source>
+        <translation>&amp;Catégorie selon le libellé</translation>
+    </message>
+    <message>
+        <source>&amp;Words...</source>
+        <translation>Mo&amp;ts...</translation>
+    </message>
+    <message>
+        <source>Transactions (untick a row to lea&amp;ve it out, Shift+click for a range; double-click a category to change it):</source>
+        <translation>Opérations (décoche&amp;z une ligne pour l&apos;écarter, Maj+clic pour une plage ; double-cliquez une catégorie pour la changer) :</translation>
+    </message>
 </context>
 <context>
     <name>CImportRecordsModel</name>
@@ -500,7 +508,7 @@
     </message>
     <message>
         <source>&amp;Rate per unit</source>
-        <translation>Taux par unité (&amp;r)</translation>
+        <translation>Taux pa&amp;r unité</translation>
     </message>
     <message>
         <source>(in the base currency)</source>
@@ -550,7 +558,7 @@
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation>&amp;Parcourir...</translation>
+        <translation>P&amp;arcourir...</translation>
     </message>
     <message>
         <source>&amp;Country</source>
@@ -566,7 +574,7 @@
     </message>
     <message>
         <source>&amp;Return</source>
-        <translation>&amp;Retour</translation>
+        <translation>R&amp;etour</translation>
     </message>
     <message>
         <source>Brea&amp;kfast</source>
@@ -668,7 +676,7 @@
     </message>
     <message>
         <source>Travel Dat&amp;es</source>
-        <translation>&amp;Dates du voyage</translation>
+        <translation>&amp;Période</translation>
     </message>
     <message>
         <source>&amp;Base Currency</source>
@@ -1076,7 +1084,7 @@
     </message>
     <message>
         <source>From the daily or 90-day XML file, or the CSV or its zip file:</source>
-        <translation>Depuis le fichier XML du jour ou des 90 jours, le CSV ou son zip :</translation>
+        <translation>Du fichier XML (jour ou 90 jours), du CSV ou du zip :</translation>
     </message>
     <message>
         <source>From &amp;File...</source>

@@ -1,5 +1,6 @@
 #include "platform/print/print_setup_dialog.h"
 
+#include "platform/dialog/dialog_accessible.h"
 #include "platform/print/print_dialog.h"
 
 #include <QComboBox>
@@ -51,6 +52,8 @@ CPrintSetupDialog::CPrintSetupDialog(QPrinter& printer, QWidget* parent)
     auto* form = new QFormLayout;
     auto* printerLabel = new QLabel(QStringLiteral("&Printer:"), this);
     printerLabel->setBuddy(m_printers);
+    // Named by their labels: a list's own name would be the item it shows.
+    m_printers->setAccessibleName(WithoutMnemonic(printerLabel->text()));
     form->addRow(printerLabel, m_printers);
     if (names.isEmpty()) {
         auto* note = new QLabel(QString::fromUtf8(kNoPrinterNote), this);
@@ -60,6 +63,7 @@ CPrintSetupDialog::CPrintSetupDialog(QPrinter& printer, QWidget* parent)
     }
     auto* paperLabel = new QLabel(QStringLiteral("Paper &size:"), this);
     paperLabel->setBuddy(m_papers);
+    m_papers->setAccessibleName(WithoutMnemonic(paperLabel->text()));
     form->addRow(paperLabel, m_papers);
     auto* orientation = new QHBoxLayout;
     orientation->addWidget(m_portrait);
