@@ -1,5 +1,6 @@
 #include "platform/dialog/ddx.h"
 
+#include "platform/base/translations.h"
 #include "platform/dialog/controls.h"
 #include "platform/dialog/dialog.h"
 #include "platform/dialog/dialog_text.h"
@@ -15,9 +16,6 @@
 #include <stdexcept>
 
 namespace {
-
-const std::string kIntegerMessage = "Please enter an integer.";
-const std::string kMaxCharsMessage = "Please enter no more than %1 characters.";
 
 QString LineBreaksForShowing(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -228,7 +226,7 @@ void DDX_Text(CDataExchange* pDX, int id, std::uint16_t& value) {
     std::uint16_t n = 0;
     const std::string text = Cp1252FromQString(edit->text());
     if (!ParseCounter(text, n)) {
-        AfxMessageBox(kIntegerMessage, MsgIcon::None);
+        AfxMessageBox(TranslateUtf8("CDataExchange", "Please enter an integer."), MsgIcon::None);
         pDX->Fail();
     }
     pDX->SetLastText(text);
@@ -242,9 +240,9 @@ void DDV_MaxChars(CDataExchange* pDX, int maxChars) {
     if (pDX->LastUntouched() || pDX->LastText().size() <= static_cast<std::size_t>(maxChars)) {
         return;
     }
-    std::string message = kMaxCharsMessage;
-    message.replace(message.find("%1"), 2, std::to_string(maxChars));
-    AfxMessageBox(message, MsgIcon::Exclamation);
+    const QString message =
+        Translate("CDataExchange", "Please enter no more than %1 characters.").arg(maxChars);
+    AfxMessageBox(message.toStdString(), MsgIcon::Exclamation);
     pDX->Fail();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/help/help_file.h"
 
+#include "platform/base/translations.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -26,7 +28,8 @@ std::string FindHelpFile(const std::string& exePath) {
 }
 
 std::string MissingHelpFileMessage(const std::string& exePath) {
-    std::string message = "Cannot find the help file kelvora.html. Kelvora looked for it in:";
+    std::string message = TranslateUtf8(
+        "HelpFile", "Cannot find the help file kelvora.html. Kelvora looked for it in:");
     for (const std::string& candidate : HelpFileCandidates(exePath)) {
         message += "\n" + candidate;
     }
