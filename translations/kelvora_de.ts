@@ -41,6 +41,17 @@
     </message>
 </context>
 <context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CDialog</name>
     <message>
         <source>OK</source>
@@ -49,6 +60,55 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>This box now holds &quot;%1&quot;: characters that a trip cannot hold became their nearest letters, or &quot;?&quot; where no letter is near.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDocManager</name>
+    <message>
+        <source>Open &amp;Read-Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished">&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation type="unfinished">Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Reload it (your changes are lost)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;over it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDocTemplate</name>
+    <message>
+        <source> (read-only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Kelvora Help</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -622,6 +682,80 @@
     </message>
 </context>
 <context>
+    <name>CPrintPreview</name>
+    <message>
+        <source>&amp;Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre&amp;v Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Two Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished">Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;One Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages %1-%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPrintSetupDialog</name>
+    <message>
+        <source>Print Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (default printer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;ortrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Landscape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Printer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper &amp;size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CProjectsDlg</name>
     <message>
         <source>Projects/Clients</source>
@@ -1135,6 +1269,13 @@
     </message>
 </context>
 <context>
+    <name>CToolBar</name>
+    <message>
+        <source>Toolbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CTripCommands</name>
     <message>
         <source>&amp;Undo %1</source>
@@ -1177,6 +1318,154 @@
     <message>
         <source>The allowance is in %1, which the trip did not list: %1 now stands among its currencies with the rate 0.0. Enter its rate in Names/Rates, and the allowance is converted.</source>
         <translation>Das Tagegeld ist in %1, das die Reise nicht führte: %1 steht jetzt mit dem Kurs 0.0 unter ihren Währungen. Geben Sie seinen Kurs unter Namen/Kurse ein, dann wird das Tagegeld umgerechnet.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopFiles</name>
+    <message>
+        <source>the desktop&apos;s opener ended with status %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileMessages</name>
+    <message>
+        <source>%1
+Cannot find this file.
+Please verify that the correct path and file name are given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read from %1, it is opened by someone else.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open document.
+%1 is a folder, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open document.
+%1 is not a file but a device, a pipe or a socket.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open document.
+%1 is too large to be a trip file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open document.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination disk drive is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write to the folder %1, it is read-only or you may not write there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write to %1, it is read-only or opened by someone else.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save document.
+The folder %1 does not exist any more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save document.
+%1 is not a file: a folder or a device has that name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save document.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the trip under another name?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+This is the document&apos;s own file.
+Please choose another file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Changes to %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+is open for editing by %2.
+
+Open it read-only, open it anyway (a save then asks before it writes over a change made there), or cancel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write to %1, it is open for editing by %2.
+Please choose another file name, or close it there first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write to %1, it is open in the window %2.
+Please choose another file name, or close that window first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was moved or deleted by another program: no file is at
+%2
+Save makes it there again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was opened read-only, because somebody else has it open for editing.
+
+Save the trip under another name?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpFile</name>
+    <message>
+        <source>Cannot find the help file kelvora.html. Kelvora looked for it in:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1411,6 +1700,44 @@
     <message>
         <source>%1 holds &quot;%2&quot;, which is more than the report can print. An amount must stay below %3.</source>
         <translation>%1 enthält „%2“, das ist mehr, als der Bericht drucken kann. Ein Betrag muss unter %3 bleiben.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing page %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintLoop</name>
+    <message>
+        <source>The printout did not end after %1 pages; printing was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to print page %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer %1 is not available. Nothing was printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer %1 could not start the print job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer %1 did not accept the print job (%2).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

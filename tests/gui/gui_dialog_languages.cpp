@@ -271,7 +271,10 @@ void DialogLanguagesTest::everyTemplateTextIsTranslated() {
         QVERIFY(translator.load(QString("kelvora_") + language, KELVORA_QM_DIR));
         QStringList untranslated;
         for (const Shown& shown : all) {
-            if (const auto* dlg = dynamic_cast<const CDialog*>(shown.dialog.get())) {
+            // The About box and the licence are the program's, not a trip's
+            // dialogs, and have their own texts: the version, the licence.
+            if (const auto* dlg = dynamic_cast<const CDialog*>(shown.dialog.get());
+                dlg != nullptr && shown.name != "About" && shown.name != "Licence") {
                 for (const QString& text : TemplateTexts(*dlg)) {
                     if (!Translated(translator, dlg->metaObject(), text)) {
                         untranslated << shown.name + ": " + text;
