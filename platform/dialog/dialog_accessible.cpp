@@ -174,8 +174,10 @@ QAccessibleInterface* DialogControlFactory(const QString& className, QObject* ob
     if (className != QLatin1String("QComboBox")) {
         return nullptr;
     }
+    // The program's dialogs' lists, and any other the program named.
     auto* combo = qobject_cast<QComboBox*>(object);
-    if (combo == nullptr || qobject_cast<CDialog*>(combo->parentWidget()) == nullptr) {
+    if (combo == nullptr || (qobject_cast<CDialog*>(combo->parentWidget()) == nullptr &&
+                             combo->accessibleName().isEmpty())) {
         return nullptr;
     }
     return new CComboAccessible(combo);

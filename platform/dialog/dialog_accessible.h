@@ -22,7 +22,8 @@ QString WithoutMnemonic(const QString& text);
 // Whether a text marks an Alt key with "&".
 bool HasMnemonic(const QString& text);
 
-// Combo boxes of the program's dialogs are named by their labels, as every
-// other control is, rather than by the item they show; the item is their
-// value. Installed once, before the first dialog is made.
+// Combo boxes of the program's dialogs, and others the program gives a name,
+// are named by their labels, as every other control is, rather than by the
+// item they show; the item is their value. Installed once, before the first
+// dialog is made.
 void InstallDialogAccessibility();

@@ -26,6 +26,7 @@ QList<QPageSize> CommonSizes() {
 
 CPrintSetupDialog::CPrintSetupDialog(QPrinter& printer, QWidget* parent)
     : QDialog(parent), m_printer(printer) {
+    InstallDialogAccessibility();
     setWindowTitle(tr("Print Setup"));
     setObjectName(QStringLiteral("printSetup"));
 

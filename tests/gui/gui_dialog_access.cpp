@@ -4,6 +4,7 @@
 // chosen without the mouse.
 
 #include "app/about_dlg.h"
+#include "dialogs/category_words_dlg.h"
 #include "dialogs/import_dlg.h"
 #include "dialogs/mileage_dlg.h"
 #include "dialogs/mileage_rates_dlg.h"
@@ -15,6 +16,7 @@
 #include "dialogs/record_editor_factory.h"
 #include "dialogs/reference_rates_dlg.h"
 #include "platform/base/command_ids.h"
+#include "platform/print/print_setup_dialog.h"
 #include "tests/gui/support_app.h"
 #include "tests/gui/support_dialogs.h"
 
@@ -22,6 +24,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QtTest>
 #include <map>
@@ -136,6 +139,7 @@ private slots:
     void namesRates();
     void claimDialogs();
     void projectsAndAbout();
+    void inputsNamedByTheirLabelsNotTheTextAbove();
     void projectButtonsFollowTheirNames();
     void projectsReachedAndChosenByKeyboard();
 };
@@ -264,6 +268,37 @@ void DialogAccessTest::projectsAndAbout() {
     CImportDlg import(*trip, CStatement(std::vector<std::uint8_t>(csv.begin(), csv.end()), *trip),
                       "march.csv");
     CheckDialog(import, {});
+}
+
+// The label with the access key names an input, not an explanation or a
+// heading standing before it, nor the item a list shows.
+void DialogAccessTest::inputsNamedByTheirLabelsNotTheTextAbove() {
+    CAppFixture app;
+    CRecordingHost host;
+    auto trip = NewDialogTrip(host);
+    auto nameOf = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    const std::string csv = "Date;Amount\n2024-03-01;12,50\n";
+    CImportDlg import(*trip, CStatement(std::vector<std::uint8_t>(csv.begin(), csv.end()), *trip),
+                      "march.csv");
+    import.Create();
+    QCOMPARE(nameOf(import.GetDlgItem(CImportDlg::IDC_ENCODING)), QString("Encoding"));
+    import.EndDialog(IDCANCEL);
+    CCategoryWordsDlg words(CategoryRules::Defaults());
+    words.Create();
+    QCOMPARE(nameOf(words.GetDlgItem(CCategoryWordsDlg::IDC_TRANSPORT_WORDS)),
+             QString("Transport"));
+    words.EndDialog(IDCANCEL);
+    CReceiptNumberDlg number;
+    number.Create();
+    QCOMPARE(nameOf(number.GetDlgItem(CReceiptNumberDlg::IDC_NUMBER)), QString("Receipt #:"));
+    number.EndDialog(IDCANCEL);
+    QPrinter printer;
+    CPrintSetupDialog setup(printer);
+    setup.show();
+    QCOMPARE(nameOf(setup.findChild<QComboBox*>("setupPaper")), QString("Paper size:"));
+    QCOMPARE(nameOf(setup.findChild<QComboBox*>("setupPrinter")), QString("Printer:"));
 }
 
 void DialogAccessTest::projectButtonsFollowTheirNames() {

@@ -93,14 +93,14 @@ private slots:
         CAppFixture app;
         CKelvoraDoc& trip = Trip(app);
         trip.m_projectNames = {"Alpha", "Beta", "Gamma", "Delta", "Epsilon"};
-        bool noneChecked = false;
+        // A trip with no choice yet opens the dialog with the first one checked.
+        QString checked;
         QString shownFirst;
         auto answered = AnswerProjects(
             [&](CProjectsDlg& dlg) {
-                noneChecked = true;
                 for (int id : CProjectsDlg::kRadioIds) {
-                    noneChecked = noneChecked &&
-                                  !static_cast<QAbstractButton*>(dlg.GetDlgItem(id))->isChecked();
+                    checked +=
+                        static_cast<QAbstractButton*>(dlg.GetDlgItem(id))->isChecked() ? '1' : '0';
                 }
                 shownFirst = static_cast<QLineEdit*>(dlg.GetDlgItem(1084))->text();
                 static_cast<QLineEdit*>(dlg.GetDlgItem(1084))->setText("Changed");
@@ -109,7 +109,7 @@ private slots:
             IDCANCEL);
         app.Command(ID_SORT_PROJECT);
         QVERIFY(*answered);
-        QVERIFY(noneChecked);
+        QCOMPARE(checked, QString("10000"));
         QCOMPARE(shownFirst, QString("Alpha"));
         QCOMPARE(trip.m_projectNames[0], std::string("Alpha"));
         QCOMPARE(trip.m_selectedProject, std::string("3"));
