@@ -1,10 +1,10 @@
 #include "cli/cli_error.h"
 #include "cli/cli_host.h"
-#include "cli/commands.h"
+#include "cli/command_runs.h"
 #include "cli/options.h"
 #include "cli/trip_io.h"
-#include "model/cp1252.h"
-#include "model/reference_rates.h"
+#include "model/rates/reference_rates.h"
+#include "model/text/cp1252.h"
 
 #include <ostream>
 

@@ -1,7 +1,6 @@
 #include "platform/print/print_setup_dialog.h"
 
 #include "platform/dialog/dialog_accessible.h"
-#include "platform/print/print_dialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -15,7 +15,7 @@
 #include "dialogs/record_editor_factory.h"
 #include "dialogs/reference_rates_dlg.h"
 #include "dialogs/splash_dlg.h"
-#include "model/mileage_rates.h"
+#include "model/allowances/mileage_rates.h"
 #include "platform/base/command_ids.h"
 #include "platform/dialog/dialog_accessible.h"
 #include "platform/print/print_setup_dialog.h"
