@@ -38,7 +38,7 @@ DlgTemplate BusenTemplate() {
                 ProjectBox(130, 6, 36, 30),
                 Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "&Receipt #"), 185, 9),
                 EditBox(D::IDC_RECEIPT, 225, 6, 40, 13),
-                Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "D&escription"), 130, 67),
+                Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "D&escription"), 127, 67),
                 Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "(90 characters)"), 117, 79),
                 DescriptionBox(176, 47, 89, 41),
                 CounterLabel(125, 131),

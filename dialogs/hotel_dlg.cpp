@@ -28,7 +28,7 @@ DlgTemplate HotelTemplate() {
             true,
             {
                 Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "D&ate"), 6, 11),
-                Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "(mm/dd/yy)"), 6, 18),
+                Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "(mm/dd/yy)"), 3, 18),
                 EditBox(D::IDC_DATE, 45, 6, 40, 13),
                 Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "Trans &Currency"), 4, 33),
                 CurrencyList(58, 29, 82, 90),
@@ -39,7 +39,7 @@ DlgTemplate HotelTemplate() {
                 ProjectBox(134, 7, 33, 42),
                 Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "&Receipt #"), 172, 9),
                 EditBox(D::IDC_RECEIPT, 216, 6, 40, 13),
-                Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "&Hotel Name"), 143, 32),
+                Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "&Hotel Name"), 139, 32),
                 EditBox(D::IDC_HOTEL_NAME, 191, 27, 65, 13),
                 Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "&Location"), 152, 49),
                 EditBox(D::IDC_LOCATION, 191, 44, 65, 13),

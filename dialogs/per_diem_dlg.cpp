@@ -31,7 +31,7 @@ DlgTemplate PerDiemTemplate() {
         {
             Label(QT_TRANSLATE_NOOP("CPerDiemDlg", "Rate &table"), 6, 9, 52),
             ComboList(D::IDC_TABLE, 62, 7, 126, 80, {}),
-            Button(D::IDC_BROWSE, QT_TRANSLATE_NOOP("CPerDiemDlg", "&Browse..."), 190, 7, 56, 14),
+            Button(D::IDC_BROWSE, QT_TRANSLATE_NOOP("CPerDiemDlg", "&Browse..."), 190, 7, 58, 14),
             Label(QT_TRANSLATE_NOOP("CPerDiemDlg", "&Country"), 6, 27, 52),
             ComboList(D::IDC_COUNTRY, 62, 25, 126, 90, {}),
             Label(QT_TRANSLATE_NOOP("CPerDiemDlg", "&Departure"), 6, 47, 52),

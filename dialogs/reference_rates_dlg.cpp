@@ -80,16 +80,16 @@ DlgTemplate ReferenceTemplate() {
                 QT_TRANSLATE_NOOP("CReferenceRatesDlg",
                                   "From the daily or 90-day XML file, or the CSV or its zip file:"),
                 6, 53),
-            Button(D::IDC_FROM_FILE, QT_TRANSLATE_NOOP("CReferenceRatesDlg", "From &File..."), 204,
-                   50, 54, 14),
+            Button(D::IDC_FROM_FILE, QT_TRANSLATE_NOOP("CReferenceRatesDlg", "From &File..."), 202,
+                   50, 56, 14),
             Label(QT_TRANSLATE_NOOP("CReferenceRatesDlg", "Or the day's rates, downloaded from"), 6,
                   73),
             Label(address, 6, 82),
             Label(QT_TRANSLATE_NOOP("CReferenceRatesDlg", "(nothing about the trip is sent):"), 6,
                   91),
-            Button(D::IDC_DOWNLOAD, QT_TRANSLATE_NOOP("CReferenceRatesDlg", "Do&wnload"), 204, 86,
-                   54, 14),
-            Button(IDCANCEL, QT_TRANSLATE_NOOP("CDialog", "Cancel"), 204, 108, 54, 14),
+            Button(D::IDC_DOWNLOAD, QT_TRANSLATE_NOOP("CReferenceRatesDlg", "Do&wnload"), 202, 92,
+                   56, 14),
+            Button(IDCANCEL, QT_TRANSLATE_NOOP("CDialog", "Cancel"), 202, 110, 56, 14),
         }};
 }
 

@@ -30,7 +30,7 @@ DlgTemplate TaxiTemplate() {
             {
                 Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "D&ate"), 5, 7),
                 Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "(mm/dd/yy)"), 2, 14),
-                EditBox(D::IDC_DATE, 41, 3, 40, 13),
+                EditBox(D::IDC_DATE, 43, 3, 40, 13),
                 Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "Trans &Currency"), 5, 27),
                 CurrencyList(61, 23, 82, 86),
                 Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "Amo&unt"), 23, 41),
@@ -44,7 +44,7 @@ DlgTemplate TaxiTemplate() {
                 EditBox(D::IDC_RECEIPT, 207, 3, 40, 13),
                 Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "Fro&m"), 146, 45),
                 EditBox(D::IDC_FROM, 173, 42, 74, 13),
-                Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "&To"), 147, 70),
+                Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "&To"), 143, 70),
                 EditBox(D::IDC_TO, 173, 68, 76, 13),
                 CounterLabel(102, 122),
                 CounterBox(161, 117, 16),

@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>Description colu&amp;mn</source>
-        <translation>&amp;Beschreibungsspalte</translation>
+        <translation>&amp;Verwendungszweck</translation>
     </message>
     <message>
         <source>One cate&amp;gory for all rows:</source>
@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>Description</source>
-        <translation>Beschreibung</translation>
+        <translation>Verwendungszweck</translation>
     </message>
     <message>
         <source>Amount</source>

@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>First row &amp;names the columns</source>
-        <translation>&amp;1re ligne = noms de colonnes</translation>
+        <translation>En-têtes en &amp;1re ligne</translation>
     </message>
     <message>
         <source>The &amp;file&apos;s first rows:</source>

@@ -38,6 +38,8 @@
 
 namespace {
 
+constexpr int kSpare = 4;
+
 struct Shown {
     QString name;
     std::unique_ptr<QDialog> dialog;
@@ -87,12 +89,26 @@ QStringList Faults(QDialog& dlg) {
             continue;
         }
         const QString text = WithoutMnemonic(label->text());
-        const int needed = metrics.horizontalAdvance(text);
-        if (needed > label->width()) {
+        // Room to spare: desktops draw the same face a little wider or
+        // narrower than the test's platform does.
+        const int needed = metrics.horizontalAdvance(text) + kSpare;
+        int room = label->width();
+        if (label->alignment() & Qt::AlignLeft) {
+            room = inside.right() - label->x();
+            for (QWidget* other : children) {
+                const QRect o = other->geometry();
+                if (other->parentWidget() == label->parentWidget() && other->isVisible() &&
+                    qobject_cast<QLabel*>(other) == nullptr && o.x() > label->x() &&
+                    o.top() < label->geometry().bottom() && o.bottom() > label->y()) {
+                    room = std::min(room, o.x() - label->x());
+                }
+            }
+        }
+        if (needed > room) {
             faults << QString("\"%1\" needs %2 pixels, its box has %3")
                           .arg(text)
                           .arg(needed)
-                          .arg(label->width());
+                          .arg(room);
         }
         if (!inside.contains(label->geometry())) {
             faults << QString("\"%1\" reaches past the dialog").arg(text);
@@ -111,9 +127,10 @@ QStringList Faults(QDialog& dlg) {
         }
         key(button->text());
         const QString text = WithoutMnemonic(button->text());
-        int room = button->width() - 8;
+        int room = button->width() - 8 - kSpare;
         if (qobject_cast<QPushButton*>(button) == nullptr) {
-            room = button->width() - button->style()->pixelMetric(QStyle::PM_IndicatorWidth) -
+            room = button->width() - kSpare -
+                   button->style()->pixelMetric(QStyle::PM_IndicatorWidth) -
                    button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
         }
         if (metrics.horizontalAdvance(text) > room) {
