@@ -5,6 +5,7 @@
 #include "app/about_dlg.h"
 #include "dialogs/category_words_dlg.h"
 #include "dialogs/import_dlg.h"
+#include "dialogs/message_text.h"
 #include "dialogs/mileage_dlg.h"
 #include "dialogs/mileage_rates_dlg.h"
 #include "dialogs/per_diem_dlg.h"
@@ -204,6 +205,7 @@ private slots:
     void everyDialogInEveryLanguage_data();
     void everyDialogInEveryLanguage();
     void everyTemplateTextIsTranslated();
+    void messagePartsStayAsTheyAre();
 };
 
 void DialogLanguagesTest::everyDialogInEveryLanguage_data() {
@@ -304,6 +306,22 @@ void DialogLanguagesTest::everyTemplateTextIsTranslated() {
     for (Shown& shown : all) {
         shown.dialog->close();
     }
+}
+
+// A file name or a text of the trip holding "%2" is no place for the next part.
+void DialogLanguagesTest::messagePartsStayAsTheyAre() {
+    CAppFixture app;
+    const char* pattern = "The receipt file %1 could not be removed from the folder %2 (%3).";
+    QCOMPARE(MessageText("CReceiptsDlg", pattern, {"100%2.pdf", "/tmp/%1", "denied"}),
+             std::string("The receipt file 100%2.pdf could not be removed from the folder "
+                         "/tmp/%1 (denied)."));
+    QTranslator german;
+    QVERIFY(german.load("kelvora_de", KELVORA_QM_DIR));
+    QCoreApplication::installTranslator(&german);
+    QCOMPARE(MessageText("CReceiptsDlg", pattern, {"100%2.pdf", "/tmp/%1", "denied"}),
+             std::string("Die Belegdatei 100%2.pdf konnte nicht aus dem Ordner /tmp/%1 entfernt "
+                         "werden (denied)."));
+    QCoreApplication::removeTranslator(&german);
 }
 
 QTEST_MAIN(DialogLanguagesTest)
