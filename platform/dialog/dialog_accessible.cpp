@@ -1,7 +1,5 @@
 #include "platform/dialog/dialog_accessible.h"
 
-#include "platform/dialog/dialog.h"
-
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -176,8 +174,9 @@ QAccessibleInterface* DialogControlFactory(const QString& className, QObject* ob
     }
     // The program's dialogs' lists, and any other the program named.
     auto* combo = qobject_cast<QComboBox*>(object);
-    if (combo == nullptr || (qobject_cast<CDialog*>(combo->parentWidget()) == nullptr &&
-                             combo->accessibleName().isEmpty())) {
+    if (combo == nullptr ||
+        ((combo->parentWidget() == nullptr || !combo->parentWidget()->inherits("CDialog")) &&
+         combo->accessibleName().isEmpty())) {
         return nullptr;
     }
     return new CComboAccessible(combo);
