@@ -39,7 +39,7 @@ DlgTemplate HotelTemplate() {
                 ProjectBox(134, 7, 33, 42),
                 Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "&Receipt #"), 172, 9),
                 EditBox(D::IDC_RECEIPT, 216, 6, 40, 13),
-                Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "&Hotel Name"), 139, 32),
+                Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "&Hotel Name"), 141, 32),
                 EditBox(D::IDC_HOTEL_NAME, 191, 27, 65, 13),
                 Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "&Location"), 152, 49),
                 EditBox(D::IDC_LOCATION, 191, 44, 65, 13),
