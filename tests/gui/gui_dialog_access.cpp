@@ -5,7 +5,6 @@
 
 #include "app/about_dlg.h"
 #include "dialogs/category_words_dlg.h"
-#include "dialogs/import_dlg.h"
 #include "dialogs/mileage_dlg.h"
 #include "dialogs/mileage_rates_dlg.h"
 #include "dialogs/per_diem_dlg.h"
@@ -15,6 +14,7 @@
 #include "dialogs/receipts_dlg.h"
 #include "dialogs/record_editor_factory.h"
 #include "dialogs/reference_rates_dlg.h"
+#include "dialogs/statement/import_dlg.h"
 #include "platform/base/command_ids.h"
 #include "platform/print/print_setup_dialog.h"
 #include "tests/gui/support_app.h"

@@ -4,7 +4,6 @@
 
 #include "app/about_dlg.h"
 #include "dialogs/category_words_dlg.h"
-#include "dialogs/import_dlg.h"
 #include "dialogs/message_text.h"
 #include "dialogs/mileage_dlg.h"
 #include "dialogs/mileage_rates_dlg.h"
@@ -16,6 +15,7 @@
 #include "dialogs/record_editor_factory.h"
 #include "dialogs/reference_rates_dlg.h"
 #include "dialogs/splash_dlg.h"
+#include "dialogs/statement/import_dlg.h"
 #include "model/allowances/mileage_rates.h"
 #include "platform/base/command_ids.h"
 #include "platform/dialog/dialog_accessible.h"
