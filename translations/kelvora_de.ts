@@ -44,11 +44,11 @@
     <name>CDataExchange</name>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
     </message>
     <message>
         <source>Please enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>
     </message>
 </context>
 <context>
@@ -63,52 +63,52 @@
     </message>
     <message>
         <source>This box now holds &quot;%1&quot;: characters that a trip cannot hold became their nearest letters, or &quot;?&quot; where no letter is near.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Feld enthält jetzt „%1“: Zeichen, die eine Reise nicht aufnehmen kann, wurden zum nächstliegenden Buchstaben oder zu „?“, wo keiner nahe liegt.</translation>
     </message>
 </context>
 <context>
     <name>CDocManager</name>
     <message>
         <source>Open &amp;Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schreibgeschützt öffnen</translation>
     </message>
     <message>
         <source>Open &amp;Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trotzdem öffnen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished">&amp;Speichern</translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished">Speichern &amp;unter...</translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>&amp;Reload it (your changes are lost)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu laden (Ihre Änderungen gehen verloren)</translation>
     </message>
     <message>
         <source>Save &amp;over it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Darüber speichern</translation>
     </message>
 </context>
 <context>
     <name>CDocTemplate</name>
     <message>
         <source> (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (schreibgeschützt)</translation>
     </message>
 </context>
 <context>
     <name>CHelpWindow</name>
     <message>
         <source>Kelvora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvora-Hilfe</translation>
     </message>
 </context>
 <context>
@@ -685,74 +685,74 @@
     <name>CPrintPreview</name>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <source>&amp;Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächste Seite</translation>
     </message>
     <message>
         <source>Pre&amp;v Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorherige Seite</translation>
     </message>
     <message>
         <source>&amp;Two Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zwei Seiten</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;größern</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">Schl&amp;ießen</translation>
+        <translation>Schl&amp;ießen</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
     <message>
         <source>&amp;One Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eine Seite</translation>
     </message>
     <message>
         <source>Pages %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten %1-%2</translation>
     </message>
 </context>
 <context>
     <name>CPrintSetupDialog</name>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckeinrichtung</translation>
     </message>
     <message>
         <source> (default printer)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Standarddrucker)</translation>
     </message>
     <message>
         <source>P&amp;ortrait</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hochformat</translation>
     </message>
     <message>
         <source>&amp;Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Querformat</translation>
     </message>
     <message>
         <source>&amp;Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucker:</translation>
     </message>
     <message>
         <source>Paper &amp;size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier&amp;größe:</translation>
     </message>
     <message>
         <source>Orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung:</translation>
     </message>
 </context>
 <context>
@@ -1272,7 +1272,7 @@
     <name>CToolBar</name>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolleiste</translation>
     </message>
 </context>
 <context>
@@ -1324,22 +1324,22 @@
     <name>DesktopFiles</name>
     <message>
         <source>the desktop&apos;s opener ended with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Öffnen durch den Desktop endete mit Status %1</translation>
     </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>
@@ -1348,124 +1348,144 @@
         <source>%1
 Cannot find this file.
 Please verify that the correct path and file name are given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Diese Datei wurde nicht gefunden.
+Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
     </message>
     <message>
         <source>Unable to read from %1, it is opened by someone else.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden, jemand anderes hat die Datei geöffnet.</translation>
     </message>
     <message>
         <source>Unexpected file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Dateiformat.</translation>
     </message>
     <message>
         <source>Failed to open document.
 %1 is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht geöffnet werden.
+%1 ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
         <source>Failed to open document.
 %1 is not a file but a device, a pipe or a socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht geöffnet werden.
+%1 ist keine Datei, sondern ein Gerät, eine Pipe oder ein Socket.</translation>
     </message>
     <message>
         <source>Failed to open document.
 %1 is too large to be a trip file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht geöffnet werden.
+%1 ist zu groß für eine Reisedatei.</translation>
     </message>
     <message>
         <source>Failed to open document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Failed to open document.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht geöffnet werden.
+%1</translation>
     </message>
     <message>
         <source>Destination disk drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziellaufwerk ist voll.</translation>
     </message>
     <message>
         <source>Unable to write to the folder %1, it is read-only or you may not write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Ordner %1 kann nicht geschrieben werden, er ist schreibgeschützt oder Sie dürfen dort nicht schreiben.</translation>
     </message>
     <message>
         <source>Unable to write to %1, it is read-only or opened by someone else.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden, die Datei ist schreibgeschützt oder von jemand anderem geöffnet.</translation>
     </message>
     <message>
         <source>Failed to save document.
 The folder %1 does not exist any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht gespeichert werden.
+Der Ordner %1 existiert nicht mehr.</translation>
     </message>
     <message>
         <source>Failed to save document.
 %1 is not a file: a folder or a device has that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht gespeichert werden.
+%1 ist keine Datei: ein Ordner oder ein Gerät trägt diesen Namen.</translation>
     </message>
     <message>
         <source>Failed to save document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Failed to save document.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht gespeichert werden.
+%1</translation>
     </message>
     <message>
         <source>Save the trip under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Reise unter einem anderen Namen speichern?</translation>
     </message>
     <message>
         <source>%1
 This is the document&apos;s own file.
 Please choose another file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Dies ist die eigene Datei des Dokuments.
+Bitte wählen Sie einen anderen Dateinamen.</translation>
     </message>
     <message>
         <source>Save Changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message>
         <source>%1
 is open for editing by %2.
 
 Open it read-only, open it anyway (a save then asks before it writes over a change made there), or cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+ist von %2 zum Bearbeiten geöffnet.
+
+Schreibgeschützt öffnen, trotzdem öffnen (Speichern fragt dann, bevor es eine dort gemachte Änderung überschreibt) oder abbrechen?</translation>
     </message>
     <message>
         <source>Unable to write to %1, it is open for editing by %2.
 Please choose another file name, or close it there first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden, die Datei ist von %2 zum Bearbeiten geöffnet.
+Bitte wählen Sie einen anderen Dateinamen oder schließen Sie sie dort zuerst.</translation>
     </message>
     <message>
         <source>Unable to write to %1, it is open in the window %2.
 Please choose another file name, or close that window first.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden, die Datei ist im Fenster %2 geöffnet.
+Bitte wählen Sie einen anderen Dateinamen oder schließen Sie zuerst dieses Fenster.</translation>
     </message>
     <message>
         <source>%1 was changed by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde von einem anderen Programm geändert.</translation>
     </message>
     <message>
         <source>%1 was moved or deleted by another program: no file is at
 %2
 Save makes it there again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde von einem anderen Programm verschoben oder gelöscht: unter
+%2
+liegt keine Datei. Speichern legt sie dort wieder an.</translation>
     </message>
     <message>
         <source>%1 was opened read-only, because somebody else has it open for editing.
 
 Save the trip under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde schreibgeschützt geöffnet, weil jemand anderes die Datei zum Bearbeiten geöffnet hat.
+
+Die Reise unter einem anderen Namen speichern?</translation>
     </message>
 </context>
 <context>
     <name>HelpFile</name>
     <message>
         <source>Cannot find the help file kelvora.html. Kelvora looked for it in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei kelvora.html wurde nicht gefunden. Kelvora hat gesucht in:</translation>
     </message>
 </context>
 <context>
@@ -1706,38 +1726,38 @@ Save the trip under another name?</source>
     <name>PrintCommands</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Printing page %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 wird gedruckt...</translation>
     </message>
 </context>
 <context>
     <name>PrintLoop</name>
     <message>
         <source>The printout did not end after %1 pages; printing was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ausdruck endete nicht nach %1 Seiten; das Drucken wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Failed to print page %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 konnte nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>The printer %1 is not available. Nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 ist nicht verfügbar. Es wurde nichts gedruckt.</translation>
     </message>
     <message>
         <source>The printer %1 could not start the print job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 konnte den Druckauftrag nicht beginnen.</translation>
     </message>
     <message>
         <source>The printer %1 did not accept the print job (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 hat den Druckauftrag nicht angenommen (%2).</translation>
     </message>
 </context>
 <context>

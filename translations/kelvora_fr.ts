@@ -44,11 +44,11 @@
     <name>CDataExchange</name>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez entrer un nombre entier.</translation>
     </message>
     <message>
         <source>Please enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez entrer au plus %1 caractères.</translation>
     </message>
 </context>
 <context>
@@ -63,52 +63,52 @@
     </message>
     <message>
         <source>This box now holds &quot;%1&quot;: characters that a trip cannot hold became their nearest letters, or &quot;?&quot; where no letter is near.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette case contient maintenant « %1 » : les caractères qu&apos;un voyage ne peut pas contenir sont devenus la lettre la plus proche, ou « ? » là où aucune lettre n&apos;est proche.</translation>
     </message>
 </context>
 <context>
     <name>CDocManager</name>
     <message>
         <source>Open &amp;Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir en &amp;lecture seule</translation>
     </message>
     <message>
         <source>Open &amp;Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir &amp;quand même</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished">Enregistrer &amp;sous...</translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>&amp;Reload it (your changes are lost)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recharger (vos modifications sont perdues)</translation>
     </message>
     <message>
         <source>Save &amp;over it</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;par-dessus</translation>
     </message>
 </context>
 <context>
     <name>CDocTemplate</name>
     <message>
         <source> (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (lecture seule)</translation>
     </message>
 </context>
 <context>
     <name>CHelpWindow</name>
     <message>
         <source>Kelvora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Kelvora</translation>
     </message>
 </context>
 <context>
@@ -685,74 +685,74 @@
     <name>CPrintPreview</name>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer...</translation>
     </message>
     <message>
         <source>&amp;Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page &amp;suivante</translation>
     </message>
     <message>
         <source>Pre&amp;v Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page pr&amp;écédente</translation>
     </message>
     <message>
         <source>&amp;Two Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deux pages</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;avant</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom a&amp;rrière</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Fermer</translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1</translation>
     </message>
     <message>
         <source>&amp;One Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Une page</translation>
     </message>
     <message>
         <source>Pages %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages %1-%2</translation>
     </message>
 </context>
 <context>
     <name>CPrintSetupDialog</name>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;impression</translation>
     </message>
     <message>
         <source> (default printer)</source>
-        <translation type="unfinished"></translation>
+        <translation> (imprimante par défaut)</translation>
     </message>
     <message>
         <source>P&amp;ortrait</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Portrait</translation>
     </message>
     <message>
         <source>&amp;Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;ysage</translation>
     </message>
     <message>
         <source>&amp;Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mprimante :</translation>
     </message>
     <message>
         <source>Paper &amp;size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format du papier :</translation>
     </message>
     <message>
         <source>Orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation :</translation>
     </message>
 </context>
 <context>
@@ -1272,7 +1272,7 @@
     <name>CToolBar</name>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
 </context>
 <context>
@@ -1324,22 +1324,22 @@
     <name>DesktopFiles</name>
     <message>
         <source>the desktop&apos;s opener ended with status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;ouverture par le bureau s&apos;est terminée avec le code %1</translation>
     </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
 </context>
 <context>
@@ -1348,124 +1348,144 @@
         <source>%1
 Cannot find this file.
 Please verify that the correct path and file name are given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Ce fichier est introuvable.
+Veuillez vérifier que le chemin et le nom du fichier sont corrects.</translation>
     </message>
     <message>
         <source>Unable to read from %1, it is opened by someone else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1, le fichier est ouvert par quelqu&apos;un d&apos;autre.</translation>
     </message>
     <message>
         <source>Unexpected file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier inattendu.</translation>
     </message>
     <message>
         <source>Failed to open document.
 %1 is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le document.
+%1 est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>Failed to open document.
 %1 is not a file but a device, a pipe or a socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le document.
+%1 n&apos;est pas un fichier mais un périphérique, un tube ou un socket.</translation>
     </message>
     <message>
         <source>Failed to open document.
 %1 is too large to be a trip file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le document.
+%1 est trop grand pour être un fichier de voyage.</translation>
     </message>
     <message>
         <source>Failed to open document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le document.</translation>
     </message>
     <message>
         <source>Failed to open document.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le document.
+%1</translation>
     </message>
     <message>
         <source>Destination disk drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque de destination est plein.</translation>
     </message>
     <message>
         <source>Unable to write to the folder %1, it is read-only or you may not write there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans le dossier %1, il est en lecture seule ou vous n&apos;avez pas le droit d&apos;y écrire.</translation>
     </message>
     <message>
         <source>Unable to write to %1, it is read-only or opened by someone else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1, le fichier est en lecture seule ou ouvert par quelqu&apos;un d&apos;autre.</translation>
     </message>
     <message>
         <source>Failed to save document.
 The folder %1 does not exist any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le document.
+Le dossier %1 n&apos;existe plus.</translation>
     </message>
     <message>
         <source>Failed to save document.
 %1 is not a file: a folder or a device has that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le document.
+%1 n&apos;est pas un fichier : un dossier ou un périphérique porte ce nom.</translation>
     </message>
     <message>
         <source>Failed to save document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le document.</translation>
     </message>
     <message>
         <source>Failed to save document.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le document.
+%1</translation>
     </message>
     <message>
         <source>Save the trip under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le voyage sous un autre nom ?</translation>
     </message>
     <message>
         <source>%1
 This is the document&apos;s own file.
 Please choose another file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+C&apos;est le fichier même du document.
+Veuillez choisir un autre nom de fichier.</translation>
     </message>
     <message>
         <source>Save Changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
     <message>
         <source>%1
 is open for editing by %2.
 
 Open it read-only, open it anyway (a save then asks before it writes over a change made there), or cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+est ouvert pour modification par %2.
+
+L&apos;ouvrir en lecture seule, l&apos;ouvrir quand même (l&apos;enregistrement demande alors avant d&apos;écraser une modification faite là-bas), ou annuler ?</translation>
     </message>
     <message>
         <source>Unable to write to %1, it is open for editing by %2.
 Please choose another file name, or close it there first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1, le fichier est ouvert pour modification par %2.
+Veuillez choisir un autre nom de fichier, ou d&apos;abord le fermer là-bas.</translation>
     </message>
     <message>
         <source>Unable to write to %1, it is open in the window %2.
 Please choose another file name, or close that window first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1, le fichier est ouvert dans la fenêtre %2.
+Veuillez choisir un autre nom de fichier, ou d&apos;abord fermer cette fenêtre.</translation>
     </message>
     <message>
         <source>%1 was changed by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié par un autre programme.</translation>
     </message>
     <message>
         <source>%1 was moved or deleted by another program: no file is at
 %2
 Save makes it there again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été déplacé ou supprimé par un autre programme : aucun fichier ne se trouve à
+%2
+L&apos;enregistrement l&apos;y recrée.</translation>
     </message>
     <message>
         <source>%1 was opened read-only, because somebody else has it open for editing.
 
 Save the trip under another name?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été ouvert en lecture seule, parce que quelqu&apos;un d&apos;autre l&apos;a ouvert pour modification.
+
+Enregistrer le voyage sous un autre nom ?</translation>
     </message>
 </context>
 <context>
     <name>HelpFile</name>
     <message>
         <source>Cannot find the help file kelvora.html. Kelvora looked for it in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;aide kelvora.html est introuvable. Kelvora l&apos;a cherché dans :</translation>
     </message>
 </context>
 <context>
@@ -1706,38 +1726,38 @@ Save the trip under another name?</source>
     <name>PrintCommands</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Printing page %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression de la page %1...</translation>
     </message>
 </context>
 <context>
     <name>PrintLoop</name>
     <message>
         <source>The printout did not end after %1 pages; printing was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impression ne s&apos;est pas terminée après %1 pages ; elle a été arrêtée.</translation>
     </message>
     <message>
         <source>Failed to print page %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;imprimer la page %1.</translation>
     </message>
     <message>
         <source>The printer %1 is not available. Nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante %1 n&apos;est pas disponible. Rien n&apos;a été imprimé.</translation>
     </message>
     <message>
         <source>The printer %1 could not start the print job.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante %1 n&apos;a pas pu démarrer la tâche d&apos;impression.</translation>
     </message>
     <message>
         <source>The printer %1 did not accept the print job (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante %1 n&apos;a pas accepté la tâche d&apos;impression (%2).</translation>
     </message>
 </context>
 <context>
