@@ -1,6 +1,7 @@
 #include "app/kelvora_app.h"
 #include "app/single_instance.h"
 #include "model/version.h"
+#include "platform/base/translations.h"
 #include "platform/doc/desktop_recent_files.h"
 #include "platform/gdi/font_mapping.h"
 
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     if (AsksForTerminalAnswer(argc, argv)) {
         QCoreApplication terminal(argc, argv);
         NameTheProgram();
+        LoadTranslations(TranslationFolders(QCoreApplication::applicationDirPath()));
         QCommandLineParser parser;
         DescribeCommandLine(parser);
         parser.process(terminal);
@@ -88,6 +90,7 @@ int main(int argc, char** argv) {
 
     QApplication qapp(argc, argv);
     NameTheProgram();
+    LoadTranslations(TranslationFolders(QCoreApplication::applicationDirPath()));
     QApplication::setFont(DesktopFontWithSansFace(QApplication::font()));
     // Desktops match the running window to its launcher, and so to its icon, by this name.
     QGuiApplication::setDesktopFileName("kelvora");

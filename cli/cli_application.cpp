@@ -1,6 +1,7 @@
 #include "cli/cli_application.h"
 
 #include "cli/qt_messages.h"
+#include "platform/base/translations.h"
 
 std::unique_ptr<QApplication> MakeCliApplication() {
     if (QCoreApplication::instance() != nullptr) {
@@ -13,5 +14,7 @@ std::unique_ptr<QApplication> MakeCliApplication() {
     static int argc = 1;
     static char name[] = "kelvora-cli";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QApplication>(argc, argv);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    InstallLoadedTranslations();
+    return application;
 }

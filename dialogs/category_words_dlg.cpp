@@ -21,29 +21,37 @@ DlgTemplate WordsTemplate() {
     using D = CCategoryWordsDlg;
     return {
         D::IDD,
-        "Category Words",
+        QT_TRANSLATE_NOOP("CCategoryWordsDlg", "Category Words"),
         300,
         190,
         8,
         "MS Sans Serif",
         true,
         {
-            Label("A statement line goes to the first category that has a word of its", 6, 6),
-            Label("description; \"taxi*\" stands for every word that begins with taxi. Lines", 6,
-                  15),
-            Label("that no word matches are other costs. Separate the words by commas or lines.", 6,
-                  24),
-            Label("Transport", 6, 42),
+            Label(QT_TRANSLATE_NOOP(
+                      "CCategoryWordsDlg",
+                      "A statement line goes to the first category that has a word of its"),
+                  6, 6),
+            Label(QT_TRANSLATE_NOOP(
+                      "CCategoryWordsDlg",
+                      "description; \"taxi*\" stands for every word that begins with taxi. Lines"),
+                  6, 15),
+            Label(
+                QT_TRANSLATE_NOOP(
+                    "CCategoryWordsDlg",
+                    "that no word matches are other costs. Separate the words by commas or lines."),
+                6, 24),
+            Label(QT_TRANSLATE_NOOP("CCategoryWordsDlg", "&Transport"), 6, 42),
             WordsBox(D::IDC_TRANSPORT_WORDS, 40),
-            Label("Hotel", 6, 74),
+            Label(QT_TRANSLATE_NOOP("CCategoryWordsDlg", "&Hotel"), 6, 74),
             WordsBox(D::IDC_HOTEL_WORDS, 72),
-            Label("Meals", 6, 106),
+            Label(QT_TRANSLATE_NOOP("CCategoryWordsDlg", "&Meals"), 6, 106),
             WordsBox(D::IDC_MEALS_WORDS, 104),
-            Label("Bus. Entertain.", 6, 138),
+            Label(QT_TRANSLATE_NOOP("CCategoryWordsDlg", "&Bus. Entertain."), 6, 138),
             WordsBox(D::IDC_ENTERTAINMENT_WORDS, 136),
-            Button(IDOK, "OK", 134, 170, 50, 14, kTabStop | kDefault),
-            Button(IDCANCEL, "Cancel", 189, 170),
-            Button(D::IDC_DEFAULTS, "Defaults", 244, 170),
+            Button(IDOK, QT_TRANSLATE_NOOP("CDialog", "OK"), 134, 170, 50, 14, kTabStop | kDefault),
+            Button(IDCANCEL, QT_TRANSLATE_NOOP("CDialog", "Cancel"), 189, 170),
+            Button(D::IDC_DEFAULTS, QT_TRANSLATE_NOOP("CCategoryWordsDlg", "De&faults"), 244, 170),
         }};
 }
 

@@ -13,6 +13,10 @@
 
 namespace {
 
+std::string Tr(const char* text) {
+    return QCoreApplication::translate("ClaimCommands", text).toStdString();
+}
+
 void Tell(const std::string& cp1252, MsgIcon icon) {
     MessageBox(QApplication::activeWindow(), QStringFromCp1252(cp1252).toStdString(), "Kelvora",
                icon);
@@ -26,7 +30,8 @@ void AddMileageToTrip(CKelvoraDoc& doc) {
         return;
     }
     std::string problem;
-    AsOneUndoStep(doc, "Add Mileage", [&] { problem = AddMileage(doc, dlg.m_claim); });
+    AsOneUndoStep(doc, Tr(QT_TRANSLATE_NOOP("ClaimCommands", "Add Mileage")),
+                  [&] { problem = AddMileage(doc, dlg.m_claim); });
     if (!problem.empty()) {
         Tell(problem, MsgIcon::Exclamation);
     }
@@ -38,19 +43,28 @@ void AddPerDiemToTrip(CKelvoraDoc& doc) {
         return;
     }
     PerDiemOutcome outcome;
-    AsOneUndoStep(doc, "Add Per Diem", [&] { outcome = AddPerDiem(doc, dlg.m_rate, dlg.m_claim); });
+    AsOneUndoStep(doc, Tr(QT_TRANSLATE_NOOP("ClaimCommands", "Add Per Diem")),
+                  [&] { outcome = AddPerDiem(doc, dlg.m_rate, dlg.m_claim); });
     if (!outcome.problem.empty()) {
         Tell(outcome.problem, MsgIcon::Exclamation);
     } else if (outcome.added == 0) {
         std::string text = NoAllowanceText(dlg.m_rate, dlg.m_claim);
         text[0] = 'A';
-        MessageBox(QApplication::activeWindow(), text + ": nothing was added.", "Kelvora",
-                   MsgIcon::Information);
+        MessageBox(QApplication::activeWindow(),
+                   QCoreApplication::translate("ClaimCommands", "%1: nothing was added.")
+                       .arg(QString::fromStdString(text))
+                       .toStdString(),
+                   "Kelvora", MsgIcon::Information);
     } else if (!outcome.addedCurrency.empty()) {
-        Tell("The allowance is in " + outcome.addedCurrency +
-                 ", which the trip did not list: " + outcome.addedCurrency +
-                 " now stands among its currencies with the rate 0.0. Enter its rate in "
-                 "Names/Rates, and the allowance is converted.",
-             MsgIcon::Information);
+        const QString currency = QStringFromCp1252(outcome.addedCurrency);
+        MessageBox(QApplication::activeWindow(),
+                   QCoreApplication::translate(
+                       "ClaimCommands",
+                       "The allowance is in %1, which the trip did not list: %1 now stands among "
+                       "its currencies with the rate 0.0. Enter its rate in Names/Rates, and the "
+                       "allowance is converted.")
+                       .arg(currency)
+                       .toStdString(),
+                   "Kelvora", MsgIcon::Information);
     }
 }

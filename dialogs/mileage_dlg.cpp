@@ -18,37 +18,42 @@ namespace {
 DlgTemplate MileageTemplate(const CTrip& trip) {
     using D = CMileageDlg;
     const std::string base = QStringFromCp1252(trip.m_baseCurrency).trimmed().toStdString();
-    return {D::IDD,
-            "Add Mileage",
-            232,
-            152,
-            8,
-            "MS Sans Serif",
-            true,
-            {
-                Label("&Date", 6, 9, 50),
-                Label("(mm/dd/yy)", 110, 9),
-                EditBox(D::IDC_DATE, 62, 7, 44, 13),
-                Label("&From", 6, 27, 50),
-                EditBox(D::IDC_FROM, 62, 25, 110, 13),
-                Label("&To", 6, 45, 50),
-                EditBox(D::IDC_TO, 62, 43, 160, 13),
-                Label("D&istance", 6, 63, 50),
-                EditBox(D::IDC_DISTANCE, 62, 61, 44, 13),
-                Label("&Unit", 114, 63, 20),
-                ComboList(D::IDC_UNIT, 136, 61, 36, 40, {"km", "mi"}),
-                Label("&Named rate", 6, 81, 50),
-                ComboList(D::IDC_NAMED_RATE, 62, 79, 110, 70, {}),
-                Button(D::IDC_NAMED_RATES, "R&ates...", 176, 79, 50, 14),
-                Label("&Rate per unit", 6, 99, 54),
-                Label(base.empty() ? "(in the base currency)" : "(in " + base + ")", 110, 99),
-                EditBox(D::IDC_RATE, 62, 97, 44, 13),
-                Label("Pro&j/Client #", 6, 117, 54),
-                ComboEdit(D::IDC_PROJECT, 62, 115, 32, 60, {"1", "2", "3", "4", "5"}),
-                {DlgKind::Label, D::IDC_AMOUNT, {}, 6, 137, 108, 8, kStyleNone, {}, 0, {}},
-                Button(IDOK, "OK", 120, 132, 50, 14, kTabStop | kDefault),
-                Button(IDCANCEL, "Cancel", 176, 132),
-            }};
+    return {
+        D::IDD,
+        QT_TRANSLATE_NOOP("CMileageDlg", "Add Mileage"),
+        232,
+        152,
+        8,
+        "MS Sans Serif",
+        true,
+        {
+            Label(QT_TRANSLATE_NOOP("CMileageDlg", "&Date"), 6, 9, 50),
+            Label(QT_TRANSLATE_NOOP("CMileageDlg", "(mm/dd/yy)"), 110, 9),
+            EditBox(D::IDC_DATE, 62, 7, 44, 13),
+            Label(QT_TRANSLATE_NOOP("CMileageDlg", "&From"), 6, 27, 50),
+            EditBox(D::IDC_FROM, 62, 25, 110, 13),
+            Label(QT_TRANSLATE_NOOP("CMileageDlg", "&To"), 6, 45, 50),
+            EditBox(D::IDC_TO, 62, 43, 160, 13),
+            Label(QT_TRANSLATE_NOOP("CMileageDlg", "D&istance"), 6, 63, 50),
+            EditBox(D::IDC_DISTANCE, 62, 61, 44, 13),
+            Label(QT_TRANSLATE_NOOP("CMileageDlg", "&Unit"), 110, 63, 24),
+            ComboList(D::IDC_UNIT, 136, 61, 36, 40, {"km", "mi"}, kTabStop | kFixedItems),
+            Label(QT_TRANSLATE_NOOP("CMileageDlg", "&Named rate"), 6, 81, 50),
+            ComboList(D::IDC_NAMED_RATE, 62, 79, 110, 70, {}),
+            Button(D::IDC_NAMED_RATES, QT_TRANSLATE_NOOP("CMileageDlg", "R&ates..."), 176, 79, 50,
+                   14),
+            Label(QT_TRANSLATE_NOOP("CMileageDlg", "&Rate per unit"), 6, 99, 54),
+            Label(base.empty()
+                      ? QT_TRANSLATE_NOOP("CMileageDlg", "(in the base currency)")
+                      : CMileageDlg::tr("(in %1)").arg(QString::fromStdString(base)).toStdString(),
+                  110, 99),
+            EditBox(D::IDC_RATE, 62, 97, 44, 13),
+            Label(QT_TRANSLATE_NOOP("CMileageDlg", "Pro&j/Client #"), 6, 117, 54),
+            ComboEdit(D::IDC_PROJECT, 62, 115, 32, 60, {"1", "2", "3", "4", "5"}),
+            {DlgKind::Label, D::IDC_AMOUNT, {}, 6, 137, 108, 8, kStyleNone, {}, 0, {}},
+            Button(IDOK, QT_TRANSLATE_NOOP("CDialog", "OK"), 120, 132, 50, 14, kTabStop | kDefault),
+            Button(IDCANCEL, QT_TRANSLATE_NOOP("CDialog", "Cancel"), 176, 132),
+        }};
 }
 
 } // namespace
@@ -81,7 +86,8 @@ void CMileageDlg::ShowAmount() {
         NumberAsStored(Cp1252FromQString(GetDlgItemAs<QLineEdit>(IDC_RATE)->text())));
     // In the base currency, as the rate box says.
     GetDlgItemAs<QLabel>(IDC_AMOUNT)
-        ->setText(amount.empty() ? QString() : "Amount: " + QString::fromStdString(amount));
+        ->setText(amount.empty() ? QString()
+                                 : tr("Amount: %1").arg(QString::fromStdString(amount)));
 }
 
 void CMileageDlg::FillNamedRates() {

@@ -12,18 +12,20 @@ DlgTemplate RatesTemplate() {
     using D = CMileageRatesDlg;
     return {
         D::IDD,
-        "Mileage Rates",
+        QT_TRANSLATE_NOOP("CMileageRatesDlg", "Mileage Rates"),
         220,
         130,
         8,
         "MS Sans Serif",
         true,
         {
-            Label("&Rates, one a line: a name, the rate and /km or /mi", 6, 6),
-            Label("(as in Car 0.30 /km)", 6, 15),
+            Label(QT_TRANSLATE_NOOP("CMileageRatesDlg",
+                                    "&Rates, one a line: a name, the rate and /km or /mi"),
+                  6, 6),
+            Label(QT_TRANSLATE_NOOP("CMileageRatesDlg", "(as in Car 0.30 /km)"), 6, 15),
             EditBox(D::IDC_RATES, 6, 27, 208, 74, kTabStop | kMultiLine | kWantReturn | kVScroll),
-            Button(IDOK, "OK", 109, 109, 50, 14, kTabStop | kDefault),
-            Button(IDCANCEL, "Cancel", 164, 109),
+            Button(IDOK, QT_TRANSLATE_NOOP("CDialog", "OK"), 109, 109, 50, 14, kTabStop | kDefault),
+            Button(IDCANCEL, QT_TRANSLATE_NOOP("CDialog", "Cancel"), 164, 109),
         }};
 }
 
@@ -57,9 +59,10 @@ void CMileageRatesDlg::DoDataExchange(CDataExchange* pDX) {
         }
         std::optional<NamedMileageRate> rate = ParseNamedMileageRate(line);
         if (!rate) {
-            DDV_Refuse(pDX, "\"" + line +
-                                "\" is not a rate: write a name, the rate per unit and /km or "
-                                "/mi, as in Car 0.30 /km.");
+            DDV_Refuse(pDX, tr("\"%1\" is not a rate: write a name, the rate per unit and /km or "
+                               "/mi, as in Car 0.30 /km.")
+                                .arg(QString::fromStdString(line))
+                                .toStdString());
         }
         rates.push_back(std::move(*rate));
     }

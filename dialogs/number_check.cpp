@@ -5,6 +5,7 @@
 #include "model/trip/convert.h"
 #include "platform/dialog/ddx.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
@@ -23,8 +24,13 @@ NumberMarks UserNumberMarks() {
     return marks;
 }
 
-std::string Holds(CDataExchange* pDX, const std::string& boxName) {
-    return boxName + " holds \"" + Cp1252ToUtf8(pDX->LastText()) + "\"";
+// A message about the box's text: %1 the box's name, %2 its text, %3 more.
+std::string Refusal(CDataExchange* pDX, const char* pattern, const std::string& boxName,
+                    const std::string& more = {}) {
+    return QCoreApplication::translate("NumberCheck", pattern)
+        .arg(QString::fromStdString(boxName), QString::fromStdString(Cp1252ToUtf8(pDX->LastText())),
+             QString::fromStdString(more))
+        .toStdString();
 }
 
 // A number of the file's form written with the language's decimal mark.
@@ -55,10 +61,15 @@ void DDX_Number(CDataExchange* pDX, int id, std::string& value, const std::strin
         return;
     case TypedNumber::Reading::TwoWays: {
         const std::string asLanguage = TypedNumberInFileForm(pDX->LastText(), marks).value_or("");
-        DDV_Refuse(pDX, Holds(pDX, boxName) + ", which could mean " + asLanguage + " or " +
-                            LanguageForm(pDX->LastText(), marks.decimal) +
-                            ". Write it without the point that groups thousands, or with a "
-                            "comma for decimals.");
+        DDV_Refuse(pDX, QCoreApplication::translate(
+                            "NumberCheck",
+                            "%1 holds \"%2\", which could mean %3 or %4. Write it without the "
+                            "point that groups thousands, or with a comma for decimals.")
+                            .arg(QString::fromStdString(boxName),
+                                 QString::fromStdString(Cp1252ToUtf8(pDX->LastText())),
+                                 QString::fromStdString(asLanguage),
+                                 QString::fromStdString(LanguageForm(pDX->LastText(), marks.decimal)))
+                            .toStdString());
     }
     }
 }
@@ -73,33 +84,41 @@ void DDV_Number(CDataExchange* pDX, const std::string& boxName, const std::strin
         return;
     }
     if (UserNumberMarks().decimal == ',') {
-        DDV_Refuse(pDX, Holds(pDX, boxName) +
-                            ", which is not a number. Use a comma for decimals, with no "
-                            "currency signs or letters: for example " +
-                            LanguageForm(example, ',') + ".");
+        DDV_Refuse(pDX, Refusal(pDX,
+                                QT_TRANSLATE_NOOP("NumberCheck",
+                                                  "%1 holds \"%2\", which is not a number. Use a "
+                                                  "comma for decimals, with no currency signs or "
+                                                  "letters: for example %3."),
+                                boxName, LanguageForm(example, ',')));
     }
-    DDV_Refuse(pDX, Holds(pDX, boxName) +
-                        ", which is not a number. Use a point for decimals, with no commas, "
-                        "currency signs or letters: for example " +
-                        example + ".");
+    DDV_Refuse(pDX, Refusal(pDX,
+                            QT_TRANSLATE_NOOP("NumberCheck",
+                                              "%1 holds \"%2\", which is not a number. Use a point "
+                                              "for decimals, with no commas, currency signs or "
+                                              "letters: for example %3."),
+                            boxName, example));
 }
 
 void DDV_NotNegative(CDataExchange* pDX, const std::string& boxName) {
     if (!pDX->m_bSaveAndValidate || !(ReadNumber(pDX->LastText()) < 0.0)) {
         return;
     }
-    DDV_Refuse(pDX, Holds(pDX, boxName) +
-                        ", which is below zero. A rate is a positive number: how many units "
-                        "of its currency make one unit of the base currency (0.0 for a "
-                        "currency not in use).");
+    DDV_Refuse(pDX, Refusal(pDX,
+                            QT_TRANSLATE_NOOP("NumberCheck",
+                                              "%1 holds \"%2\", which is below zero. A rate is a "
+                                              "positive number: how many units of its currency "
+                                              "make one unit of the base currency (0.0 for a "
+                                              "currency not in use)."),
+                            boxName));
 }
 
 void DDV_AmountInRange(CDataExchange* pDX, const std::string& boxName) {
     if (!pDX->m_bSaveAndValidate || std::fabs(ReadNumber(pDX->LastText())) < kAmountLimit) {
         return;
     }
-    DDV_Refuse(pDX, Holds(pDX, boxName) +
-                        ", which is more than the report can print. An "
-                        "amount must stay below " +
-                        kAmountLimitText + ".");
+    DDV_Refuse(pDX, Refusal(pDX,
+                            QT_TRANSLATE_NOOP("NumberCheck",
+                                              "%1 holds \"%2\", which is more than the report can "
+                                              "print. An amount must stay below %3."),
+                            boxName, kAmountLimitText));
 }

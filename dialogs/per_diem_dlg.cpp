@@ -20,36 +20,40 @@ constexpr std::uint64_t kLargestTable = std::uint64_t{16} << 20;
 
 DlgTemplate PerDiemTemplate() {
     using D = CPerDiemDlg;
-    return {D::IDD,
-            "Add Per Diem",
-            250,
-            166,
-            8,
-            "MS Sans Serif",
-            true,
-            {
-                Label("Rate &table", 6, 9, 52),
-                ComboList(D::IDC_TABLE, 62, 7, 126, 80, {}),
-                Button(D::IDC_BROWSE, "&Browse...", 194, 7, 50, 14),
-                Label("&Country", 6, 27, 52),
-                ComboList(D::IDC_COUNTRY, 62, 25, 126, 90, {}),
-                Label("&Departure", 6, 47, 52),
-                Label("(mm/dd/yy hh:mm)", 130, 47),
-                EditBox(D::IDC_DEPART, 62, 45, 64, 13),
-                Label("&Return", 6, 65, 52),
-                Label("(mm/dd/yy hh:mm)", 130, 65),
-                EditBox(D::IDC_RETURN, 62, 63, 64, 13),
-                // The heading describes the first of the boxes it heads.
-                Label("Brea&kfast", 6, 101, 52),
-                Label("The days a meal was provided, as mm/dd/yy separated by commas:", 6, 86),
-                EditBox(D::IDC_BREAKFAST, 62, 99, 182, 13),
-                Label("&Lunch", 6, 119, 52),
-                EditBox(D::IDC_LUNCH, 62, 117, 182, 13),
-                Label("Di&nner", 6, 137, 52),
-                EditBox(D::IDC_DINNER, 62, 135, 182, 13),
-                Button(IDOK, "OK", 138, 152, 50, 14, kTabStop | kDefault),
-                Button(IDCANCEL, "Cancel", 194, 152),
-            }};
+    return {
+        D::IDD,
+        QT_TRANSLATE_NOOP("CPerDiemDlg", "Add Per Diem"),
+        250,
+        166,
+        8,
+        "MS Sans Serif",
+        true,
+        {
+            Label(QT_TRANSLATE_NOOP("CPerDiemDlg", "Rate &table"), 6, 9, 52),
+            ComboList(D::IDC_TABLE, 62, 7, 126, 80, {}),
+            Button(D::IDC_BROWSE, QT_TRANSLATE_NOOP("CPerDiemDlg", "&Browse..."), 190, 7, 58, 14),
+            Label(QT_TRANSLATE_NOOP("CPerDiemDlg", "&Country"), 6, 27, 52),
+            ComboList(D::IDC_COUNTRY, 62, 25, 126, 90, {}),
+            Label(QT_TRANSLATE_NOOP("CPerDiemDlg", "&Departure"), 6, 47, 52),
+            Label(QT_TRANSLATE_NOOP("CPerDiemDlg", "(mm/dd/yy hh:mm)"), 130, 47),
+            EditBox(D::IDC_DEPART, 62, 45, 64, 13),
+            Label(QT_TRANSLATE_NOOP("CPerDiemDlg", "&Return"), 6, 65, 52),
+            Label(QT_TRANSLATE_NOOP("CPerDiemDlg", "(mm/dd/yy hh:mm)"), 130, 65),
+            EditBox(D::IDC_RETURN, 62, 63, 64, 13),
+            // The heading describes the first of the boxes it heads.
+            Label(QT_TRANSLATE_NOOP("CPerDiemDlg", "Brea&kfast"), 6, 101, 52),
+            Label(
+                QT_TRANSLATE_NOOP("CPerDiemDlg",
+                                  "The days a meal was provided, as mm/dd/yy separated by commas:"),
+                6, 86),
+            EditBox(D::IDC_BREAKFAST, 62, 99, 182, 13),
+            Label(QT_TRANSLATE_NOOP("CPerDiemDlg", "&Lunch"), 6, 119, 52),
+            EditBox(D::IDC_LUNCH, 62, 117, 182, 13),
+            Label(QT_TRANSLATE_NOOP("CPerDiemDlg", "Di&nner"), 6, 137, 52),
+            EditBox(D::IDC_DINNER, 62, 135, 182, 13),
+            Button(IDOK, QT_TRANSLATE_NOOP("CDialog", "OK"), 138, 152, 50, 14, kTabStop | kDefault),
+            Button(IDCANCEL, QT_TRANSLATE_NOOP("CDialog", "Cancel"), 194, 152),
+        }};
 }
 
 std::string FileName(const std::string& path) {
@@ -127,8 +131,12 @@ void CPerDiemDlg::OnTable(int index) {
     }
     PerDiemTable table = ReadPerDiemTable(bytes);
     if (!table.problem.empty()) {
-        MessageBox(this, FileName(path) + " is not a per-diem rate table: " + table.problem + ".",
-                   "Kelvora", MsgIcon::Exclamation);
+        MessageBox(
+            this,
+            tr("%1 is not a per-diem rate table: %2.")
+                .arg(QString::fromStdString(FileName(path)), QString::fromStdString(table.problem))
+                .toStdString(),
+            "Kelvora", MsgIcon::Exclamation);
         return;
     }
     m_table = std::move(table);
@@ -139,8 +147,8 @@ void CPerDiemDlg::OnTable(int index) {
 }
 
 void CPerDiemDlg::OnBrowse() {
-    const std::optional<std::string> path =
-        PromptFileOpen(this, {"CSV Files", ".csv"}, "Per-Diem Rate Table");
+    const std::optional<std::string> path = PromptFileOpen(
+        this, {tr("CSV Files").toStdString(), ".csv"}, tr("Per-Diem Rate Table").toStdString());
     if (!path) {
         return;
     }
@@ -170,17 +178,19 @@ void CPerDiemDlg::OnOK() {
     const PerDiemRate* rate =
         m_table.Find(GetDlgItemAs<QComboBox>(IDC_COUNTRY)->currentText().toStdString());
     if (rate == nullptr) {
-        refuse(IDC_TABLE, "Choose a rate table and a country.");
+        refuse(IDC_TABLE, tr("Choose a rate table and a country.").toStdString());
         return;
     }
     const std::optional<TravelTime> depart = ParseTravelTime(m_depart);
     if (!depart) {
-        refuse(IDC_DEPART, "Write the departure as mm/dd/yy hh:mm, as in 03/02/26 08:00.");
+        refuse(IDC_DEPART,
+               tr("Write the departure as mm/dd/yy hh:mm, as in 03/02/26 08:00.").toStdString());
         return;
     }
     const std::optional<TravelTime> back = ParseTravelTime(m_return);
     if (!back) {
-        refuse(IDC_RETURN, "Write the return as mm/dd/yy hh:mm, as in 03/04/26 18:30.");
+        refuse(IDC_RETURN,
+               tr("Write the return as mm/dd/yy hh:mm, as in 03/04/26 18:30.").toStdString());
         return;
     }
     PerDiemClaim claim{*depart, *back, {}, {}, {}};
@@ -192,9 +202,9 @@ void CPerDiemDlg::OnOK() {
         std::string bad;
         *days = Days(*text, bad);
         if (!bad.empty()) {
-            refuse(box, "\"" + bad +
-                            "\" is not a day: write the days as mm/dd/yy, separated by "
-                            "commas.");
+            refuse(box, tr("\"%1\" is not a day: write the days as mm/dd/yy, separated by commas.")
+                            .arg(QString::fromStdString(bad))
+                            .toStdString());
             return;
         }
     }

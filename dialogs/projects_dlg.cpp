@@ -6,6 +6,7 @@
 #include "platform/dialog/ddx.h"
 
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace {
 
@@ -15,32 +16,35 @@ DlgTemplate ProjectsTemplate() {
     const auto& r = D::kRadioIds;
     // The radio buttons come last so that they make one group; the group is
     // one tab stop after the five boxes, with the arrow keys inside it.
-    return {D::IDD,
-            "Projects/Clients",
-            227,
-            135,
-            8,
-            "MS Sans Serif",
-            true,
-            {
-                Button(IDOK, "OK", 129, 6, 50, 14, kTabStop | kDefault),
-                Button(IDCANCEL, "Cancel", 129, 23),
-                Label("Project/Client #1", 10, 46, 56, kAlignRight),
-                EditBox(n[0], 80, 42, 104, 13),
-                Label("Project/Client #2", 10, 63, 56, kAlignRight),
-                EditBox(n[1], 80, 60, 104, 13),
-                Label("Project/Client #3", 10, 82, 56, kAlignRight),
-                EditBox(n[2], 80, 78, 104, 13),
-                Label("Project/Client #4", 10, 100, 56, kAlignRight),
-                EditBox(n[3], 80, 96, 104, 13),
-                Label("Project/Client #5", 10, 118, 56, kAlignRight),
-                EditBox(n[4], 80, 114, 104, 13),
-                RadioButton(r[0], " ", 189, 44, 35, 10, kGroup | kTabStop),
-                RadioButton(r[1], " ", 189, 63, 35, 10),
-                RadioButton(r[2], " ", 189, 81, 35, 10),
-                RadioButton(r[3], " ", 189, 98, 35, 10),
-                RadioButton(r[4], " ", 189, 116, 35, 10),
-            }};
+    return {
+        D::IDD,
+        QT_TRANSLATE_NOOP("CProjectsDlg", "Projects/Clients"),
+        227,
+        135,
+        8,
+        "MS Sans Serif",
+        true,
+        {
+            Button(IDOK, QT_TRANSLATE_NOOP("CDialog", "OK"), 129, 6, 50, 14, kTabStop | kDefault),
+            Button(IDCANCEL, QT_TRANSLATE_NOOP("CDialog", "Cancel"), 129, 23),
+            Label(QT_TRANSLATE_NOOP("CProjectsDlg", "Project/Client #&1"), 10, 46, 56, kAlignRight),
+            EditBox(n[0], 80, 42, 104, 13),
+            Label(QT_TRANSLATE_NOOP("CProjectsDlg", "Project/Client #&2"), 10, 63, 56, kAlignRight),
+            EditBox(n[1], 80, 60, 104, 13),
+            Label(QT_TRANSLATE_NOOP("CProjectsDlg", "Project/Client #&3"), 10, 82, 56, kAlignRight),
+            EditBox(n[2], 80, 78, 104, 13),
+            Label(QT_TRANSLATE_NOOP("CProjectsDlg", "Project/Client #&4"), 10, 100, 56,
+                  kAlignRight),
+            EditBox(n[3], 80, 96, 104, 13),
+            Label(QT_TRANSLATE_NOOP("CProjectsDlg", "Project/Client #&5"), 10, 118, 56,
+                  kAlignRight),
+            EditBox(n[4], 80, 114, 104, 13),
+            RadioButton(r[0], " ", 189, 44, 35, 10, kGroup | kTabStop),
+            RadioButton(r[1], " ", 189, 63, 35, 10),
+            RadioButton(r[2], " ", 189, 81, 35, 10),
+            RadioButton(r[3], " ", 189, 98, 35, 10),
+            RadioButton(r[4], " ", 189, 116, 35, 10),
+        }};
 }
 
 } // namespace
@@ -60,7 +64,7 @@ bool CProjectsDlg::OnInitDialog() {
         if (box == nullptr || radio == nullptr) {
             continue;
         }
-        const QString number = QStringLiteral("Project/client %1").arg(i + 1);
+        const QString number = tr("Project/client %1").arg(i + 1);
         auto name = [radio, number](const QString& text) {
             const QString shown = text.trimmed();
             radio->setAccessibleName(shown.isEmpty() ? number
@@ -70,7 +74,22 @@ bool CProjectsDlg::OnInitDialog() {
         connect(box, &QLineEdit::textChanged, radio, name);
         name(box->text());
     }
-    return CDialog::OnInitDialog();
+    CDialog::OnInitDialog();
+    // The trip's choice shows checked, the first one while it has none, so
+    // that the arrow keys choose at once, as in every group of radio
+    // buttons, and OK never lists a project/client nobody chose.
+    std::size_t chosen = 0;
+    if (const CKelvoraDoc* trip = GetActiveTrip();
+        trip != nullptr && trip->m_selectedProject.size() == 1 &&
+        trip->m_selectedProject[0] >= '1' && trip->m_selectedProject[0] < char('1' + kCount)) {
+        chosen = static_cast<std::size_t>(trip->m_selectedProject[0] - '1');
+    }
+    if (auto* radio = GetDlgItemAs<QRadioButton>(kRadioIds[chosen])) {
+        radio->setChecked(true);
+        OnChoose(chosen);
+    }
+    GotoDlgCtrl(GetDlgItem(kNameIds[0]));
+    return false;
 }
 
 void CProjectsDlg::DoDataExchange(CDataExchange* pDX) {

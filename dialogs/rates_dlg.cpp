@@ -20,68 +20,72 @@
 namespace {
 
 DlgControl NameList(int id, int x, int y, int cy = 30) {
-    return ComboList(id, x, y, 82, cy, CurrencyListItems(), kTabStop | kSorted);
+    return ComboList(id, x, y, 82, cy, CurrencyListItems(), kTabStop | kSorted | kFixedItems);
 }
 
 // The ten rows have no labels of their own: a screen reader names them by
 // column and row, counting the rows from 1.
 DlgControl SlotList(std::size_t slot, int x, int y) {
-    return Named(NameList(CRatesDlg::kNameIds[slot], x, y), "Currency " + std::to_string(slot + 1));
+    return Named(NameList(CRatesDlg::kNameIds[slot], x, y),
+                 CRatesDlg::tr("Currency %1").arg(slot + 1).toStdString());
 }
 
 DlgControl RateBox(std::size_t slot, int x, int y) {
     return Named(EditBox(CRatesDlg::kRateIds[slot], x, y, 40, 13),
-                 "Rate " + std::to_string(slot + 1));
+                 CRatesDlg::tr("Rate %1").arg(slot + 1).toStdString());
 }
 
 DlgTemplate RatesTemplate() {
     using D = CRatesDlg;
-    return {D::IDD,
-            "Names/Rates",
-            299,
-            232,
-            8,
-            "MS Sans Serif",
-            true,
-            {
-                Label("Organization/Department", 2, 12, 85, kAlignRight),
-                EditBox(D::IDC_ORGANIZATION, 94, 7, 166, 13),
-                Label("Traveler's Name", 6, 35, 72, kAlignRight),
-                EditBox(D::IDC_TRAVELER, 95, 30, 167, 13),
-                Label("Travel Dates", 6, 56, 43),
-                EditBox(D::IDC_TRAVEL_DATES, 54, 51, 88, 13),
-                Label("Base Currency", 154, 56, 49, kAlignRight),
-                NameList(D::IDC_BASE_CURRENCY, 210, 52, 88),
-                // Each column heading stands before the first control it heads.
-                Label("Currency Names", 6, 71, 70),
-                SlotList(0, 5, 85),
-                Label("Rates (xx.xxxx)", 95, 71, 54),
-                RateBox(0, 95, 85),
-                SlotList(1, 4, 104),
-                RateBox(1, 94, 104),
-                SlotList(2, 4, 122),
-                RateBox(2, 94, 122),
-                SlotList(3, 4, 140),
-                RateBox(3, 94, 140),
-                SlotList(4, 4, 158),
-                RateBox(4, 94, 158),
-                Label("Currency Names", 155, 72, 70),
-                SlotList(5, 155, 84),
-                Label("Rates (xx.xxxx)", 245, 70, 54),
-                RateBox(5, 246, 84),
-                SlotList(6, 155, 103),
-                RateBox(6, 246, 103),
-                SlotList(7, 155, 122),
-                RateBox(7, 246, 122),
-                SlotList(8, 155, 141),
-                RateBox(8, 246, 141),
-                SlotList(9, 155, 160),
-                RateBox(9, 246, 160),
-                Button(IDOK, "OK", 45, 190, 50, 14, kTabStop | kDefault),
-                Button(IDCANCEL, "Cancel", 203, 190),
-                Button(D::IDC_REFERENCE_RATES, "Reference &Rates...", 5, 212, 80, 14),
-                ProgramIcon(135, 185),
-            }};
+    return {
+        D::IDD,
+        QT_TRANSLATE_NOOP("CRatesDlg", "Names/Rates"),
+        299,
+        232,
+        8,
+        "MS Sans Serif",
+        true,
+        {
+            Label(QT_TRANSLATE_NOOP("CRatesDlg", "&Organization/Department"), 2, 12, 85,
+                  kAlignRight),
+            EditBox(D::IDC_ORGANIZATION, 94, 7, 166, 13),
+            Label(QT_TRANSLATE_NOOP("CRatesDlg", "Tra&veler's Name"), 6, 35, 72, kAlignRight),
+            EditBox(D::IDC_TRAVELER, 95, 30, 167, 13),
+            Label(QT_TRANSLATE_NOOP("CRatesDlg", "Travel Dat&es"), 6, 56, 43),
+            EditBox(D::IDC_TRAVEL_DATES, 54, 51, 88, 13),
+            Label(QT_TRANSLATE_NOOP("CRatesDlg", "&Base Currency"), 154, 56, 49, kAlignRight),
+            NameList(D::IDC_BASE_CURRENCY, 210, 52, 88),
+            // Each column heading stands before the first control it heads.
+            Label(QT_TRANSLATE_NOOP("CRatesDlg", "Currency Names"), 6, 71, 70),
+            SlotList(0, 5, 85),
+            Label(QT_TRANSLATE_NOOP("CRatesDlg", "Rates (xx.xxxx)"), 95, 71, 54),
+            RateBox(0, 95, 85),
+            SlotList(1, 4, 104),
+            RateBox(1, 94, 104),
+            SlotList(2, 4, 122),
+            RateBox(2, 94, 122),
+            SlotList(3, 4, 140),
+            RateBox(3, 94, 140),
+            SlotList(4, 4, 158),
+            RateBox(4, 94, 158),
+            Label(QT_TRANSLATE_NOOP("CRatesDlg", "Currency Names"), 155, 72, 70),
+            SlotList(5, 155, 84),
+            Label(QT_TRANSLATE_NOOP("CRatesDlg", "Rates (xx.xxxx)"), 245, 70, 54),
+            RateBox(5, 246, 84),
+            SlotList(6, 155, 103),
+            RateBox(6, 246, 103),
+            SlotList(7, 155, 122),
+            RateBox(7, 246, 122),
+            SlotList(8, 155, 141),
+            RateBox(8, 246, 141),
+            SlotList(9, 155, 160),
+            RateBox(9, 246, 160),
+            Button(IDOK, QT_TRANSLATE_NOOP("CDialog", "OK"), 45, 190, 50, 14, kTabStop | kDefault),
+            Button(IDCANCEL, QT_TRANSLATE_NOOP("CDialog", "Cancel"), 203, 190),
+            Button(D::IDC_REFERENCE_RATES, QT_TRANSLATE_NOOP("CRatesDlg", "Reference &Rates..."), 5,
+                   212, 80, 14),
+            ProgramIcon(135, 185),
+        }};
 }
 
 } // namespace
@@ -98,8 +102,9 @@ void CRatesDlg::OnReferenceRates() {
     if (TrimBlanks(m_header.baseCurrency).empty() ||
         std::find(names.begin(), names.end(), m_header.baseCurrency) == names.end()) {
         MessageBox(this,
-                   "Choose the base currency, in one of the ten rows too, first: the reference "
-                   "rates are restated against it.",
+                   tr("Choose the base currency, in one of the ten rows too, first: the "
+                      "reference rates are restated against it.")
+                       .toStdString(),
                    "Kelvora", MsgIcon::Exclamation);
         return;
     }
@@ -113,9 +118,11 @@ void CRatesDlg::OnReferenceRates() {
     const ReferenceOutcome outcome = SetReferenceRates(m_header.names, m_header.baseCurrency,
                                                        dlg.m_rates, dlg.m_day, m_header.rates);
     if (!outcome.problem.empty()) {
-        MessageBox(
-            this, QStringFromCp1252(outcome.problem).toStdString() + " The rates are as they were.",
-            "Kelvora", MsgIcon::Exclamation);
+        MessageBox(this,
+                   tr("%1 The rates are as they were.")
+                       .arg(QStringFromCp1252(outcome.problem))
+                       .toStdString(),
+                   "Kelvora", MsgIcon::Exclamation);
         return;
     }
     UpdateData(false);
@@ -124,25 +131,28 @@ void CRatesDlg::OnReferenceRates() {
         for (const std::string& name : currencies) {
             texts << QStringFromCp1252(name);
         }
-        return texts.join(", ").toStdString();
+        return texts.join(", ");
     };
-    std::string text =
-        "The rates of " + TripDate(outcome.published) + " are set for " + list(outcome.set) + ".";
+    QString text = tr("The rates of %1 are set for %2.")
+                       .arg(QString::fromStdString(TripDate(outcome.published)), list(outcome.set));
     if (!outcome.notSet.empty()) {
-        text +=
-            " The file has no rate for " + list(outcome.notSet) + ": those rates are as they were.";
+        text += ' ' + tr("The file has no rate for %1: those rates are as they were.")
+                          .arg(list(outcome.notSet));
     }
-    MessageBox(this, text + " OK keeps them.", "Kelvora", MsgIcon::Information);
+    text += ' ' + tr("OK keeps them.");
+    MessageBox(this, text.toStdString(), "Kelvora", MsgIcon::Information);
 }
 
 std::string CRatesDlg::RateBoxName(std::size_t slot) const {
     const auto* list = GetDlgItemAs<QComboBox>(kNameIds[slot]);
     if (list && list->currentIndex() >= 0) {
-        return "The rate box beside \"" + list->currentText().toStdString() + "\"";
+        return tr("The rate box beside \"%1\"").arg(list->currentText()).toStdString();
     }
     constexpr std::size_t kRows = kSlots / 2;
-    return "The rate box in row " + std::to_string(slot % kRows + 1) + " of the " +
-           (slot < kRows ? "left" : "right") + " column";
+    const QString row = QString::number(slot % kRows + 1);
+    return (slot < kRows ? tr("The rate box in row %1 of the left column").arg(row)
+                         : tr("The rate box in row %1 of the right column").arg(row))
+        .toStdString();
 }
 
 bool CRatesDlg::OnInitDialog() {
@@ -193,9 +203,10 @@ void CRatesDlg::DoDataExchange(CDataExchange* pDX) {
         if (names[i] == base) {
             if (!(rates[i] > 0.0)) {
                 pDX->PrepareEditCtrl(kRateIds[i]);
-                DDV_Refuse(pDX, "The base currency \"" + Cp1252ToUtf8(base) +
-                                    "\" has no rate yet. Enter its rate in the box beside it "
-                                    "before choosing it as the base currency.");
+                DDV_Refuse(pDX, tr("The base currency \"%1\" has no rate yet. Enter its rate in "
+                                   "the box beside it before choosing it as the base currency.")
+                                    .arg(QString::fromStdString(Cp1252ToUtf8(base)))
+                                    .toStdString());
             }
             return;
         }

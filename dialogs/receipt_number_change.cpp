@@ -1,5 +1,6 @@
 #include "dialogs/receipt_number_change.h"
 
+#include "dialogs/message_text.h"
 #include "model/receipts/receipt_folder.h"
 #include "model/text/cp1252.h"
 #include "model/trip/kelvora_doc.h"
@@ -8,6 +9,10 @@
 namespace {
 
 const std::string kCaption = "Kelvora";
+
+std::string Tr(const char* pattern, std::initializer_list<std::string> parts) {
+    return MessageText("ReceiptNumberChange", pattern, parts);
+}
 
 void OfferRename(QWidget* owner, const CKelvoraDoc& doc, const CRecord& record,
                  const std::string& before) {
@@ -28,18 +33,20 @@ void OfferRename(QWidget* owner, const CKelvoraDoc& doc, const CRecord& record,
         names += (names.empty() ? "" : ", ") + file->path.filename().string();
     }
     if (MessageBox(owner,
-                   "The receipt files " + names + " carry the old receipt number " +
-                       Cp1252ToUtf8(before) + ". Rename them to " + Cp1252ToUtf8(record.m_receipt) +
-                       "?",
+                   Tr(QT_TRANSLATE_NOOP("ReceiptNumberChange",
+                                        "The receipt files %1 carry the old receipt number %2. "
+                                        "Rename them to %3?"),
+                      {names, Cp1252ToUtf8(before), Cp1252ToUtf8(record.m_receipt)}),
                    kCaption, MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes) {
         return;
     }
     const FolderResult renamed = RenameReceiptFiles(folder, numbers, before, record.m_receipt);
     if (!renamed.ok) {
         MessageBox(owner,
-                   "The receipt files of " + Cp1252ToUtf8(before) +
-                       " could not all be renamed in the folder " + folder.string() + " (" +
-                       renamed.detail + ").",
+                   Tr(QT_TRANSLATE_NOOP("ReceiptNumberChange",
+                                        "The receipt files of %1 could not all be renamed in the "
+                                        "folder %2 (%3)."),
+                      {Cp1252ToUtf8(before), folder.string(), renamed.detail}),
                    kCaption, MsgIcon::Exclamation);
     }
 }
@@ -56,9 +63,10 @@ void WarnIfReceiptNumberShared(QWidget* owner, const CKelvoraDoc& doc, const CRe
         return;
     }
     MessageBox(owner,
-               "The receipt number " + Cp1252ToUtf8(number) + " is already used by " +
-                   Cp1252ToUtf8(DescribeRecords(others)) +
-                   ". The records share its receipt files, which print once, with the first.",
+               Tr(QT_TRANSLATE_NOOP("ReceiptNumberChange",
+                                    "The receipt number %1 is already used by %2. The records "
+                                    "share its receipt files, which print once, with the first."),
+                  {Cp1252ToUtf8(number), Cp1252ToUtf8(DescribeRecords(others))}),
                kCaption, MsgIcon::Exclamation);
 }
 

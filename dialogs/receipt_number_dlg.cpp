@@ -9,22 +9,25 @@ namespace {
 
 DlgTemplate NumberTemplate() {
     using D = CReceiptNumberDlg;
-    return {D::IDD,
-            "Receipt Number",
-            220,
-            75,
-            8,
-            "MS Sans Serif",
-            true,
-            {
-                Label("The receipt is filed under the", 7, 7),
-                Label("transaction's receipt number, which", 7, 16),
-                Label("is stored with the transaction too.", 7, 25),
-                Label("Receipt &#:", 7, 42, 40),
-                EditBox(D::IDC_NUMBER, 50, 40, 100, 13),
-                Button(IDOK, "OK", 163, 7, 50, 14, kTabStop | kDefault),
-                Button(IDCANCEL, "Cancel", 163, 25),
-            }};
+    return {
+        D::IDD,
+        QT_TRANSLATE_NOOP("CReceiptNumberDlg", "Receipt Number"),
+        220,
+        75,
+        8,
+        "MS Sans Serif",
+        true,
+        {
+            Label(QT_TRANSLATE_NOOP("CReceiptNumberDlg", "The receipt is filed under the"), 7, 7),
+            Label(QT_TRANSLATE_NOOP("CReceiptNumberDlg", "transaction's receipt number, which"), 7,
+                  16),
+            Label(QT_TRANSLATE_NOOP("CReceiptNumberDlg", "is stored with the transaction too."), 7,
+                  25),
+            Label(QT_TRANSLATE_NOOP("CReceiptNumberDlg", "Receipt &#:"), 7, 42, 40),
+            EditBox(D::IDC_NUMBER, 50, 40, 100, 13),
+            Button(IDOK, QT_TRANSLATE_NOOP("CDialog", "OK"), 163, 7, 50, 14, kTabStop | kDefault),
+            Button(IDCANCEL, QT_TRANSLATE_NOOP("CDialog", "Cancel"), 163, 25),
+        }};
 }
 
 } // namespace
@@ -35,8 +38,9 @@ void CReceiptNumberDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_NUMBER, m_number);
     if (pDX->m_bSaveAndValidate && !UsableAsReceiptName(pDX->LastText())) {
         MessageBox(this,
-                   "A receipt number names the receipt's file: it cannot be blank, begin with "
-                   "\".\", hold a \"/\" or a line break, or be too long for a file name.",
+                   tr("A receipt number names the receipt's file: it cannot be blank, begin "
+                      "with \".\", hold a \"/\" or a line break, or be too long for a file name.")
+                       .toStdString(),
                    "Kelvora", MsgIcon::Exclamation);
         pDX->Fail();
     }

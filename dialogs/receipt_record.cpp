@@ -20,6 +20,7 @@
 #include "platform/doc/doc_manager.h"
 #include "platform/doc/doc_shell.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 
@@ -166,7 +167,7 @@ bool FileReceipt(QWidget* parent, const CKelvoraDoc& doc, const fs::path& source
 } // namespace
 
 std::optional<std::string> ChooseReceiptFile(QWidget* parent, const std::string& title) {
-    FileFilter filter{"Receipts", "", {}};
+    FileFilter filter{QCoreApplication::translate("CReceiptsDlg", "Receipts").toStdString(), "", {}};
     for (const std::string& ext : ReceiptExtensions()) {
         filter.patterns.push_back("*" + ext);
     }

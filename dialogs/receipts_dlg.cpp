@@ -1,5 +1,6 @@
 #include "dialogs/receipts_dlg.h"
 
+#include "dialogs/message_text.h"
 #include "dialogs/receipt_number_change.h"
 #include "dialogs/receipt_number_dlg.h"
 #include "model/receipts/receipt_copy.h"
@@ -28,6 +29,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::string Tr(const char* pattern, std::initializer_list<std::string> parts = {}) {
+    return MessageText("CReceiptsDlg", pattern, parts);
+}
+
 constexpr int kRecordRole = Qt::UserRole;
 constexpr int kFileRole = Qt::UserRole + 1;
 constexpr int kKindRole = Qt::UserRole + 2;
@@ -42,22 +47,28 @@ DlgTemplate ReceiptsTemplate() {
     folder.id = D::IDC_FOLDER;
     folder.cy = 40;
     return {D::IDD,
-            "Receipts",
+            QT_TRANSLATE_NOOP("CReceiptsDlg", "Receipts"),
             380,
             230,
             8,
             "MS Sans Serif",
             true,
             {
-                Label("&Transactions and their receipt files:", 7, 7),
+                Label(QT_TRANSLATE_NOOP("CReceiptsDlg", "&Transactions and their receipt files:"),
+                      7, 7),
                 TreeList(D::IDC_LIST, 7, 18, 310, 144,
-                         {"Category", "Date", "Receipt #", "Amount", "Currency"}),
-                Button(D::IDC_ATTACH, "&Attach...", 323, 18),
-                Button(D::IDC_OPEN, "&Open", 323, 36),
-                Button(D::IDC_GIVE, "&Give to...", 323, 54),
-                Button(D::IDC_REMOVE, "&Remove", 323, 72),
-                Button(D::IDC_NEW_RECORD, "N&ew record from receipt...", 7, 166, 110),
-                Button(IDCANCEL, "Close", 323, 148),
+                         {QT_TRANSLATE_NOOP("CReceiptsDlg", "Category"),
+                          QT_TRANSLATE_NOOP("CReceiptsDlg", "Date"),
+                          QT_TRANSLATE_NOOP("CReceiptsDlg", "Receipt #"),
+                          QT_TRANSLATE_NOOP("CReceiptsDlg", "Amount"),
+                          QT_TRANSLATE_NOOP("CReceiptsDlg", "Currency")}),
+                Button(D::IDC_ATTACH, QT_TRANSLATE_NOOP("CReceiptsDlg", "&Attach..."), 323, 18),
+                Button(D::IDC_OPEN, QT_TRANSLATE_NOOP("CReceiptsDlg", "&Open"), 323, 36),
+                Button(D::IDC_GIVE, QT_TRANSLATE_NOOP("CReceiptsDlg", "&Give to..."), 323, 54),
+                Button(D::IDC_REMOVE, QT_TRANSLATE_NOOP("CReceiptsDlg", "&Remove"), 323, 72),
+                Button(D::IDC_NEW_RECORD,
+                       QT_TRANSLATE_NOOP("CReceiptsDlg", "N&ew record from receipt..."), 7, 166, 110),
+                Button(IDCANCEL, QT_TRANSLATE_NOOP("CReceiptsDlg", "Close"), 323, 148),
                 folder,
             }};
 }
@@ -74,8 +85,10 @@ QString FileName(const fs::path& path) {
 bool DesktopOpen(const std::string& path) {
     const std::string name = fs::path(path).filename().string();
     return OpenWithDesktop(path, [name](const std::string& why) {
-        MessageBox(nullptr, "The desktop could not show " + name + " (" + why + ").", "Kelvora",
-                   MsgIcon::Exclamation);
+        MessageBox(nullptr,
+                   Tr(QT_TRANSLATE_NOOP("CReceiptsDlg", "The desktop could not show %1 (%2)."),
+                      {name, why}),
+                   "Kelvora", MsgIcon::Exclamation);
     });
 }
 
@@ -83,14 +96,16 @@ bool DesktopOpen(const std::string& path) {
 std::string Troubles(const CKelvoraDoc& doc, const ReceiptListing& listing) {
     std::string text;
     for (const SharedReceiptNumber& shared : SharedReceiptNumbers(doc)) {
-        text += "\nReceipt number " + Cp1252ToUtf8(shared.number) + " is held by " +
-                Cp1252ToUtf8(DescribeRecords(shared.records)) +
-                ": its files print once, with the first.";
+        text +=
+            "\n" + Tr(QT_TRANSLATE_NOOP("CReceiptsDlg", "Receipt number %1 is held by %2: its "
+                                                        "files print once, with the first."),
+                      {Cp1252ToUtf8(shared.number), Cp1252ToUtf8(DescribeRecords(shared.records))});
     }
     for (const fs::path& link : listing.outside) {
-        text += "\n" + link.filename().string() +
-                " leads out of the receipt folder: it is no receipt and is never printed, "
-                "copied or opened.";
+        text += "\n" + Tr(QT_TRANSLATE_NOOP("CReceiptsDlg",
+                                            "%1 leads out of the receipt folder: it is no receipt "
+                                            "and is never printed, copied or opened."),
+                          {link.filename().string()});
     }
     return text;
 }
@@ -104,7 +119,7 @@ bool SaveThroughShell(CKelvoraDoc& doc) {
 
 CReceiptsDlg::CReceiptsDlg(CKelvoraDoc& doc, QWidget* parent)
     : CDialog(ReceiptsTemplate(), parent),
-      m_chooseFile([](QWidget* owner) { return ChooseReceiptFile(owner, "Attach Receipt"); }),
+      m_chooseFile([](QWidget* owner) { return ChooseReceiptFile(owner, Tr(QT_TRANSLATE_NOOP("CReceiptsDlg", "Attach Receipt"))); }),
       m_openFile(DesktopOpen), m_moveToTrash(MoveToDesktopTrash), m_saveTrip(SaveThroughShell),
       m_chooseRecord(
           [this](const std::vector<CRecord*>& offered) { return ChooseRecordFromMenu(offered); }),
@@ -174,7 +189,8 @@ void CReceiptsDlg::Fill(const fs::path& select) {
         }
     }
     if (!listing.unmatched.empty()) {
-        auto* group = new QTreeWidgetItem(list, QStringList{"Files that belong to no transaction"});
+        auto* group =
+            new QTreeWidgetItem(list, QStringList{tr("Files that belong to no transaction")});
         group->setFirstColumnSpanned(true);
         for (const fs::path& path : listing.unmatched) {
             auto* child = new QTreeWidgetItem(group, QStringList{FileName(path)});
@@ -185,7 +201,7 @@ void CReceiptsDlg::Fill(const fs::path& select) {
     }
     if (!listing.outside.empty()) {
         auto* group = new QTreeWidgetItem(
-            list, QStringList{"Links that lead out of the receipt folder (not receipts)"});
+            list, QStringList{tr("Links that lead out of the receipt folder (not receipts)")});
         group->setFirstColumnSpanned(true);
         for (const fs::path& path : listing.outside) {
             auto* child = new QTreeWidgetItem(group, QStringList{FileName(path)});
@@ -219,17 +235,22 @@ void CReceiptsDlg::Fill(const fs::path& select) {
 
     std::string where;
     if (m_doc.GetPathName().empty()) {
-        where = "Receipts are kept in a folder beside the trip file: save the trip to attach them.";
+        where = Tr(QT_TRANSLATE_NOOP(
+            "CReceiptsDlg",
+            "Receipts are kept in a folder beside the trip file: save the trip to attach them."));
     } else {
         const std::string folder = ReceiptFolderOf(m_doc.GetPathName()).string();
-        where = "Receipts are kept in " + folder;
-        if (!listing.error.empty()) {
-            where += " (it cannot be read: " + listing.error + ")";
-        }
+        where = listing.error.empty()
+                    ? Tr(QT_TRANSLATE_NOOP("CReceiptsDlg", "Receipts are kept in %1"), {folder})
+                    : Tr(QT_TRANSLATE_NOOP("CReceiptsDlg",
+                                           "Receipts are kept in %1 (it cannot be read: %2)"),
+                         {folder, listing.error});
         if (listing.missing && !ReceiptNumbers(m_doc).empty()) {
-            where = "Kelvora looked for the receipts in " + folder +
-                    ", which is missing: a trip renamed or moved outside Kelvora leaves its "
-                    "receipts in the folder it had before.";
+            where = Tr(QT_TRANSLATE_NOOP("CReceiptsDlg",
+                                         "Kelvora looked for the receipts in %1, which is missing: "
+                                         "a trip renamed or moved outside Kelvora leaves its "
+                                         "receipts in the folder it had before."),
+                       {folder});
         }
         where += Troubles(m_doc, listing);
     }
@@ -290,8 +311,9 @@ void CReceiptsDlg::OnAttach() {
     }
     if (m_doc.GetPathName().empty()) {
         if (MessageBox(this,
-                       "The receipts of a trip are kept in a folder beside its file. Save the "
-                       "trip now?",
+                       tr("The receipts of a trip are kept in a folder beside its file. Save "
+                          "the trip now?")
+                           .toStdString(),
                        "Kelvora", MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes ||
             !m_saveTrip(m_doc)) {
             return;
@@ -309,8 +331,10 @@ void CReceiptsDlg::OnAttach() {
     const fs::path source(*chosen);
     const std::string ext = ReceiptExtensionOf(source);
     if (ext.empty()) {
-        Warn("The file " + source.filename().string() +
-             " is not a picture or PDF file that Kelvora can print.");
+        Warn(Tr(
+            QT_TRANSLATE_NOOP("CReceiptsDlg",
+                              "The file %1 is not a picture or PDF file that Kelvora can print."),
+            {source.filename().string()}));
         return;
     }
     const fs::path folder = ReceiptFolderOf(m_doc.GetPathName());
@@ -322,8 +346,9 @@ void CReceiptsDlg::OnAttach() {
     const std::string name = NextReceiptFileName(listing, number, ext);
     const FolderResult added = AddReceiptFile(folder, source, name);
     if (!added.ok) {
-        Warn("The receipt could not be copied into the folder " + folder.string() + " (" +
-             added.detail + ").");
+        Warn(Tr(QT_TRANSLATE_NOOP("CReceiptsDlg",
+                                  "The receipt could not be copied into the folder %1 (%2)."),
+                {folder.string(), added.detail}));
         return;
     }
     GiveNumber(*record, number);
@@ -346,7 +371,8 @@ void CReceiptsDlg::GiveNumber(CRecord& record, const std::string& number) {
     }
     record.m_receipt = number;
     if (step) {
-        step->Done("Receipt Number " + Cp1252ToUtf8(number), 1);
+        step->Done(
+            Tr(QT_TRANSLATE_NOOP("CReceiptsDlg", "Receipt Number %1"), {Cp1252ToUtf8(number)}), 1);
     }
     m_doc.SetModifiedFlag(true);
     m_doc.UpdateAllViews(nullptr);
@@ -372,17 +398,22 @@ void CReceiptsDlg::OnOpen() {
     }
     const std::string name = file.filename().string();
     if (SelectedKind() == kOutside) {
-        Warn(name + " leads out of the receipt folder: Kelvora does not open it.");
+        Warn(Tr(QT_TRANSLATE_NOOP("CReceiptsDlg",
+                                  "%1 leads out of the receipt folder: Kelvora does not open it."),
+                {name}));
         return;
     }
     // The desktop's opener runs whatever it is given, a program too.
     if (const std::string problem = ReceiptFileProblem(file.string()); !problem.empty()) {
-        Warn("Kelvora opens only the pictures and PDF files it can print: " + name + " " + problem +
-             ".");
+        Warn(Tr(QT_TRANSLATE_NOOP("CReceiptsDlg",
+                                  "Kelvora opens only the pictures and PDF files it can print: %1 "
+                                  "%2."),
+                {name, problem}));
         return;
     }
     if (!m_openFile(file.string())) {
-        Warn("No program could be found to show " + name + ".");
+        Warn(
+            Tr(QT_TRANSLATE_NOOP("CReceiptsDlg", "No program could be found to show %1."), {name}));
     }
 }
 
@@ -392,8 +423,10 @@ void CReceiptsDlg::OnRemove() {
     if (file.empty()) {
         return;
     }
-    if (MessageBox(this, "Remove the receipt file " + file.filename().string() + "?", "Kelvora",
-                   MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes) {
+    if (MessageBox(this,
+                   Tr(QT_TRANSLATE_NOOP("CReceiptsDlg", "Remove the receipt file %1?"),
+                      {file.filename().string()}),
+                   "Kelvora", MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes) {
         return;
     }
     const ReceiptBin bin{m_moveToTrash, [this](const std::string& question) {
@@ -402,9 +435,10 @@ void CReceiptsDlg::OnRemove() {
                          }};
     std::string detail;
     if (DiscardReceiptFile(file, bin, &detail) == Discarded::Failed) {
-        Warn("The receipt file " + file.filename().string() +
-             " could not be removed from the folder " + file.parent_path().string() + " (" +
-             detail + ").");
+        Warn(Tr(
+            QT_TRANSLATE_NOOP("CReceiptsDlg",
+                              "The receipt file %1 could not be removed from the folder %2 (%3)."),
+            {file.filename().string(), file.parent_path().string(), detail}));
     }
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
@@ -469,8 +503,9 @@ void CReceiptsDlg::OnGive() {
     fs::path renamed;
     const FolderResult given = GiveReceiptFile(file, numbers, *number, &renamed);
     if (!given.ok) {
-        Warn("The file " + file.filename().string() + " could not be renamed to receipt number " +
-             Cp1252ToUtf8(*number) + " (" + given.detail + ").");
+        Warn(Tr(QT_TRANSLATE_NOOP("CReceiptsDlg",
+                                  "The file %1 could not be renamed to receipt number %2 (%3)."),
+                {file.filename().string(), Cp1252ToUtf8(*number), given.detail}));
         return;
     }
     GiveNumber(*record, *number);

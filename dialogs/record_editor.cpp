@@ -111,8 +111,8 @@ bool CRecordEditorDlg::MayLeaveRecord() {
     if (BoxTexts() == m_shown) {
         return true;
     }
-    switch (MessageBox(this, kSaveRecordQuestion, kEditorCaption, MsgIcon::Question,
-                       MsgButtons::YesNoCancel)) {
+    switch (MessageBox(this, tr(kSaveRecordQuestion).toStdString(), kEditorCaption,
+                       MsgIcon::Question, MsgButtons::YesNoCancel)) {
     case MsgResult::Yes:
         return Save();
     case MsgResult::No:
@@ -158,13 +158,10 @@ void CRecordEditorDlg::ShowCurrent() {
     ShowValues();
 }
 
-std::string CRecordEditorDlg::StepName(const char* verb, const CRecord& record) const {
-    std::string name = std::string(verb) + ' ' + windowTitle().toStdString() + " record";
+std::string CRecordEditorDlg::StepName(const char* pattern, const CRecord& record) const {
     const QString date = QString::fromStdString(Cp1252ToUtf8(record.m_date)).trimmed();
-    if (!date.isEmpty()) {
-        name += ' ' + date.toStdString();
-    }
-    return name;
+    // Without a date the name has no blank where it would stand.
+    return tr(pattern).arg(windowTitle(), date).simplified().toStdString();
 }
 
 void CRecordEditorDlg::Tell(const std::string& text) {
@@ -201,8 +198,9 @@ void CRecordEditorDlg::ExchangeBox(CDataExchange* pDX, const BoxSpec& box, std::
         DDV_MaxChars(pDX, box.maxChars);
     }
     if (box.kind == BoxKind::Amount) {
-        DDV_Number(pDX, "The Amount box", "1250.50");
-        DDV_AmountInRange(pDX, "The Amount box");
+        const std::string boxName = tr("The Amount box").toStdString();
+        DDV_Number(pDX, boxName, "1250.50");
+        DDV_AmountInRange(pDX, boxName);
         m_readAmount = {box.id, pDX->LastText()};
     } else if (box.id == IDC_EDITOR_CURRENCY) {
         m_readCurrency = pDX->LastText();
@@ -221,10 +219,11 @@ void CRecordEditorDlg::CheckInBase(CDataExchange* pDX) {
     if (rate > 0.0 && std::fabs(ReadNumber(m_readAmount.second) / rate) >= kAmountLimit) {
         pDX->PrepareEditCtrl(m_readAmount.first);
         pDX->SetLastText(m_readAmount.second);
-        DDV_Refuse(pDX, "The Amount box holds \"" + Cp1252ToUtf8(m_readAmount.second) +
-                            "\", which makes more than the report can print in the base "
-                            "currency. An amount must stay below " +
-                            kAmountLimitText + " there too.");
+        DDV_Refuse(pDX, tr("The Amount box holds \"%1\", which makes more than the report can "
+                           "print in the base currency. An amount must stay below %2 there too.")
+                            .arg(QString::fromStdString(Cp1252ToUtf8(m_readAmount.second)),
+                                 QString::fromStdString(kAmountLimitText))
+                            .toStdString());
     }
 }
 
@@ -236,7 +235,7 @@ bool CRecordEditorDlg::Save() {
     CRecord& record = *List().at(m_current);
     const std::string receipt = record.m_receipt;
     StoreValues(record);
-    step.Done(StepName("Save", record), 1);
+    step.Done(StepName(QT_TR_NOOP("Save %1 record %2"), record), 1);
     m_doc.SetModifiedFlag();
     m_shown = BoxTexts();
     m_saved = true;
@@ -248,7 +247,7 @@ bool CRecordEditorDlg::Save() {
 
 void CRecordEditorDlg::OnPrevious() {
     if (m_current == 0) {
-        Tell(kFirstRecordMessage);
+        Tell(tr(kFirstRecordMessage).toStdString());
         return;
     }
     if (!MayLeaveRecord()) {
@@ -260,7 +259,7 @@ void CRecordEditorDlg::OnPrevious() {
 
 void CRecordEditorDlg::OnNext() {
     if (m_current + 1 >= List().size()) {
-        Tell(kLastRecordMessage);
+        Tell(tr(kLastRecordMessage).toStdString());
         return;
     }
     if (!MayLeaveRecord()) {
@@ -270,11 +269,11 @@ void CRecordEditorDlg::OnNext() {
     ShowCurrent();
 }
 
-void CRecordEditorDlg::AddRecordAt(std::size_t index, const char* verb) {
+void CRecordEditorDlg::AddRecordAt(std::size_t index, const char* stepPattern) {
     CRecordList& list = List();
     CRecordUndoStep step(m_doc, m_category, index, 0);
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), NewRecord(m_category));
-    step.Done(StepName(verb, *list[index]), 1);
+    step.Done(StepName(stepPattern, *list[index]), 1);
     m_current = index;
     LoadValues(*list[index]);
     ++m_counter;
@@ -287,20 +286,20 @@ void CRecordEditorDlg::AddRecordAt(std::size_t index, const char* verb) {
 
 void CRecordEditorDlg::OnNew() {
     if (MayLeaveRecord()) {
-        AddRecordAt(List().size(), "New");
+        AddRecordAt(List().size(), QT_TR_NOOP("New %1 record %2"));
     }
 }
 
 void CRecordEditorDlg::OnInsert() {
     if (MayLeaveRecord()) {
-        AddRecordAt(m_current + 1, "Insert");
+        AddRecordAt(m_current + 1, QT_TR_NOOP("Insert %1 record %2"));
     }
 }
 
 void CRecordEditorDlg::OnDelete() {
     CRecordList& list = List();
     m_doc.SetModifiedFlag();
-    const std::string name = StepName("Delete", *list.at(m_current));
+    const std::string name = StepName(QT_TR_NOOP("Delete %1 record %2"), *list.at(m_current));
     CRecordUndoStep step(m_doc, m_category, m_current, 1);
     if (m_current == 0) {
         // The first record always stays: it is blanked instead.
@@ -319,23 +318,24 @@ void CRecordEditorDlg::OnDelete() {
 }
 
 DlgControl SaveButton(int x, int y) {
-    return Button(IDC_EDITOR_SAVE, "&Save", x, y);
+    return Button(IDC_EDITOR_SAVE, QT_TRANSLATE_NOOP("CRecordEditorDlg", "&Save"), x, y);
 }
 
 DlgControl PreviousButton(int x, int y, int cx) {
-    return Button(IDC_EDITOR_PREVIOUS, "&Previous", x, y, cx);
+    return Button(IDC_EDITOR_PREVIOUS, QT_TRANSLATE_NOOP("CRecordEditorDlg", "&Previous"), x, y,
+                  cx);
 }
 
 DlgControl NextButton(int x, int y, int cx) {
-    return Button(IDC_EDITOR_NEXT, "Ne&xt", x, y, cx);
+    return Button(IDC_EDITOR_NEXT, QT_TRANSLATE_NOOP("CRecordEditorDlg", "Ne&xt"), x, y, cx);
 }
 
 DlgControl NewButton(int x, int y) {
-    return Button(IDC_EDITOR_NEW, "&New", x, y);
+    return Button(IDC_EDITOR_NEW, QT_TRANSLATE_NOOP("CRecordEditorDlg", "&New"), x, y);
 }
 
 DlgControl DeleteButton(int x, int y) {
-    return Button(IDC_EDITOR_DELETE, "&Delete", x, y);
+    return Button(IDC_EDITOR_DELETE, QT_TRANSLATE_NOOP("CRecordEditorDlg", "&Delete"), x, y);
 }
 
 DlgControl InsertButton(int x, int y, std::string text) {
@@ -343,11 +343,12 @@ DlgControl InsertButton(int x, int y, std::string text) {
 }
 
 DlgControl DoneButton(int x, int y, bool isDefault) {
-    return Button(IDC_EDITOR_DONE, "D&one", x, y, 50, 14, kTabStop | (isDefault ? kDefault : 0u));
+    return Button(IDC_EDITOR_DONE, QT_TRANSLATE_NOOP("CRecordEditorDlg", "D&one"), x, y, 50, 14,
+                  kTabStop | (isDefault ? kDefault : 0u));
 }
 
 DlgControl CounterLabel(int x, int y) {
-    return Label("No. of Records:", x, y, 56, kAlignRight);
+    return Label(QT_TRANSLATE_NOOP("CRecordEditorDlg", "No. o&f Records:"), x, y, 56, kAlignRight);
 }
 
 DlgControl CounterBox(int x, int y, int cx) {
@@ -355,10 +356,11 @@ DlgControl CounterBox(int x, int y, int cx) {
 }
 
 DlgControl CurrencyList(int x, int y, int cx, int cy) {
-    return ComboList(IDC_EDITOR_CURRENCY, x, y, cx, cy, CurrencyListItems(), kTabStop | kSorted);
+    return ComboList(IDC_EDITOR_CURRENCY, x, y, cx, cy, CurrencyListItems(),
+                     kTabStop | kSorted | kFixedItems);
 }
 
 DlgControl ProjectBox(int x, int y, int cx, int cy) {
     return ComboEdit(IDC_EDITOR_PROJECT, x, y, cx, cy, {"1", "2", "3", "4", "5"},
-                     kTabStop | kSorted);
+                     kTabStop | kSorted | kFixedItems);
 }

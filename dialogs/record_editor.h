@@ -26,9 +26,12 @@ enum : int {
 };
 
 inline const std::string kEditorCaption = "Kelvora";
-inline const std::string kFirstRecordMessage = "This is the first record!";
-inline const std::string kLastRecordMessage = "This is the last record!";
-inline const std::string kSaveRecordQuestion = "Save changes to this record?";
+inline const char* const kFirstRecordMessage =
+    QT_TRANSLATE_NOOP("CRecordEditorDlg", "This is the first record!");
+inline const char* const kLastRecordMessage =
+    QT_TRANSLATE_NOOP("CRecordEditorDlg", "This is the last record!");
+inline const char* const kSaveRecordQuestion =
+    QT_TRANSLATE_NOOP("CRecordEditorDlg", "Save changes to this record?");
 
 // How an editor's input control shows and reads its value.
 enum class BoxKind {
@@ -130,10 +133,11 @@ private:
     void ShowValues();
     void ShowCurrent();
     void Tell(const std::string& text);
-    // Adds a blank record at index; verb names the undo step ("New").
-    void AddRecordAt(std::size_t index, const char* verb);
-    // "Delete Meals record 03/05/96": the undo step of a change to record.
-    std::string StepName(const char* verb, const CRecord& record) const;
+    // Adds a blank record at index; step names the undo step ("New %1 record %2").
+    void AddRecordAt(std::size_t index, const char* step);
+    // "Delete Meals record 03/05/96": the undo step of a change to record, from
+    // a pattern such as "Delete %1 record %2" (the editor's title, the date).
+    std::string StepName(const char* pattern, const CRecord& record) const;
     std::vector<QString> BoxTexts() const;
     // Puts the receipt's texts into the boxes, after they showed the record.
     void FillFromReceipt();
@@ -169,7 +173,8 @@ DlgControl PreviousButton(int x, int y, int cx = 50);
 DlgControl NextButton(int x, int y, int cx = 50);
 DlgControl NewButton(int x, int y);
 DlgControl DeleteButton(int x, int y);
-DlgControl InsertButton(int x, int y, std::string text = "&Insert");
+DlgControl InsertButton(int x, int y,
+                        std::string text = QT_TRANSLATE_NOOP("CRecordEditorDlg", "&Insert"));
 DlgControl DoneButton(int x, int y, bool isDefault = true);
 DlgControl CounterLabel(int x, int y);
 DlgControl CounterBox(int x, int y, int cx);

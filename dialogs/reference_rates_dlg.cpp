@@ -55,28 +55,42 @@ RatesDownloader& Downloader() {
 DlgTemplate ReferenceTemplate() {
     using D = CReferenceRatesDlg;
     const std::string address = kDailyReferenceRatesAddress;
-    return {D::IDD,
-            "Reference Rates",
-            260,
-            128,
-            8,
-            "MS Sans Serif",
-            true,
-            {
-                Label("Rates for the &day", 6, 33, 64),
-                Label("(mm/dd/yy)", 120, 33),
-                EditBox(D::IDC_DAY, 72, 31, 44, 13),
-                // Above the day's box, but no label of it.
-                Label("The euro foreign exchange reference rates set every rate of the trip", 6, 6),
-                Label("whose currency they have, restated against the base currency.", 6, 15),
-                Label("From the daily or 90-day XML file, or the CSV or its zip file:", 6, 53),
-                Button(D::IDC_FROM_FILE, "From &File...", 204, 50, 50, 14),
-                Label("Or the day's rates, downloaded from", 6, 73),
-                Label(address, 6, 82),
-                Label("(nothing about the trip is sent):", 6, 91),
-                Button(D::IDC_DOWNLOAD, "Do&wnload", 204, 86, 50, 14),
-                Button(IDCANCEL, "Cancel", 204, 108),
-            }};
+    return {
+        D::IDD,
+        QT_TRANSLATE_NOOP("CReferenceRatesDlg", "Reference Rates"),
+        260,
+        128,
+        8,
+        "MS Sans Serif",
+        true,
+        {
+            Label(QT_TRANSLATE_NOOP("CReferenceRatesDlg", "Rates for the &day"), 6, 33, 64),
+            Label(QT_TRANSLATE_NOOP("CReferenceRatesDlg", "(mm/dd/yy)"), 120, 33),
+            EditBox(D::IDC_DAY, 72, 31, 44, 13),
+            // Above the day's box, but no label of it.
+            Label(QT_TRANSLATE_NOOP(
+                      "CReferenceRatesDlg",
+                      "The euro foreign exchange reference rates set every rate of the trip"),
+                  6, 6),
+            Label(
+                QT_TRANSLATE_NOOP("CReferenceRatesDlg",
+                                  "whose currency they have, restated against the base currency."),
+                6, 15),
+            Label(
+                QT_TRANSLATE_NOOP("CReferenceRatesDlg",
+                                  "From the daily or 90-day XML file, or the CSV or its zip file:"),
+                6, 53),
+            Button(D::IDC_FROM_FILE, QT_TRANSLATE_NOOP("CReferenceRatesDlg", "From &File..."), 202,
+                   50, 56, 14),
+            Label(QT_TRANSLATE_NOOP("CReferenceRatesDlg", "Or the day's rates, downloaded from"), 6,
+                  73),
+            Label(address, 6, 82),
+            Label(QT_TRANSLATE_NOOP("CReferenceRatesDlg", "(nothing about the trip is sent):"), 6,
+                  91),
+            Button(D::IDC_DOWNLOAD, QT_TRANSLATE_NOOP("CReferenceRatesDlg", "Do&wnload"), 202, 92,
+                   56, 14),
+            Button(IDCANCEL, QT_TRANSLATE_NOOP("CDialog", "Cancel"), 202, 110, 56, 14),
+        }};
 }
 
 std::string FileName(const std::string& path) {
@@ -109,8 +123,9 @@ bool CReferenceRatesDlg::ReadDay() {
     }
     if (!day) {
         MessageBox(this,
-                   "Write the day the rates are for as mm/dd/yy, as in 03/02/26: usually the "
-                   "trip's first day.",
+                   tr("Write the day the rates are for as mm/dd/yy, as in 03/02/26: usually the "
+                      "trip's first day.")
+                       .toStdString(),
                    "Kelvora", MsgIcon::Exclamation);
         GotoDlgCtrl(GetDlgItem(IDC_DAY));
         return false;
@@ -123,8 +138,9 @@ void CReferenceRatesDlg::Take(const std::vector<std::uint8_t>& bytes, const std:
     ReferenceRates rates = ReadReferenceRates(bytes);
     if (!rates.problem.empty()) {
         MessageBox(this,
-                   where + " holds no euro reference rates: " + rates.problem +
-                       ". The rates are as they were.",
+                   tr("%1 holds no euro reference rates: %2. The rates are as they were.")
+                       .arg(QString::fromStdString(where), QString::fromStdString(rates.problem))
+                       .toStdString(),
                    "Kelvora", MsgIcon::Exclamation);
         return;
     }
@@ -137,7 +153,8 @@ void CReferenceRatesDlg::OnFromFile() {
         return;
     }
     const std::optional<std::string> path = PromptFileOpen(
-        this, {"Reference Rates", ".xml", {"*.xml", "*.csv", "*.zip"}}, "Reference Rates");
+        this, {tr("Reference Rates").toStdString(), ".xml", {"*.xml", "*.csv", "*.zip"}},
+        tr("Reference Rates").toStdString());
     if (!path) {
         return;
     }
@@ -158,11 +175,13 @@ void CReferenceRatesDlg::OnDownload() {
     QApplication::restoreOverrideCursor();
     if (!download.failure.empty()) {
         MessageBox(this,
-                   std::string("The rates could not be downloaded from ") +
-                       kDailyReferenceRatesAddress + ": " + download.failure +
-                       ". The rates are as they were.",
+                   tr("The rates could not be downloaded from %1: %2. The rates are as they "
+                      "were.")
+                       .arg(QString::fromUtf8(kDailyReferenceRatesAddress),
+                            QString::fromStdString(download.failure))
+                       .toStdString(),
                    "Kelvora", MsgIcon::Exclamation);
         return;
     }
-    Take(download.bytes, "The downloaded file");
+    Take(download.bytes, tr("The downloaded file").toStdString());
 }

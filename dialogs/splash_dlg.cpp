@@ -20,15 +20,19 @@ int g_lastReadings = 0;
 DlgTemplate SplashTemplate() {
     DlgTemplate t;
     t.id = 116;
-    t.caption = "Kelvora Accounting";
+    t.caption = QT_TRANSLATE_NOOP("CSplashDlg", "Kelvora Accounting");
     t.cx = 212;
     t.cy = 99;
     t.pointSize = 10;
     t.systemMenu = false;
     t.controls = {
         ProgramIcon(18, 58),
-        Label("Kelvora", 20, 15, 144),
-        Label("Version " + std::string(kKelvoraShortVersion), 67, 32, 50),
+        Label(QT_TRANSLATE_NOOP("CSplashDlg", "Kelvora"), 20, 15, 144),
+        Label(CSplashDlg::tr("Version %1")
+                  .arg(QString::fromUtf8(kKelvoraShortVersion.data(),
+                                         static_cast<qsizetype>(kKelvoraShortVersion.size())))
+                  .toStdString(),
+              67, 32, 50),
     };
     return t;
 }

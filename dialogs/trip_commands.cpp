@@ -15,9 +15,9 @@
 namespace {
 
 // "&Undo Delete Meals record 03/05/96": the step's name never gives a mnemonic.
-std::string MenuText(const char* verb, const QString& step) {
+std::string MenuText(const QString& pattern, const QString& step) {
     QString name = step;
-    return (QString(verb) + ' ' + name.replace('&', "&&")).toStdString();
+    return pattern.arg(name.replace('&', "&&")).toStdString();
 }
 
 } // namespace
@@ -41,13 +41,13 @@ CTripCommands::CTripCommands(CKelvoraDoc& doc) : m_doc(doc), m_undo(doc) {
     OnUpdateCommand(ID_EDIT_UNDO, [this](CCmdUI* ui) {
         ui->Enable(m_undo.CanUndo());
         if (m_undo.CanUndo()) {
-            ui->SetText(MenuText("&Undo", m_undo.UndoText()));
+            ui->SetText(MenuText(tr("&Undo %1"), m_undo.UndoText()));
         }
     });
     OnUpdateCommand(ID_EDIT_REDO, [this](CCmdUI* ui) {
         ui->Enable(m_undo.CanRedo());
         if (m_undo.CanRedo()) {
-            ui->SetText(MenuText("&Redo", m_undo.RedoText()));
+            ui->SetText(MenuText(tr("&Redo %1"), m_undo.RedoText()));
         }
     });
 }
@@ -76,7 +76,7 @@ void CTripCommands::OnDataNamesrates() {
     }
     // The names, the rates and their restatement against the base currency
     // are one step.
-    AsOneUndoStep(m_doc, "Names/Rates", [&] {
+    AsOneUndoStep(m_doc, tr("Names/Rates").toStdString(), [&] {
         StoreHeader(dlg.m_header, m_doc);
         if (!m_doc.NormalizeRates()) {
             m_doc.SetModifiedFlag();
@@ -85,7 +85,7 @@ void CTripCommands::OnDataNamesrates() {
 }
 
 void CTripCommands::OnSortDate() {
-    AsOneUndoStep(m_doc, "Sort by Date", [this] { m_doc.OnSortDate(); });
+    AsOneUndoStep(m_doc, tr("Sort by Date").toStdString(), [this] { m_doc.OnSortDate(); });
 }
 
 void CTripCommands::OnDataReceipts() {

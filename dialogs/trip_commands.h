@@ -11,6 +11,8 @@ class CKelvoraDoc;
 // mileage and per diem, the receipts and sorting; the import and export of its
 // transactions as CSV; and Edit > Undo and Redo, on the trip's one undo stack.
 class CTripCommands : public CCmdTarget {
+    Q_DECLARE_TR_FUNCTIONS(CTripCommands)
+
 public:
     explicit CTripCommands(CKelvoraDoc& doc);
 

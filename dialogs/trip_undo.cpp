@@ -101,9 +101,10 @@ void CTripUndoStack::AfterMove(int moved, bool recalculate) {
     const auto* command = dynamic_cast<const CTripUndoCommand*>(m_stack.command(moved));
     if (command != nullptr && command->Failed()) {
         if (CTripHost* host = m_doc.GetHost()) {
-            host->ShowStatus("\"" + command->text().toStdString() +
-                             "\" was left as it is: the trip has changed since in a way its "
-                             "undo steps do not record.");
+            host->ShowStatus(tr("\"%1\" was left as it is: the trip has changed since in a way "
+                                "its undo steps do not record.")
+                                 .arg(command->text())
+                                 .toStdString());
         }
         return;
     }

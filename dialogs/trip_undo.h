@@ -2,6 +2,7 @@
 
 #include "model/trip/trip_history.h"
 
+#include <QCoreApplication>
 #include <QUndoStack>
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,8 @@ class CKelvoraDoc;
 // trip file would hold: back at the saved state the mark is cleared, and
 // saving writes the file byte for byte as it was.
 class CTripUndoStack final : public CTripHistory {
+    Q_DECLARE_TR_FUNCTIONS(CTripUndoStack)
+
 public:
     // The oldest steps go past this many.
     static constexpr int kLimit = 1000;

@@ -3,15 +3,19 @@
 #include "resources/resource_ids.h"
 #include "resources/resource_tables.h"
 
+#include <QtGlobal>
 #include <vector>
 
+// The texts are the English sources of the translations (context "Menus"):
+// the menus translate them as they are built.
 namespace {
 
 using M = MenuItem;
 
 MenuItem HelpMenu(const char* about) {
-    return M::Popup("&Help",
-                    {M::Command("&Index", ID_HELP_INDEX), M::Command("&Using Help", ID_HELP_USING),
+    return M::Popup(QT_TRANSLATE_NOOP("Menus", "&Help"),
+                    {M::Command(QT_TRANSLATE_NOOP("Menus", "&Index"), ID_HELP_INDEX),
+                     M::Command(QT_TRANSLATE_NOOP("Menus", "&Using Help"), ID_HELP_USING),
                      M::Command(about, ID_APP_ABOUT)});
 }
 
@@ -19,55 +23,71 @@ MenuItem HelpMenu(const char* about) {
 // import and export transactions.
 MenuItem TripFileMenu(bool importExport) {
     std::vector<MenuItem> items = {
-        M::Command("&New\tCtrl+N", ID_FILE_NEW),    M::Command("&Open...\tCtrl+O", ID_FILE_OPEN),
-        M::Command("&Close", ID_FILE_CLOSE),        M::Command("&Save\tCtrl+S", ID_FILE_SAVE),
-        M::Command("Save &As...", ID_FILE_SAVE_AS), M::Separator(),
+        M::Command(QT_TRANSLATE_NOOP("Menus", "&New\tCtrl+N"), ID_FILE_NEW),
+        M::Command(QT_TRANSLATE_NOOP("Menus", "&Open...\tCtrl+O"), ID_FILE_OPEN),
+        M::Command(QT_TRANSLATE_NOOP("Menus", "&Close"), ID_FILE_CLOSE),
+        M::Command(QT_TRANSLATE_NOOP("Menus", "&Save\tCtrl+S"), ID_FILE_SAVE),
+        M::Command(QT_TRANSLATE_NOOP("Menus", "Save &As..."), ID_FILE_SAVE_AS),
+        M::Separator(),
     };
     if (importExport) {
-        items.insert(items.end(),
-                     {M::Command("&Import Transactions...", ID_FILE_IMPORT),
-                      M::Command("&Export as CSV...", ID_FILE_EXPORT_CSV), M::Separator()});
+        items.insert(
+            items.end(),
+            {M::Command(QT_TRANSLATE_NOOP("Menus", "&Import Transactions..."), ID_FILE_IMPORT),
+             M::Command(QT_TRANSLATE_NOOP("Menus", "&Export as CSV..."), ID_FILE_EXPORT_CSV),
+             M::Separator()});
     }
-    items.insert(items.end(), {
-                                  M::Command("&Print...\tCtrl+P", ID_FILE_PRINT),
-                                  M::Command("Print Pre&view", ID_FILE_PRINT_PREVIEW),
-                                  M::Command("P&rint Setup...", ID_FILE_PRINT_SETUP),
-                                  M::Separator(),
-                                  M::Command("Recent File", ID_FILE_MRU_FILE1, true),
-                                  M::Separator(),
-                                  M::Command("E&xit", ID_APP_EXIT),
-                              });
-    return M::Popup("&File", std::move(items));
+    items.insert(
+        items.end(),
+        {
+            M::Command(QT_TRANSLATE_NOOP("Menus", "&Print...\tCtrl+P"), ID_FILE_PRINT),
+            M::Command(QT_TRANSLATE_NOOP("Menus", "Print Pre&view"), ID_FILE_PRINT_PREVIEW),
+            M::Command(QT_TRANSLATE_NOOP("Menus", "P&rint Setup..."), ID_FILE_PRINT_SETUP),
+            M::Separator(),
+            M::Command(QT_TRANSLATE_NOOP("Menus", "Recent File"), ID_FILE_MRU_FILE1, true),
+            M::Separator(),
+            M::Command(QT_TRANSLATE_NOOP("Menus", "E&xit"), ID_APP_EXIT),
+        });
+    return M::Popup(QT_TRANSLATE_NOOP("Menus", "&File"), std::move(items));
 }
 
 // Every trip window undoes and redoes the changes to its trip.
 MenuItem TripEditMenu() {
-    return M::Popup("&Edit", {M::Command("&Undo\tCtrl+Z", ID_EDIT_UNDO),
-                              M::Command("&Redo\tCtrl+Y", ID_EDIT_REDO)});
+    return M::Popup(QT_TRANSLATE_NOOP("Menus", "&Edit"),
+                    {M::Command(QT_TRANSLATE_NOOP("Menus", "&Undo\tCtrl+Z"), ID_EDIT_UNDO),
+                     M::Command(QT_TRANSLATE_NOOP("Menus", "&Redo\tCtrl+Y"), ID_EDIT_REDO)});
 }
 
 MenuItem TripViewMenu() {
-    return M::Popup(
-        "&View", {
-                     M::Command("&Toolbar", ID_VIEW_TOOLBAR),
-                     M::Command("&Status Bar", ID_VIEW_STATUS_BAR),
-                     M::Command("&Report View", ID_VIEW_REPORT),
-                     M::Command("Ro&w View", ID_VIEW_ROWS),
-                     M::Popup("S&orting...", {M::Command("by &Date", ID_SORT_DATE),
-                                              M::Command("by &Project/Client", ID_SORT_PROJECT)}),
-                 });
+    return M::Popup(QT_TRANSLATE_NOOP("Menus", "&View"),
+                    {
+                        M::Command(QT_TRANSLATE_NOOP("Menus", "&Toolbar"), ID_VIEW_TOOLBAR),
+                        M::Command(QT_TRANSLATE_NOOP("Menus", "&Status Bar"), ID_VIEW_STATUS_BAR),
+                        M::Command(QT_TRANSLATE_NOOP("Menus", "Always &English"), ID_VIEW_ENGLISH),
+                        M::Command(QT_TRANSLATE_NOOP("Menus", "&Report View"), ID_VIEW_REPORT),
+                        M::Command(QT_TRANSLATE_NOOP("Menus", "Ro&w View"), ID_VIEW_ROWS),
+                        M::Popup(QT_TRANSLATE_NOOP("Menus", "S&orting..."),
+                                 {M::Command(QT_TRANSLATE_NOOP("Menus", "by &Date"), ID_SORT_DATE),
+                                  M::Command(QT_TRANSLATE_NOOP("Menus", "by &Project/Client"),
+                                             ID_SORT_PROJECT)}),
+                    });
 }
 
 MenuResource MainFrameMenu() {
     return {
-        M::Popup("&File", {M::Command("&New\tCtrl+N", ID_FILE_NEW),
-                           M::Command("&Open...\tCtrl+O", ID_FILE_OPEN), M::Separator(),
-                           M::Command("P&rint Setup...", ID_FILE_PRINT_SETUP), M::Separator(),
-                           M::Command("Recent File", ID_FILE_MRU_FILE1, true), M::Separator(),
-                           M::Command("E&xit", ID_APP_EXIT)}),
-        M::Popup("&View", {M::Command("&Toolbar", ID_VIEW_TOOLBAR),
-                           M::Command("&Status Bar", ID_VIEW_STATUS_BAR)}),
-        HelpMenu("&About Kelvora..."),
+        M::Popup(QT_TRANSLATE_NOOP("Menus", "&File"),
+                 {M::Command(QT_TRANSLATE_NOOP("Menus", "&New\tCtrl+N"), ID_FILE_NEW),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Open...\tCtrl+O"), ID_FILE_OPEN),
+                  M::Separator(),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "P&rint Setup..."), ID_FILE_PRINT_SETUP),
+                  M::Separator(),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "Recent File"), ID_FILE_MRU_FILE1, true),
+                  M::Separator(), M::Command(QT_TRANSLATE_NOOP("Menus", "E&xit"), ID_APP_EXIT)}),
+        M::Popup(QT_TRANSLATE_NOOP("Menus", "&View"),
+                 {M::Command(QT_TRANSLATE_NOOP("Menus", "&Toolbar"), ID_VIEW_TOOLBAR),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Status Bar"), ID_VIEW_STATUS_BAR),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "Always &English"), ID_VIEW_ENGLISH)}),
+        HelpMenu(QT_TRANSLATE_NOOP("Menus", "&About Kelvora...")),
     };
 }
 
@@ -76,50 +96,65 @@ MenuResource ReportMenu() {
         TripFileMenu(true),
         TripEditMenu(),
         TripViewMenu(),
-        M::Popup("&Data",
-                 {M::Command("&Names/Rates", ID_DATA_NAMESRATES),
-                  M::Command("&Transport", ID_DATA_TRANSPORT), M::Command("&Hotel", ID_DATA_HOTEL),
-                  M::Command("&Meals", ID_DATA_MEALS), M::Command("&Other", ID_DATA_OTHER),
-                  M::Command("&Bus. Entertain.", ID_DATA_BUSENT), M::Separator(),
-                  M::Command("Add Mi&leage...", ID_DATA_MILEAGE),
-                  M::Command("Add Per &Diem...", ID_DATA_PER_DIEM), M::Separator(),
-                  M::Command("&Receipts...", ID_DATA_RECEIPTS),
-                  M::Command("N&ew record from receipt...", ID_DATA_RECEIPT_RECORD)}),
-        M::Popup("F&onts", {M::Command("&Screen Fonts", ID_FONTS_SCREEN),
-                            M::Command("&Printer Fonts", ID_FONTS_PRINTER)}),
-        M::Popup("&Window", {M::Command("&New Window", ID_WINDOW_NEW),
-                             M::Command("&Cascade", ID_WINDOW_CASCADE),
-                             M::Command("&Tile", ID_WINDOW_TILE_HORZ),
-                             M::Command("&Arrange Icons", ID_WINDOW_ARRANGE)}),
-        HelpMenu("&About Kelvora..."),
+        M::Popup(QT_TRANSLATE_NOOP("Menus", "&Data"),
+                 {M::Command(QT_TRANSLATE_NOOP("Menus", "&Names/Rates"), ID_DATA_NAMESRATES),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Transport"), ID_DATA_TRANSPORT),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Hotel"), ID_DATA_HOTEL),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Meals"), ID_DATA_MEALS),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Other"), ID_DATA_OTHER),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Bus. Entertain."), ID_DATA_BUSENT),
+                  M::Separator(),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "Add Mi&leage..."), ID_DATA_MILEAGE),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "Add Per &Diem..."), ID_DATA_PER_DIEM),
+                  M::Separator(),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Receipts..."), ID_DATA_RECEIPTS),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "N&ew record from receipt..."),
+                             ID_DATA_RECEIPT_RECORD)}),
+        M::Popup(QT_TRANSLATE_NOOP("Menus", "F&onts"),
+                 {M::Command(QT_TRANSLATE_NOOP("Menus", "&Screen Fonts"), ID_FONTS_SCREEN),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Printer Fonts"), ID_FONTS_PRINTER)}),
+        M::Popup(QT_TRANSLATE_NOOP("Menus", "&Window"),
+                 {M::Command(QT_TRANSLATE_NOOP("Menus", "&New Window"), ID_WINDOW_NEW),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Cascade"), ID_WINDOW_CASCADE),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Tile"), ID_WINDOW_TILE_HORZ),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Arrange Icons"), ID_WINDOW_ARRANGE)}),
+        HelpMenu(QT_TRANSLATE_NOOP("Menus", "&About Kelvora...")),
     };
 }
 
 // The receipts are reached from every trip window; the record editors only
 // from report windows, and from a receipt from every one.
 MenuItem ReceiptsDataMenu() {
-    return M::Popup("&Data", {M::Command("&Receipts...", ID_DATA_RECEIPTS),
-                              M::Command("N&ew record from receipt...", ID_DATA_RECEIPT_RECORD)});
+    return M::Popup(QT_TRANSLATE_NOOP("Menus", "&Data"),
+                    {M::Command(QT_TRANSLATE_NOOP("Menus", "&Receipts..."), ID_DATA_RECEIPTS),
+                     M::Command(QT_TRANSLATE_NOOP("Menus", "N&ew record from receipt..."),
+                                ID_DATA_RECEIPT_RECORD)});
 }
 
 MenuResource RowMenu() {
     return {
-        M::Popup("&File",
-                 {M::Command("&New", ID_FILE_NEW), M::Command("&Open", ID_FILE_OPEN),
-                  M::Command("&Close", ID_FILE_CLOSE), M::Command("&Save", ID_FILE_SAVE),
-                  M::Command("Save &As", ID_FILE_SAVE_AS), M::Command("&Print", ID_FILE_PRINT),
-                  M::Command("Print Pre&view", ID_FILE_PRINT_PREVIEW),
-                  M::Command("P&rint Setup", ID_FILE_PRINT_SETUP),
-                  M::Command("E&xit", ID_APP_EXIT)}),
+        M::Popup(QT_TRANSLATE_NOOP("Menus", "&File"),
+                 {M::Command(QT_TRANSLATE_NOOP("Menus", "&New"), ID_FILE_NEW),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Open"), ID_FILE_OPEN),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Close"), ID_FILE_CLOSE),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Save"), ID_FILE_SAVE),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "Save &As"), ID_FILE_SAVE_AS),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Print"), ID_FILE_PRINT),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "Print Pre&view"), ID_FILE_PRINT_PREVIEW),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "P&rint Setup"), ID_FILE_PRINT_SETUP),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "E&xit"), ID_APP_EXIT)}),
         TripEditMenu(),
-        M::Popup("&View", {M::Command("&Toolbar", ID_VIEW_TOOLBAR),
-                           M::Command("&Status Bar", ID_VIEW_STATUS_BAR),
-                           M::Command("&Report View", ID_VIEW_REPORT)}),
+        M::Popup(QT_TRANSLATE_NOOP("Menus", "&View"),
+                 {M::Command(QT_TRANSLATE_NOOP("Menus", "&Toolbar"), ID_VIEW_TOOLBAR),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Status Bar"), ID_VIEW_STATUS_BAR),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "Always &English"), ID_VIEW_ENGLISH),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Report View"), ID_VIEW_REPORT)}),
         ReceiptsDataMenu(),
-        M::Popup("&Window", {M::Command("&New Window", ID_WINDOW_NEW),
-                             M::Command("&Cascade", ID_WINDOW_CASCADE),
-                             M::Command("&Tile", ID_WINDOW_TILE_HORZ)}),
-        HelpMenu("&About Kelvora"),
+        M::Popup(QT_TRANSLATE_NOOP("Menus", "&Window"),
+                 {M::Command(QT_TRANSLATE_NOOP("Menus", "&New Window"), ID_WINDOW_NEW),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Cascade"), ID_WINDOW_CASCADE),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Tile"), ID_WINDOW_TILE_HORZ)}),
+        HelpMenu(QT_TRANSLATE_NOOP("Menus", "&About Kelvora")),
     };
 }
 
@@ -129,10 +164,11 @@ MenuResource ProjectMenu() {
         TripEditMenu(),
         TripViewMenu(),
         ReceiptsDataMenu(),
-        M::Popup("&Window", {M::Command("&New Window", ID_WINDOW_NEW),
-                             M::Command("&Cascade", ID_WINDOW_CASCADE),
-                             M::Command("&Tile", ID_WINDOW_TILE_HORZ)}),
-        HelpMenu("&About Kelvora..."),
+        M::Popup(QT_TRANSLATE_NOOP("Menus", "&Window"),
+                 {M::Command(QT_TRANSLATE_NOOP("Menus", "&New Window"), ID_WINDOW_NEW),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Cascade"), ID_WINDOW_CASCADE),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Tile"), ID_WINDOW_TILE_HORZ)}),
+        HelpMenu(QT_TRANSLATE_NOOP("Menus", "&About Kelvora...")),
     };
 }
 

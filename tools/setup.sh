@@ -35,6 +35,9 @@ run_packages=(
     # the XML files of the euro reference rates, and the zip files of their CSV
     libexpat1-dev libarchive-dev
     fonts-liberation2 fontconfig
+    # the translations: lupdate and lrelease for the build, Qt's own German
+    # and French texts (file and print dialogs, message-box buttons) at run time
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 test_packages=(

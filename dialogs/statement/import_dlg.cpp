@@ -67,7 +67,7 @@ bool CImportDlg::OnInitDialog() {
     GetDlgItemAs<QLineEdit>(IDC_FIRST_LINE)->setValidator(new QIntValidator(1, 1 << 30, this));
 
     auto* project = Combo(IDC_PROJECT);
-    project->addItem("(none)", -1);
+    project->addItem(tr("(none)"), -1);
     for (std::size_t i = 0; i < kProjectCount; ++i) {
         const QString name = Utf8(m_doc.m_projectNames[i]).trimmed();
         project->addItem(QString("%1 %2").arg(i + 1).arg(name), static_cast<int>(i));
@@ -93,7 +93,7 @@ bool CImportDlg::OnInitDialog() {
 
     m_progress = new QProgressBar(Body());
     m_progress->setRange(0, 100);
-    m_progress->setAccessibleName("Reading the statement");
+    m_progress->setAccessibleName(tr("Reading the statement"));
     m_progress->hide();
     ConnectControls();
     ShowAll();
@@ -165,7 +165,7 @@ void CImportDlg::ShowSummary() {
     GetDlgItemAs<QLabel>(IDC_SUMMARY)->setText(summary.text);
     auto* ok = GetDlgItemAs<QPushButton>(IDOK);
     ok->setEnabled(summary.canAdd && !m_reading.Reading());
-    ok->setText(summary.canAdd ? QString("Add %1").arg(summary.added) : QString("Add"));
+    ok->setText(summary.canAdd ? tr("Add %1").arg(summary.added) : tr("Add"));
 }
 
 void CImportDlg::TickRows(int first, int last, bool include) {

@@ -23,17 +23,17 @@ QString Utf8(const std::string& cp1252) {
 // The order the dates are read in, told by an example the user can check.
 QString DateReading(std::optional<DateFormat> format) {
     if (!format) {
-        return "Choose: day or month first?";
+        return CImportDlg::tr("Choose: day or month first?");
     }
     switch (*format) {
     case DateFormat::Iso:
-        return "Year, month, day";
+        return CImportDlg::tr("Year, month, day");
     case DateFormat::DayMonthYear:
     case DateFormat::DayMonthShortYear:
-        return "Day first: 05/04 is 5 April";
+        return CImportDlg::tr("Day first: 05/04 is 5 April");
     case DateFormat::MonthDayYear:
     case DateFormat::MonthDayShortYear:
-        return "Month first: 04/05 is 5 April";
+        return CImportDlg::tr("Month first: 04/05 is 5 April");
     }
     return {};
 }
@@ -174,8 +174,8 @@ void CImportDlg::ShowColumnChoices() {
                            ? QString::fromStdString(sample->cells[c]).simplified()
                            : QString();
         text = metrics.elidedText(text, Qt::ElideRight, metrics.horizontalAdvance("M") * 12);
-        names << (text.isEmpty() ? QString("Column %1").arg(c + 1)
-                                 : QString("Column %1: %2").arg(c + 1).arg(text));
+        names << (text.isEmpty() ? tr("Column %1").arg(c + 1)
+                                 : tr("Column %1: %2").arg(c + 1).arg(text));
     }
     m_filling = true;
     const std::pair<int, int> choices[] = {{IDC_DATE_COLUMN, o.columns.date},
@@ -187,7 +187,7 @@ void CImportDlg::ShowColumnChoices() {
     for (const auto& [id, chosen] : choices) {
         QComboBox* combo = Combo(id);
         combo->clear();
-        combo->addItem(id == IDC_CURRENCY_COLUMN ? "(one currency for all rows)" : "(none)",
+        combo->addItem(id == IDC_CURRENCY_COLUMN ? tr("(one currency for all rows)") : tr("(none)"),
                        kNoColumn);
         for (qsizetype c = 0; c < names.size(); ++c) {
             combo->addItem(names[c], static_cast<int>(c));

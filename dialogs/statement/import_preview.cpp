@@ -1,5 +1,6 @@
 #include "dialogs/statement/import_preview.h"
 
+#include <QCoreApplication>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -24,7 +25,7 @@ void ShowFirstRows(QTableWidget* table, const CStatement& statement) {
     table->clear();
     table->setRowCount(static_cast<int>(shown));
     table->setColumnCount(static_cast<int>(width) + 1);
-    QStringList headings{"Line"};
+    QStringList headings{QCoreApplication::translate("CImportDlg", "Line")};
     for (std::size_t c = 0; c < width; ++c) {
         headings << QString::number(c + 1);
     }

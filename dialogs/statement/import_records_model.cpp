@@ -4,6 +4,7 @@
 #include "model/statement/statement_records.h"
 #include "model/text/cp1252.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -48,16 +49,16 @@ QString CImportRecordsModel::NoteOf(std::size_t row) const {
     const PlannedRow& record = m_records->Row(row);
     QStringList notes;
     if (record.inTrip) {
-        notes << "already in the trip: tick to add it again";
+        notes << tr("already in the trip: tick to add it again");
     }
     if (record.credit) {
-        notes << "credit: tick to add it as a negative cost";
+        notes << tr("credit: tick to add it as a negative cost");
     }
     if (record.outsideTrip) {
-        notes << "outside the trip's dates";
+        notes << tr("outside the trip's dates");
     }
     if (CutLength(*m_records, row) > 0) {
-        notes << QString("description cut to %1 characters").arg(DescriptionLimit(record.category));
+        notes << tr("description cut to %1 characters").arg(DescriptionLimit(record.category));
     }
     return notes.join("; ");
 }
@@ -91,7 +92,7 @@ QVariant CImportRecordsModel::data(const QModelIndex& index, int role) const {
     case kCurrencyColumn:
         return Utf8(m_records->Currency(row));
     case kCategoryColumn:
-        return QString::fromLatin1(ImportCategoryLabel(record.category));
+        return QCoreApplication::translate("CImportDlg", ImportCategoryLabel(record.category));
     case kNoteColumn:
         return NoteOf(row);
     default:
@@ -108,7 +109,8 @@ bool CImportRecordsModel::setData(const QModelIndex& index, const QVariant& valu
         record.include = value.toInt() == Qt::Checked;
     } else if (index.column() == kCategoryColumn && role == Qt::EditRole) {
         for (Category c : kAllCategories) {
-            if (QString::fromLatin1(ImportCategoryLabel(c)) == value.toString()) {
+            if (QCoreApplication::translate("CImportDlg", ImportCategoryLabel(c)) ==
+                value.toString()) {
                 record.category = c;
             }
         }
@@ -137,7 +139,9 @@ QVariant CImportRecordsModel::headerData(int section, Qt::Orientation orientatio
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    static const char* const kHeadings[] = {"Add",    "Line",     "Date",     "Description",
-                                            "Amount", "Currency", "Category", "Note"};
-    return section >= 0 && section < kColumnCount ? QString(kHeadings[section]) : QVariant();
+    static const char* const kHeadings[] = {QT_TR_NOOP("Add"),      QT_TR_NOOP("Line"),
+                                            QT_TR_NOOP("Date"),     QT_TR_NOOP("Description"),
+                                            QT_TR_NOOP("Amount"),   QT_TR_NOOP("Currency"),
+                                            QT_TR_NOOP("Category"), QT_TR_NOOP("Note")};
+    return section >= 0 && section < kColumnCount ? tr(kHeadings[section]) : QVariant();
 }

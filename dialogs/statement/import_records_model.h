@@ -10,6 +10,8 @@
 // texts are made when it is shown. Ticking a
 // row or choosing its category changes the record and tells `changed`.
 class CImportRecordsModel : public QAbstractTableModel {
+    Q_OBJECT
+
 public:
     // The columns of the table.
     enum Column : int {

@@ -3,6 +3,7 @@
 #include "dialogs/statement/import_choices.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -22,7 +23,7 @@ public:
                           const QModelIndex&) const override {
         auto* combo = new QComboBox(parent);
         for (Category c : kAllCategories) {
-            combo->addItem(QString::fromLatin1(ImportCategoryLabel(c)));
+            combo->addItem(QCoreApplication::translate("CImportDlg", ImportCategoryLabel(c)));
         }
         return combo;
     }
@@ -87,14 +88,21 @@ void SetUpRecordsView(QTableView* view, CImportRecordsModel* records, const QFon
     view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     view->installEventFilter(new CSpaceTicks(view));
     const QFontMetrics metrics(font);
-    const std::pair<int, const char*> widths[] = {
-        {CImportRecordsModel::kAddColumn, "Add"},
+    QString widestCategory;
+    for (Category c : kAllCategories) {
+        const QString label = QCoreApplication::translate("CImportDlg", ImportCategoryLabel(c));
+        if (metrics.horizontalAdvance(label) > metrics.horizontalAdvance(widestCategory)) {
+            widestCategory = label;
+        }
+    }
+    const std::pair<int, QString> widths[] = {
+        {CImportRecordsModel::kAddColumn, CImportRecordsModel::tr("Add")},
         {CImportRecordsModel::kLineColumn, "99999"},
         {CImportRecordsModel::kDateColumn, "00/00/00"},
         {CImportRecordsModel::kDescriptionColumn, "A description of the transaction"},
         {CImportRecordsModel::kAmountColumn, "-12345.00"},
         {CImportRecordsModel::kCurrencyColumn, "Britain pound"},
-        {CImportRecordsModel::kCategoryColumn, "Bus. Entertain."}};
+        {CImportRecordsModel::kCategoryColumn, widestCategory}};
     for (const auto& [column, sample] : widths) {
         view->setColumnWidth(column, metrics.horizontalAdvance(sample) + 16);
     }

@@ -3,7 +3,10 @@
 #include "model/statement/statement_records.h"
 #include "model/text/cp1252.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -19,9 +22,16 @@ template <typename Test> std::size_t CountRows(const CPlannedRecords& records, T
     return count;
 }
 
-// "12 characters", "1 row", ...
+// The summary's texts belong to the dialog that shows them.
+QString Tr(const char* text) {
+    return QCoreApplication::translate("CImportDlg", text);
+}
+
+// A text that counts: "1 row is", "12 rows are"... English has the one and
+// the many forms in the code; a translation has the forms of its language.
 QString Count(std::size_t n, const char* one, const char* many) {
-    return QString("%1 %2").arg(n).arg(n == 1 ? one : many);
+    const int count = static_cast<int>(std::min<std::size_t>(n, INT_MAX));
+    return QCoreApplication::translate("CImportDlg", n == 1 ? one : many, nullptr, count);
 }
 
 // What the amounts of either sign add up to, while the file does not tell
@@ -31,9 +41,14 @@ QString SignTotalsText(const ImportPlan& plan, const ImportOptions& o) {
     if (!SignFromFile(o) && !o.tripCsv && o.costs == CostSign::Unknown) {
         // Unchosen, the amounts read as the file writes them.
         const SignTotals t = TotalsBySign(plan);
-        text = QString("Positive amounts: %1, %2 in all; negative: %3, %4.")
-                   .arg(Count(t.positive, "row", "rows"), QString::fromStdString(t.positiveSum),
-                        Count(t.negative, "row", "rows"), QString::fromStdString(t.negativeSum));
+        text = Tr(QT_TRANSLATE_NOOP("CImportDlg",
+                                    "Positive amounts: %1, %2 in all; negative: %3, %4."))
+                   .arg(Count(t.positive, QT_TRANSLATE_N_NOOP("CImportDlg", "%n row"),
+                              QT_TRANSLATE_N_NOOP("CImportDlg", "%n rows")),
+                        QString::fromStdString(t.positiveSum),
+                        Count(t.negative, QT_TRANSLATE_N_NOOP("CImportDlg", "%n row"),
+                              QT_TRANSLATE_N_NOOP("CImportDlg", "%n rows")),
+                        QString::fromStdString(t.negativeSum));
     }
     return text;
 }
@@ -52,40 +67,67 @@ ImportSummary SummarizeImport(const ImportPlan& plan, const CStatement& statemen
         text << QString::fromStdString(problem);
     } else {
         text << (added == 0
-                     ? QString("No transaction will be added.")
-                     : Count(added, "transaction", "transactions") + " will be added to the trip.");
+                     ? Tr(QT_TRANSLATE_NOOP("CImportDlg", "No transaction will be added."))
+                     : Count(added,
+                             QT_TRANSLATE_N_NOOP("CImportDlg",
+                                                 "%n transaction will be added to the trip."),
+                             QT_TRANSLATE_N_NOOP("CImportDlg",
+                                                 "%n transactions will be added to the trip.")));
         const std::size_t leftOut =
             CountRows(plan.records, [](const PlannedRow& r) { return r.inTrip && !r.include; });
         if (leftOut > 0) {
-            text << Count(leftOut, "row is", "rows are") + " already in the trip and left out.";
+            text << Count(
+                leftOut,
+                QT_TRANSLATE_N_NOOP("CImportDlg", "%n row is already in the trip and left out."),
+                QT_TRANSLATE_N_NOOP("CImportDlg", "%n rows are already in the trip and left out."));
         }
         const std::size_t credits =
             CountRows(plan.records, [](const PlannedRow& r) { return r.credit && !r.include; });
         if (credits > 0) {
-            text << Count(credits, "credit is", "credits are") + " listed unticked.";
+            text << Count(credits,
+                          QT_TRANSLATE_N_NOOP("CImportDlg", "%n credit is listed unticked."),
+                          QT_TRANSLATE_N_NOOP("CImportDlg", "%n credits are listed unticked."));
         }
         const std::size_t outside = CountRows(
             plan.records, [](const PlannedRow& r) { return r.outsideTrip && !r.include; });
         if (outside > 0) {
-            text << Count(outside, "row lies", "rows lie") + " outside the trip's dates, unticked.";
+            text << Count(outside,
+                          QT_TRANSLATE_N_NOOP("CImportDlg",
+                                              "%n row lies outside the trip's dates, unticked."),
+                          QT_TRANSLATE_N_NOOP("CImportDlg",
+                                              "%n rows lie outside the trip's dates, unticked."));
         }
         if (plan.skippedCount > 0) {
-            text << Count(plan.skippedCount, "row cannot", "rows cannot") + " be read.";
+            text << Count(plan.skippedCount,
+                          QT_TRANSLATE_N_NOOP("CImportDlg", "%n row cannot be read."),
+                          QT_TRANSLATE_N_NOOP("CImportDlg", "%n rows cannot be read."));
         }
         if (statement.InvalidBytes() > 0) {
-            text << Count(statement.InvalidBytes(), "byte", "bytes") +
-                        " of the file are not UTF-8 and read as \"\uFFFD\".";
+            text << Count(
+                statement.InvalidBytes(),
+                QT_TRANSLATE_N_NOOP("CImportDlg",
+                                    "%n byte of the file are not UTF-8 and read as \"\uFFFD\"."),
+                QT_TRANSLATE_N_NOOP("CImportDlg",
+                                    "%n bytes of the file are not UTF-8 and read as \"\uFFFD\"."));
         }
         if (plan.ReplacedCount() > 0) {
-            text << Count(plan.ReplacedCount(), "character", "characters") +
-                        " that a trip cannot hold became the nearest letter or \"?\".";
+            text << Count(
+                plan.ReplacedCount(),
+                QT_TRANSLATE_N_NOOP(
+                    "CImportDlg",
+                    "%n character that a trip cannot hold became the nearest letter or \"?\"."),
+                QT_TRANSLATE_N_NOOP(
+                    "CImportDlg",
+                    "%n characters that a trip cannot hold became the nearest letter or \"?\"."));
         }
         QStringList unlisted;
         for (const std::string& name : UnlistedCurrencies(plan, doc)) {
             unlisted << Utf8(name);
         }
         if (!unlisted.isEmpty()) {
-            text << "Enter the rate of " + unlisted.join(", ") + " with Data > Names/Rates.";
+            text << Tr(QT_TRANSLATE_NOOP("CImportDlg",
+                                         "Enter the rate of %1 with Data > Names/Rates."))
+                        .arg(unlisted.join(", "));
         }
     }
     if (const QString totals = SignTotalsText(plan, statement.Options()); !totals.isEmpty()) {

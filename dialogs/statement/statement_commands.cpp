@@ -24,6 +24,10 @@ std::string FileName(const std::string& path) {
     return QFileInfo(QString::fromStdString(path)).fileName().toStdString();
 }
 
+std::string Tr(const char* text) {
+    return QCoreApplication::translate("StatementCommands", text).toStdString();
+}
+
 // Statements are a few hundred lines; a file far beyond any statement is not one.
 constexpr std::uint64_t kLargestStatement = std::uint64_t{256} << 20;
 
@@ -42,7 +46,10 @@ std::string ProposedCsvName(const CKelvoraDoc& doc) {
 void ImportTransactions(CKelvoraDoc& doc) {
     const std::optional<std::string> path =
         PromptFileOpen(QApplication::activeWindow(),
-                       {"Statements", ".csv", {"*.csv", "*.txt", "*.tsv"}}, "Import Transactions");
+                       {Tr(QT_TRANSLATE_NOOP("StatementCommands", "Statements")),
+                        ".csv",
+                        {"*.csv", "*.txt", "*.tsv"}},
+                       Tr(QT_TRANSLATE_NOOP("StatementCommands", "Import Transactions")));
     if (!path) {
         return;
     }
@@ -58,15 +65,17 @@ void ImportTransactions(CKelvoraDoc& doc) {
         return;
     }
     // The records added and the recalculation are one step.
-    AsOneUndoStep(doc, "Import Transactions",
+    AsOneUndoStep(doc, Tr(QT_TRANSLATE_NOOP("StatementCommands", "Import Transactions")),
                   [&] { ImportIntoTrip(dlg.Plan(), dlg.Options().project, doc); });
 }
 
 void ExportCsv(const CKelvoraDoc& doc) {
-    const std::vector<FileFilter> kinds = {{"CSV Files, UTF-8", ".csv"},
-                                           {"CSV Files, Windows-1252", ".csv"}};
-    const std::optional<SaveChoice> choice =
-        PromptFileSave(QApplication::activeWindow(), "Export as CSV", kinds, ProposedCsvName(doc));
+    const std::vector<FileFilter> kinds = {
+        {Tr(QT_TRANSLATE_NOOP("StatementCommands", "CSV Files, UTF-8")), ".csv"},
+        {Tr(QT_TRANSLATE_NOOP("StatementCommands", "CSV Files, Windows-1252")), ".csv"}};
+    const std::optional<SaveChoice> choice = PromptFileSave(
+        QApplication::activeWindow(), Tr(QT_TRANSLATE_NOOP("StatementCommands", "Export as CSV")),
+        kinds, ProposedCsvName(doc));
     if (!choice) {
         return;
     }

@@ -20,6 +20,8 @@ enum : unsigned {
     ID_DATA_MILEAGE = 32820,
     ID_DATA_PER_DIEM = 32821,
     ID_DATA_RECEIPT_RECORD = 32822,
+    // The settings' choice of English whatever the desktop's language.
+    ID_VIEW_ENGLISH = 32840,
 
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,

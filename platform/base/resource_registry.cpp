@@ -1,5 +1,6 @@
 #include "platform/base/resource_registry.h"
 
+#include <QCoreApplication>
 #include <map>
 
 namespace {
@@ -25,7 +26,10 @@ void RegisterString(unsigned id, std::string text) {
 
 std::string LoadResourceString(unsigned id) {
     auto it = Get().strings.find(id);
-    return it == Get().strings.end() ? std::string() : it->second;
+    if (it == Get().strings.end()) {
+        return {};
+    }
+    return QCoreApplication::translate("Strings", it->second.c_str()).toStdString();
 }
 
 std::string CommandPrompt(unsigned id) {
@@ -37,6 +41,10 @@ std::string CommandTip(unsigned id) {
     const std::string s = LoadResourceString(id);
     const auto nl = s.find('\n');
     return nl == std::string::npos ? std::string() : s.substr(nl + 1);
+}
+
+QString MenuText(const std::string& text) {
+    return QCoreApplication::translate("Menus", text.c_str());
 }
 
 void RegisterMenu(unsigned id, MenuResource menu) {

@@ -37,13 +37,18 @@ struct Accelerator {
 };
 using AcceleratorTable = std::vector<Accelerator>;
 
+// Strings and menu texts are registered in English; they are looked up in
+// the user's language (the translations' contexts "Strings" and "Menus").
 void RegisterString(unsigned id, std::string text);
-// Empty when there is no such string.
+// UTF-8; empty when there is no such string.
 std::string LoadResourceString(unsigned id);
 // The status-bar prompt of a command: its string up to the first newline.
 std::string CommandPrompt(unsigned id);
 // The tooltip of a command: its string after the first newline.
 std::string CommandTip(unsigned id);
+
+// A menu item's or popup's text in the user's language.
+QString MenuText(const std::string& text);
 
 void RegisterMenu(unsigned id, MenuResource menu);
 const MenuResource* FindMenu(unsigned id);

@@ -1,5 +1,6 @@
 #include "platform/dialog/ddx.h"
 
+#include "platform/base/translations.h"
 #include "platform/dialog/controls.h"
 #include "platform/dialog/dialog_text.h"
 #include "platform/dialog/message_box.h"
@@ -14,9 +15,6 @@
 #include <stdexcept>
 
 namespace {
-
-const std::string kIntegerMessage = "Please enter an integer.";
-const std::string kMaxCharsMessage = "Please enter no more than %1 characters.";
 
 QString LineBreaksForShowing(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -227,7 +225,7 @@ void DDX_Text(CDataExchange* pDX, int id, std::uint16_t& value) {
     std::uint16_t n = 0;
     const std::string text = Cp1252FromQString(edit->text());
     if (!ParseCounter(text, n)) {
-        AfxMessageBox(kIntegerMessage, MsgIcon::None);
+        AfxMessageBox(TranslateUtf8("CDataExchange", "Please enter an integer."), MsgIcon::None);
         pDX->Fail();
     }
     pDX->SetLastText(text);
@@ -241,9 +239,9 @@ void DDV_MaxChars(CDataExchange* pDX, int maxChars) {
     if (pDX->LastUntouched() || pDX->LastText().size() <= static_cast<std::size_t>(maxChars)) {
         return;
     }
-    std::string message = kMaxCharsMessage;
-    message.replace(message.find("%1"), 2, std::to_string(maxChars));
-    AfxMessageBox(message, MsgIcon::Exclamation);
+    const QString message =
+        Translate("CDataExchange", "Please enter no more than %1 characters.").arg(maxChars);
+    AfxMessageBox(message.toStdString(), MsgIcon::Exclamation);
     pDX->Fail();
 }
 

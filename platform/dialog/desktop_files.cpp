@@ -1,5 +1,7 @@
 #include "platform/dialog/desktop_files.h"
 
+#include "platform/base/translations.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -27,17 +29,19 @@ bool OpenWithDesktop(const std::string& path, std::function<void(const std::stri
     // the program, not to the window that asked, and goes once it ends.
     auto* process = new QProcess(QCoreApplication::instance());
     process->setProcessChannelMode(QProcess::MergedChannels);
-    QObject::connect(process, &QProcess::finished, process,
-                     [process, failed](int code, QProcess::ExitStatus status) {
-                         if ((status != QProcess::NormalExit || code != 0) && failed) {
-                             const QString said =
-                                 QString::fromLocal8Bit(process->readAll()).trimmed();
-                             failed(said.isEmpty() ? "the desktop's opener ended with status " +
-                                                         std::to_string(code)
-                                                   : said.toStdString());
-                         }
-                         process->deleteLater();
-                     });
+    QObject::connect(
+        process, &QProcess::finished, process,
+        [process, failed](int code, QProcess::ExitStatus status) {
+            if ((status != QProcess::NormalExit || code != 0) && failed) {
+                const QString said = QString::fromLocal8Bit(process->readAll()).trimmed();
+                failed(said.isEmpty()
+                           ? Translate("DesktopFiles", "the desktop's opener ended with status %1")
+                                 .arg(code)
+                                 .toStdString()
+                           : said.toStdString());
+            }
+            process->deleteLater();
+        });
     // The path is absolute, so the opener never takes it for an option.
     process->start(opener, {QDir(QString::fromStdString(path)).absolutePath()});
     if (!process->waitForStarted()) {

@@ -279,6 +279,7 @@ void CDialog::CreateControls() {
         return;
     }
     m_created = true;
+    TranslateTemplate();
 
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (m_template.systemMenu) {
@@ -427,6 +428,34 @@ void CDialog::PaintFocusFrame() {
 void CDialog::ScrollIntoView(QWidget* control) {
     if (m_scroll != nullptr && m_scroll->widget()->isAncestorOf(control)) {
         m_scroll->ensureWidgetVisible(control, 8, 8);
+    }
+}
+
+QString CDialog::Translated(const std::string& text) const {
+    const QString english = QString::fromStdString(text);
+    if (english.trimmed().isEmpty()) {
+        return english;
+    }
+    for (const QMetaObject* m = metaObject(); m != nullptr; m = m->superClass()) {
+        const QString shown = QCoreApplication::translate(m->className(), text.c_str());
+        if (shown != english || m == &CDialog::staticMetaObject) {
+            return shown;
+        }
+    }
+    return english;
+}
+
+void CDialog::TranslateTemplate() {
+    auto translate = [this](std::string& text) { text = Translated(text).toStdString(); };
+    translate(m_template.caption);
+    for (DlgControl& c : m_template.controls) {
+        translate(c.text);
+        translate(c.name);
+        if (!(c.style & kFixedItems)) {
+            for (std::string& item : c.items) {
+                translate(item);
+            }
+        }
     }
 }
 

@@ -28,6 +28,11 @@ class QScrollArea;
 // keyboard focus has a frame around it, two pixels wide in a colour that
 // stands out of the dialog's background (FocusFrameColor), apart from the
 // default button's own mark.
+//
+// The template's texts are shown in the user's language: each is translated in
+// the context of the dialog's class, else of the nearest class it derives from
+// that has a translation (the record editors share one for the controls they
+// have in common), else shown as it stands.
 class CDialog : public QDialog, public CCmdTarget, public CDlgControls {
     Q_OBJECT
 public:
@@ -85,6 +90,9 @@ private:
     // The frame moves to control (null: nowhere).
     void FrameFocus(QWidget* control);
     void PaintFocusFrame();
+    // The template's texts in the user's language.
+    void TranslateTemplate();
+    QString Translated(const std::string& text) const;
     // A radio group that is one Tab stop, with the arrow keys inside.
     void MakeGroupOneStop(QButtonGroup* group);
     void UpdateGroupStop(QButtonGroup* group);

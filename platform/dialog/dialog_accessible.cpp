@@ -172,12 +172,14 @@ QAccessibleInterface* DialogControlFactory(const QString& className, QObject* ob
     if (className != QLatin1String("QComboBox")) {
         return nullptr;
     }
+    // The program's dialogs' lists, and any other the program named.
     auto* combo = qobject_cast<QComboBox*>(object);
     // A control of a dialog's stands on the dialog, or on the inside of its
     // scroll area when the dialog is larger than the screen.
     QWidget* parent = combo != nullptr ? combo->parentWidget() : nullptr;
-    if (parent == nullptr ||
-        !(parent->inherits("CDialog") || parent->objectName() == QLatin1String("dialogBody"))) {
+    const bool inDialog = parent != nullptr && (parent->inherits("CDialog") ||
+                                                parent->objectName() == QLatin1String("dialogBody"));
+    if (combo == nullptr || (!inDialog && combo->accessibleName().isEmpty())) {
         return nullptr;
     }
     return new CComboAccessible(combo);
@@ -197,6 +199,18 @@ QString WithoutMnemonic(const QString& text) {
     return out;
 }
 
+bool HasMnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (text[i + 1] != QLatin1Char('&')) {
+                return true;
+            }
+            ++i;
+        }
+    }
+    return false;
+}
+
 void TieLabels(const std::vector<DlgControl>& controls, const std::vector<QWidget*>& widgets) {
     std::vector<QLabel*> labels; // those since the last control that is not a label
     for (std::size_t i = 0; i < controls.size() && i < widgets.size(); ++i) {
@@ -207,6 +221,14 @@ void TieLabels(const std::vector<DlgControl>& controls, const std::vector<QWidge
             continue;
         }
         if (IsInput(c)) {
+            // The label with the access key names the control, else the first
+            // one; the others, such as an explanation above it, describe it.
+            const auto naming = std::find_if(labels.begin(), labels.end(), [](const QLabel* label) {
+                return HasMnemonic(label->text());
+            });
+            QLabel* name = naming != labels.end() ? *naming
+                           : labels.empty()       ? nullptr
+                                                  : labels.front();
             QStringList described;
             for (QLabel* label : labels) {
                 // Readers take a buddy label before the name; a control named
@@ -214,12 +236,14 @@ void TieLabels(const std::vector<DlgControl>& controls, const std::vector<QWidge
                 if (c.name.empty()) {
                     label->setBuddy(w);
                 }
-                described << WithoutMnemonic(label->text()).trimmed();
+                if (label != name || !c.name.empty()) {
+                    described << WithoutMnemonic(label->text()).trimmed();
+                }
             }
             if (!c.name.empty()) {
                 w->setAccessibleName(QString::fromStdString(c.name));
-            } else if (!described.isEmpty()) {
-                w->setAccessibleName(described.takeFirst());
+            } else if (name != nullptr) {
+                w->setAccessibleName(WithoutMnemonic(name->text()).trimmed());
             }
             described.removeAll(QString());
             if (!described.isEmpty()) {

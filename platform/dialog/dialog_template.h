@@ -6,7 +6,9 @@
 // A dialog's layout as data: every position and size is in dialog units, a
 // quarter of the dialog font's average character width across and an eighth of
 // its height down, so a layout keeps its proportions in any font and on any
-// screen. Texts are UTF-8.
+// screen. Texts are UTF-8 and English: the dialog shows each in the user's
+// language (see CDialog), so a template marks them with QT_TRANSLATE_NOOP in
+// the context of its dialog's class or of a class that class derives from.
 
 enum class DlgKind {
     Label, // static text
@@ -35,6 +37,8 @@ enum DlgStyle : unsigned {
     kWantReturn = 1u << 6,  // in a multi-line box, Enter starts a new line
     kVScroll = 1u << 7,     // vertical scroll bar
     kSorted = 1u << 8,      // list items sorted without regard to case
+    kFixedItems = 1u << 9,  // list items shown as they are in every language, never
+                            // translated: values a record stores, codes, units
 };
 
 inline constexpr int kNoId = -1; // a control nothing refers to, such as most labels

@@ -2,6 +2,7 @@
 
 #include "model/text/cp1252.h"
 #include "model/text/cp1252_nearest.h"
+#include "platform/base/translations.h"
 #include "platform/dialog/message_box.h"
 #include "platform/gdi/cp1252_qt.h"
 
@@ -82,9 +83,11 @@ void TellReplaced(QWidget* box) {
         return;
     }
     box->setProperty(kReplaced, 2);
-    AfxMessageBox("This box now holds \"" + BoxText(box).toStdString() +
-                      "\": characters that a trip cannot hold became their nearest letters, or "
-                      "\"?\" where no letter is near.",
+    AfxMessageBox(Translate("CDialog", "This box now holds \"%1\": characters that a trip cannot "
+                                       "hold became their nearest letters, or \"?\" where no "
+                                       "letter is near.")
+                      .arg(BoxText(box))
+                      .toStdString(),
                   MsgIcon::Information);
 }
 

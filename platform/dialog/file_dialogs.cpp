@@ -1,5 +1,6 @@
 #include "platform/dialog/file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -12,7 +13,14 @@ namespace {
 // Each filter is its shown text followed by the patterns it really uses; the
 // dialog hides that last part. "*.*" would hide every name without a dot,
 // which on Linux is most files, so "All Files (*.*)" lists everything.
-const QString kAllFiles = "All Files (*.*) (*)";
+QString AllFiles() {
+    return QCoreApplication::translate("FileDialogs", "All Files (*.*)") + " (*)";
+}
+
+// A caption or a filter's name as the user reads it.
+QString Shown(const std::string& text) {
+    return QCoreApplication::translate("FileDialogs", text.c_str());
+}
 
 // The filter extension without its dot (".kvr" gives "kvr").
 QString DefaultSuffix(const FileFilter& filter) {
@@ -30,11 +38,11 @@ QStringList Filters(const FileFilter& filter) {
         for (const std::string& pattern : filter.patterns) {
             patterns << QString::fromStdString(pattern);
         }
-        filters << QString::fromStdString(filter.name) + " (" + patterns.join(' ') + ")";
+        filters << Shown(filter.name) + " (" + patterns.join(' ') + ")";
     } else if (!filter.name.empty()) {
-        filters << QString::fromStdString(filter.name + " (*" + filter.ext + ")");
+        filters << Shown(filter.name) + QString::fromStdString(" (*" + filter.ext + ")");
     }
-    filters << kAllFiles;
+    filters << AllFiles();
     return filters;
 }
 
@@ -86,7 +94,7 @@ std::optional<std::string> Run(QFileDialog& dialog) {
 
 std::optional<std::string> PromptFileOpen(QWidget* parent, const FileFilter& filter,
                                           const std::string& title) {
-    QFileDialog dialog(parent, QString::fromStdString(title));
+    QFileDialog dialog(parent, Shown(title));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(Filters(filter));
@@ -95,7 +103,8 @@ std::optional<std::string> PromptFileOpen(QWidget* parent, const FileFilter& fil
 
 std::optional<std::string> PromptFileSaveAs(QWidget* parent, const FileFilter& filter,
                                             const std::string& proposed) {
-    const std::optional<SaveChoice> choice = PromptFileSave(parent, "Save As", {filter}, proposed);
+    const std::optional<SaveChoice> choice =
+        PromptFileSave(parent, QT_TRANSLATE_NOOP("FileDialogs", "Save As"), {filter}, proposed);
     if (!choice) {
         return std::nullopt;
     }
@@ -105,14 +114,14 @@ std::optional<std::string> PromptFileSaveAs(QWidget* parent, const FileFilter& f
 std::optional<SaveChoice> PromptFileSave(QWidget* parent, const std::string& caption,
                                          const std::vector<FileFilter>& filters,
                                          const std::string& proposed) {
-    QFileDialog dialog(parent, QString::fromStdString(caption));
+    QFileDialog dialog(parent, Shown(caption));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     QStringList names;
     for (const FileFilter& filter : filters) {
         names << Filters(filter).front();
     }
-    names << kAllFiles;
+    names << AllFiles();
     dialog.setNameFilters(names);
     const FileFilter& first = filters.front();
     dialog.setDefaultSuffix(DefaultSuffix(first));

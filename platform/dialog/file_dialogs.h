@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -18,9 +19,12 @@ struct FileFilter {
 };
 
 // The File Open and Save As dialogs with the filter followed by
-// "All Files (*.*)". Paths are UTF-8; nothing when the user cancels.
-std::optional<std::string> PromptFileOpen(QWidget* parent, const FileFilter& filter,
-                                          const std::string& title = "Open");
+// "All Files (*.*)". Paths are UTF-8; nothing when the user cancels. The
+// captions and the filters' names are English texts that the dialogs show
+// in the user's language: mark them with QT_TRANSLATE_NOOP("FileDialogs", ...).
+std::optional<std::string>
+PromptFileOpen(QWidget* parent, const FileFilter& filter,
+               const std::string& title = QT_TRANSLATE_NOOP("FileDialogs", "Open"));
 // Save As adds the filter's extension to a name typed without one.
 std::optional<std::string> PromptFileSaveAs(QWidget* parent, const FileFilter& filter,
                                             const std::string& proposed);

@@ -5,6 +5,7 @@
 #include "model/file/trip_lock.h"
 #include "model/trip/document.h"
 #include "platform/base/command_ids.h"
+#include "platform/base/translations.h"
 #include "platform/dialog/file_dialogs.h"
 #include "platform/dialog/message_box.h"
 #include "platform/doc/doc_frame.h"
@@ -158,9 +159,11 @@ bool CDocManager::OnOpenDocument(CDocument& doc, const std::string& path) {
     // A file that is not there or not a file has its own message below.
     if (QFileInfo(QString::fromStdString(path)).isFile() &&
         lock.Acquire(path, kProgram) == CTripLock::State::Held) {
-        switch (AfxChoiceBox(LockedOpenQuestion(path, DescribeOwner(lock.Owner())),
-                             MsgIcon::Question, {"Open &Read-Only", "Open &Anyway", "Cancel"}, 0,
-                             2)) {
+        switch (AfxChoiceBox(
+            LockedOpenQuestion(path, DescribeOwner(lock.Owner())), MsgIcon::Question,
+            {TranslateUtf8("CDocManager", "Open &Read-Only"),
+             TranslateUtf8("CDocManager", "Open &Anyway"), TranslateUtf8("CDocManager", "Cancel")},
+            0, 2)) {
         case 0:
             readOnly = true;
             break;
@@ -302,7 +305,10 @@ CDocManager::DiskCheck CDocManager::AskAboutDisk(OpenDoc& open,
     open.askedAbout = now;
     if (!now) {
         switch (AfxChoiceBox(GoneFromDiskQuestion(open.doc->GetTitle(), path), MsgIcon::Exclamation,
-                             {"&Save", "Save &As...", "Cancel"}, 2, 2)) {
+                             {TranslateUtf8("CDocManager", "&Save"),
+                              TranslateUtf8("CDocManager", "Save &As..."),
+                              TranslateUtf8("CDocManager", "Cancel")},
+                             2, 2)) {
         case 0:
             return DiskCheck::Save;
         case 1:
@@ -311,9 +317,12 @@ CDocManager::DiskCheck CDocManager::AskAboutDisk(OpenDoc& open,
             return DiskCheck::Cancel;
         }
     }
-    switch (AfxChoiceBox(
-        ChangedOnDiskQuestion(open.doc->GetTitle()), MsgIcon::Exclamation,
-        {"&Reload it (your changes are lost)", "Save &over it", "Save &As...", "Cancel"}, 3, 3)) {
+    switch (AfxChoiceBox(ChangedOnDiskQuestion(open.doc->GetTitle()), MsgIcon::Exclamation,
+                         {TranslateUtf8("CDocManager", "&Reload it (your changes are lost)"),
+                          TranslateUtf8("CDocManager", "Save &over it"),
+                          TranslateUtf8("CDocManager", "Save &As..."),
+                          TranslateUtf8("CDocManager", "Cancel")},
+                         3, 3)) {
     case 0:
         Reload(open, true);
         return DiskCheck::Cancel;
@@ -403,7 +412,7 @@ bool CDocManager::DoSave(CDocument& doc, const std::string& path) {
     if (!result) {
         // Nothing was written over the old file, and the trip stays as it is.
         if (result.status == FileStatus::ReadOnlyOrDenied) {
-            if (AfxMessageBox(SaveFailureMessage(result, target) + "\n\n" + kSaveElsewhere,
+            if (AfxMessageBox(SaveFailureMessage(result, target) + "\n\n" + SaveElsewhereQuestion(),
                               MsgIcon::Exclamation, MsgButtons::YesNo) == MsgResult::Yes) {
                 return DoSave(doc, std::string());
             }

@@ -1,6 +1,7 @@
 #include "platform/doc/doc_template.h"
 
 #include "model/trip/document.h"
+#include "platform/base/translations.h"
 #include "platform/doc/doc_frame.h"
 #include "platform/doc/doc_frames.h"
 #include "platform/doc/doc_shell.h"
@@ -110,7 +111,7 @@ CDocument* CDocTemplate::OpenDocumentFile(const std::string& path) {
     doc->SetPathName(absolute.toStdString());
     std::string title = DocumentTitle(QFileInfo(absolute).fileName().toStdString());
     if (docs.IsReadOnly(*doc)) {
-        title += " (read-only)";
+        title += TranslateUtf8("CDocTemplate", " (read-only)");
     }
     doc->SetTitle(std::move(title));
     CDocFrame* frame = CreateDocFrame(doc, nullptr);

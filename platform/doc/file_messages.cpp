@@ -1,5 +1,7 @@
 #include "platform/doc/file_messages.h"
 
+#include "platform/base/translations.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
@@ -49,64 +51,90 @@ std::string Shown(const std::string& path) {
 std::string OpenFailureMessage(const FileResult& result, const std::string& path) {
     switch (result.status) {
     case FileStatus::NotFound:
-        return Replace1("%1\nCannot find this file.\nPlease verify that the correct path and "
-                        "file name are given.",
-                        Shown(path));
+        return Replace1(
+            TranslateUtf8("FileMessages",
+                          "%1\nCannot find this file.\nPlease verify that the correct path and "
+                          "file name are given."),
+            Shown(path));
     case FileStatus::AccessDenied:
-        return Replace1("Unable to read from %1, it is opened by someone else.", Shown(path));
+        return Replace1(
+            TranslateUtf8("FileMessages", "Unable to read from %1, it is opened by someone else."),
+            Shown(path));
     case FileStatus::BadFormat:
-        return "Unexpected file format.";
+        return TranslateUtf8("FileMessages", "Unexpected file format.");
     case FileStatus::NotRegularFile:
-        return Replace1(QFileInfo(QString::fromStdString(path)).isDir()
-                            ? "Failed to open document.\n%1 is a folder, not a file."
-                            : "Failed to open document.\n%1 is not a file but a device, a pipe "
-                              "or a socket.",
-                        Shown(path));
+        return Replace1(
+            QFileInfo(QString::fromStdString(path)).isDir()
+                ? TranslateUtf8("FileMessages",
+                                "Failed to open document.\n%1 is a folder, not a file.")
+                : TranslateUtf8("FileMessages",
+                                "Failed to open document.\n%1 is not a file but a device, a pipe "
+                                "or a socket."),
+            Shown(path));
     case FileStatus::TooLarge:
-        return Replace1("Failed to open document.\n%1 is too large to be a trip file.",
-                        Shown(path));
+        return Replace1(
+            TranslateUtf8("FileMessages",
+                          "Failed to open document.\n%1 is too large to be a trip file."),
+            Shown(path));
     default:
-        return result.detail.empty() ? "Failed to open document."
-                                     : "Failed to open document.\n" + Sentence(result.detail);
+        return result.detail.empty()
+                   ? TranslateUtf8("FileMessages", "Failed to open document.")
+                   : Replace1(TranslateUtf8("FileMessages", "Failed to open document.\n%1"),
+                              Sentence(result.detail));
     }
 }
 
 std::string SaveFailureMessage(const FileResult& result, const std::string& path) {
     switch (result.status) {
     case FileStatus::DiskFull:
-        return "Destination disk drive is full.";
+        return TranslateUtf8("FileMessages", "Destination disk drive is full.");
     case FileStatus::ReadOnlyOrDenied: {
         const QFileInfo file(QString::fromStdString(path));
         // The file itself may take writing while its folder takes no new files.
         if ((!file.exists() || file.isWritable()) && !QFileInfo(file.absolutePath()).isWritable()) {
-            return Replace1("Unable to write to the folder %1, it is read-only or you may not "
-                            "write there.",
-                            Shown(FolderOf(path)));
+            return Replace1(
+                TranslateUtf8("FileMessages",
+                              "Unable to write to the folder %1, it is read-only or you may not "
+                              "write there."),
+                Shown(FolderOf(path)));
         }
-        return Replace1("Unable to write to %1, it is read-only or opened by someone else.",
-                        Shown(path));
+        return Replace1(
+            TranslateUtf8("FileMessages",
+                          "Unable to write to %1, it is read-only or opened by someone else."),
+            Shown(path));
     }
     case FileStatus::MissingFolder:
-        return Replace1("Failed to save document.\nThe folder %1 does not exist any more.",
-                        Shown(FolderOf(path)));
+        return Replace1(
+            TranslateUtf8("FileMessages",
+                          "Failed to save document.\nThe folder %1 does not exist any more."),
+            Shown(FolderOf(path)));
     case FileStatus::NotRegularFile:
-        return Replace1("Failed to save document.\n%1 is not a file: a folder or a device has "
-                        "that name.",
-                        Shown(path));
+        return Replace1(
+            TranslateUtf8("FileMessages",
+                          "Failed to save document.\n%1 is not a file: a folder or a device has "
+                          "that name."),
+            Shown(path));
     default:
         return result.detail.empty()
-                   ? "Failed to save document."
-                   : "Failed to save document.\n" + Sentence(DescribeFailure(result));
+                   ? TranslateUtf8("FileMessages", "Failed to save document.")
+                   : Replace1(TranslateUtf8("FileMessages", "Failed to save document.\n%1"),
+                              Sentence(DescribeFailure(result)));
     }
+}
+
+std::string SaveElsewhereQuestion() {
+    return TranslateUtf8("FileMessages", "Save the trip under another name?");
 }
 
 std::string OwnFileMessage(const std::string& path) {
-    return Replace1("%1\nThis is the document's own file.\nPlease choose another file name.",
-                    Shown(path));
+    return Replace1(
+        TranslateUtf8("FileMessages",
+                      "%1\nThis is the document's own file.\nPlease choose another file name."),
+        Shown(path));
 }
 
 std::string SaveChangesPrompt(const std::string& title) {
-    return Replace1("Save Changes to %1?", title);
+    return Replace1(TranslateUtf8("FileMessages", "Save Changes to %1?"), title);
 }
 
 std::string DocumentTitle(const std::string& fileName) {
@@ -131,35 +159,44 @@ std::string DocumentTitle(const std::string& fileName) {
 }
 
 std::string LockedOpenQuestion(const std::string& path, const std::string& owner) {
-    return Replace2("%1\nis open for editing by %2.\n\nOpen it read-only, open it anyway (a "
-                    "save then asks before it writes over a change made there), or cancel?",
-                    Shown(path), owner);
+    return Replace2(
+        TranslateUtf8("FileMessages",
+                      "%1\nis open for editing by %2.\n\nOpen it read-only, open it anyway (a "
+                      "save then asks before it writes over a change made there), or cancel?"),
+        Shown(path), owner);
 }
 
 std::string LockedSaveMessage(const std::string& path, const std::string& owner) {
-    return Replace2("Unable to write to %1, it is open for editing by %2.\nPlease choose "
-                    "another file name, or close it there first.",
-                    Shown(path), owner);
+    return Replace2(
+        TranslateUtf8("FileMessages",
+                      "Unable to write to %1, it is open for editing by %2.\nPlease choose "
+                      "another file name, or close it there first."),
+        Shown(path), owner);
 }
 
 std::string OpenInWindowMessage(const std::string& path, const std::string& windowTitle) {
-    return Replace2("Unable to write to %1, it is open in the window %2.\nPlease choose another "
-                    "file name, or close that window first.",
-                    Shown(path), windowTitle);
+    return Replace2(
+        TranslateUtf8("FileMessages",
+                      "Unable to write to %1, it is open in the window %2.\nPlease choose another "
+                      "file name, or close that window first."),
+        Shown(path), windowTitle);
 }
 
 std::string ChangedOnDiskQuestion(const std::string& title) {
-    return Replace1("%1 was changed by another program.", title);
+    return Replace1(TranslateUtf8("FileMessages", "%1 was changed by another program."), title);
 }
 
 std::string GoneFromDiskQuestion(const std::string& title, const std::string& path) {
-    return Replace2("%1 was moved or deleted by another program: no file is at\n%2\nSave makes "
-                    "it there again.",
-                    title, Shown(path));
+    return Replace2(
+        TranslateUtf8("FileMessages",
+                      "%1 was moved or deleted by another program: no file is at\n%2\nSave makes "
+                      "it there again."),
+        title, Shown(path));
 }
 
 std::string ReadOnlyDocumentQuestion(const std::string& title) {
-    return Replace1("%1 was opened read-only, because somebody else has it open for "
-                    "editing.\n\nSave the trip under another name?",
+    return Replace1(TranslateUtf8("FileMessages",
+                                  "%1 was opened read-only, because somebody else has it open for "
+                                  "editing.\n\nSave the trip under another name?"),
                     title);
 }

@@ -9,7 +9,7 @@
 std::string OpenFailureMessage(const FileResult& result, const std::string& path);
 std::string SaveFailureMessage(const FileResult& result, const std::string& path);
 // Added to a message about a file or folder that takes no writing.
-inline const std::string kSaveElsewhere = "Save the trip under another name?";
+std::string SaveElsewhereQuestion();
 // A printout or an export named after the document's own file would take the
 // document's place on the disk: the message that refuses it.
 std::string OwnFileMessage(const std::string& path);

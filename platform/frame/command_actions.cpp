@@ -33,7 +33,7 @@ struct ItemText {
 };
 
 ItemText SplitItemText(const std::string& text) {
-    const QString all = QString::fromStdString(text);
+    const QString all = MenuText(text);
     const qsizetype tab = all.indexOf('\t');
     if (tab < 0) {
         return ItemText{all, QKeySequence()};

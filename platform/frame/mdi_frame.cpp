@@ -2,6 +2,8 @@
 
 #include "model/trip/document.h"
 #include "platform/base/command_ids.h"
+#include "platform/base/translations.h"
+#include "platform/dialog/message_box.h"
 #include "platform/doc/doc_manager.h"
 #include "platform/doc/doc_shell.h"
 #include "platform/doc/doc_template.h"
@@ -119,6 +121,24 @@ CMDIFrameWnd::CMDIFrameWnd()
         ui->Enable(bar != nullptr);
         ui->SetCheck(bar != nullptr && !bar->isHidden());
     });
+    // The menus and dialogs are made in their language at start, so the
+    // choice takes effect with the next start.
+    OnCommand(ID_VIEW_ENGLISH, [] {
+        const bool english = !EnglishChosen();
+        if (!ChooseEnglish(english)) {
+            AfxMessageBox(TranslateUtf8("CMDIFrameWnd", "The choice could not be stored in the "
+                                                        "settings file."));
+            return;
+        }
+        AfxMessageBox(
+            english
+                ? TranslateUtf8("CMDIFrameWnd", "Kelvora shows its texts in English from its next "
+                                                "start.")
+                : TranslateUtf8("CMDIFrameWnd", "Kelvora shows its texts in the desktop's language "
+                                                "from its next start."),
+            MsgIcon::Information);
+    });
+    OnUpdateCommand(ID_VIEW_ENGLISH, [](CCmdUI* ui) { ui->SetCheck(EnglishChosen()); });
 }
 
 CMDIFrameWnd::~CMDIFrameWnd() {
@@ -321,7 +341,7 @@ void CMDIFrameWnd::ShowMenuBar(unsigned id) {
     if (fresh) {
         if (const MenuResource* menu = FindMenu(id)) {
             for (const MenuItem& popup : *menu) {
-                menus->second.append(BuildMenu(QString::fromStdString(popup.text), popup, this));
+                menus->second.append(BuildMenu(MenuText(popup.text), popup, this));
             }
         }
     }
@@ -340,7 +360,7 @@ QMenu* CMDIFrameWnd::BuildMenu(const QString& title, const MenuItem& popup, QWid
             menu->addSeparator();
             break;
         case MenuItem::Kind::Popup:
-            menu->addMenu(BuildMenu(QString::fromStdString(item.text), item, menu));
+            menu->addMenu(BuildMenu(MenuText(item.text), item, menu));
             break;
         case MenuItem::Kind::Command:
             menu->addAction(m_commands->ForMenuItem(item));

@@ -1,6 +1,7 @@
 #include "platform/frame/toolbar.h"
 
 #include "platform/base/resource_registry.h"
+#include "platform/base/translations.h"
 #include "platform/frame/mdi_frame.h"
 
 #include <QMainWindow>
@@ -16,7 +17,7 @@ bool CToolBar::Create(QMainWindow* parent, unsigned id) {
     }
     m_id = id;
     setObjectName(QString("toolbar-%1").arg(id));
-    setWindowTitle("Toolbar");
+    setWindowTitle(Translate("CToolBar", "Toolbar"));
     parent->addToolBar(Qt::TopToolBarArea, this);
     show();
     return true;

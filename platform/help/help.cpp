@@ -1,5 +1,6 @@
 #include "platform/help/help.h"
 
+#include "platform/base/translations.h"
 #include "platform/dialog/message_box.h"
 #include "platform/help/help_file.h"
 
@@ -29,7 +30,7 @@ public:
         // An open help window does not keep the program running after its
         // main window has closed.
         setAttribute(Qt::WA_QuitOnClose, false);
-        setWindowTitle("Kelvora Help");
+        setWindowTitle(Translate("CHelpWindow", "Kelvora Help"));
         setOpenExternalLinks(true);
     }
 

@@ -1,5 +1,7 @@
 #include "platform/help/help_file.h"
 
+#include "platform/base/translations.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -66,7 +68,8 @@ std::string FindGuide(const std::string& exePath, const std::vector<std::string>
 }
 
 std::string MissingHelpFileMessage(const std::string& exePath) {
-    std::string message = "Cannot find the help file kelvora.html. Kelvora looked for it in:";
+    std::string message = TranslateUtf8(
+        "HelpFile", "Cannot find the help file kelvora.html. Kelvora looked for it in:");
     for (const std::string& candidate : HelpFileCandidates(exePath)) {
         message += "\n" + candidate;
     }

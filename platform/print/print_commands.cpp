@@ -1,5 +1,6 @@
 #include "platform/print/print_commands.h"
 
+#include "platform/base/translations.h"
 #include "platform/dialog/message_box.h"
 #include "platform/print/print_loop.h"
 #include "platform/print/printer.h"
@@ -24,16 +25,16 @@ void OnFilePrint(CPrintable& view) {
     QElapsedTimer clock;
     const PrintResult result = PrintView(view, AppPrinter(), [&](unsigned page) {
         if (!progress) {
-            progress = std::make_unique<QProgressDialog>(QString(), QStringLiteral("Cancel"), 0, 0,
-                                                         view.PrintWindow());
-            progress->setWindowTitle(QStringLiteral("Print"));
+            progress = std::make_unique<QProgressDialog>(
+                QString(), Translate("PrintCommands", "Cancel"), 0, 0, view.PrintWindow());
+            progress->setWindowTitle(Translate("PrintCommands", "Print"));
             progress->setWindowModality(Qt::WindowModal);
             progress->setAutoReset(false);
             progress->setAutoClose(false);
             progress->setMinimumDuration(INT_MAX);
             clock.start();
         }
-        progress->setLabelText(QStringLiteral("Printing page %1...").arg(page));
+        progress->setLabelText(Translate("PrintCommands", "Printing page %1...").arg(page));
         if (!progress->isVisible() && clock.elapsed() >= kShowProgressAfterMs) {
             progress->show();
         }

@@ -1,5 +1,6 @@
 #include "platform/print/print_loop.h"
 
+#include "platform/base/translations.h"
 #include "platform/gdi/pdf_page_placer.h"
 #include "platform/print/atomic_file_device.h"
 #include "platform/print/pdf_page_import.h"
@@ -69,11 +70,15 @@ PrintResult RunPrintJob(CPrintable& view, CPrintInfo& info, QPainter& painter,
     }
     switch (out.end) {
     case PageRun::End::Capped:
-        return Failed("The printout did not end after " + std::to_string(kPrintPageCap) +
-                          " pages; printing was stopped.",
-                      out.drawn);
+        return Failed(
+            Translate("PrintLoop", "The printout did not end after %1 pages; printing was stopped.")
+                .arg(kPrintPageCap)
+                .toStdString(),
+            out.drawn);
     case PageRun::End::DeviceFailed:
-        return Failed("Failed to print page " + std::to_string(fromPage + out.drawn) + ".",
+        return Failed(Translate("PrintLoop", "Failed to print page %1.")
+                          .arg(fromPage + out.drawn)
+                          .toStdString(),
                       out.drawn);
     case PageRun::End::Finished:
     case PageRun::End::RangeDone:
@@ -224,7 +229,10 @@ PrintResult PrintView(CPrintable& view, QPrinter& printer, const PrintProgress& 
     }
     const std::string printerName = PrinterDisplayName(printer);
     if (!PrinterAvailable(printer)) {
-        return Failed("The printer " + printerName + " is not available. Nothing was printed.");
+        return Failed(
+            Translate("PrintLoop", "The printer %1 is not available. Nothing was printed.")
+                .arg(QString::fromStdString(printerName))
+                .toStdString());
     }
     unsigned fromPage = 1;
     unsigned toPage = 0xFFFF;
@@ -246,7 +254,9 @@ PrintResult PrintView(CPrintable& view, QPrinter& printer, const PrintProgress& 
     }
     QPainter painter;
     if (!painter.begin(&printer)) {
-        return Failed("The printer " + printerName + " could not start the print job.");
+        return Failed(Translate("PrintLoop", "The printer %1 could not start the print job.")
+                          .arg(QString::fromStdString(printerName))
+                          .toStdString());
     }
     PrintResult result = RunPrintJob(view, info, painter, printer, fromPage, toPage, progress);
     if (result.status != PrintResult::Status::Printed) {
@@ -255,9 +265,11 @@ PrintResult PrintView(CPrintable& view, QPrinter& printer, const PrintProgress& 
     painter.end();
     if (result.status == PrintResult::Status::Printed) {
         if (const auto refusal = JobRefusal(printer)) {
-            result = Failed("The printer " + printerName + " did not accept the print job (" +
-                                *refusal + ").",
-                            result.pages);
+            result = Failed(
+                Translate("PrintLoop", "The printer %1 did not accept the print job (%2).")
+                    .arg(QString::fromStdString(printerName), QString::fromStdString(*refusal))
+                    .toStdString(),
+                result.pages);
         }
     }
     return result;

@@ -204,19 +204,19 @@ CPrintPreview::CPrintPreview(CPrintable& view, const CPrintInfo& info)
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
 
-    auto make = [this](const char* text, const char* name) {
-        auto* button = new QPushButton(QString::fromUtf8(text), this);
+    auto make = [this](const QString& text, const char* name) {
+        auto* button = new QPushButton(text, this);
         button->setObjectName(QString::fromLatin1(name));
         button->setFocusPolicy(Qt::TabFocus);
         return button;
     };
-    m_print = make("&Print...", "previewPrint");
-    m_next = make("&Next Page", "previewNext");
-    m_prev = make("Pre&v Page", "previewPrev");
-    m_pages = make("&Two Page", "previewPages");
-    m_zoomIn = make("Zoom &In", "previewZoomIn");
-    m_zoomOut = make("Zoom &Out", "previewZoomOut");
-    m_close = make("&Close", "previewClose");
+    m_print = make(tr("&Print..."), "previewPrint");
+    m_next = make(tr("&Next Page"), "previewNext");
+    m_prev = make(tr("Pre&v Page"), "previewPrev");
+    m_pages = make(tr("&Two Page"), "previewPages");
+    m_zoomIn = make(tr("Zoom &In"), "previewZoomIn");
+    m_zoomOut = make(tr("Zoom &Out"), "previewZoomOut");
+    m_close = make(tr("&Close"), "previewClose");
     m_pageLabel = new QLabel(this);
     m_pageLabel->setObjectName(QStringLiteral("previewPageLabel"));
 
@@ -303,7 +303,7 @@ std::vector<DrawnLine> CPrintPreview::ShownLines() {
         if (onPage.empty()) {
             break;
         }
-        lines.push_back(DrawnLine{sheet.top(), 0, QStringLiteral("Page %1").arg(page)});
+        lines.push_back(DrawnLine{sheet.top(), 0, tr("Page %1").arg(page)});
         for (DrawnLine& line : onPage) {
             line.top = sheet.top() + qRound((line.top - paper.sheet.top()) * scale);
             line.height = std::max(1, qRound(line.height * scale));
@@ -414,14 +414,13 @@ void CPrintPreview::UpdateControls() {
     const unsigned shown = static_cast<unsigned>(m_area->PagesOnScreen());
     m_next->setEnabled(m_page + shown - 1 < m_lastPage);
     m_prev->setEnabled(m_page > 1);
-    m_pages->setText(m_pagesShown == 1 ? QStringLiteral("&Two Page") : QStringLiteral("&One Page"));
+    m_pages->setText(m_pagesShown == 1 ? tr("&Two Page") : tr("&One Page"));
     m_pages->setEnabled(m_zoom == 0 && (m_lastPage > 1 || m_pagesShown > 1));
     m_zoomIn->setEnabled(m_zoom < kMaxZoom);
     m_zoomOut->setEnabled(m_zoom > 0);
     const unsigned lastShown = std::min(m_page + shown - 1, std::max(m_lastPage, m_page));
-    m_pageLabel->setText(lastShown > m_page
-                             ? QStringLiteral("Pages %1-%2").arg(m_page).arg(lastShown)
-                             : QStringLiteral("Page %1").arg(m_page));
+    m_pageLabel->setText(lastShown > m_page ? tr("Pages %1-%2").arg(m_page).arg(lastShown)
+                                            : tr("Page %1").arg(m_page));
     m_area->setAccessibleName(m_pageLabel->text());
 
     m_scroll->setWidgetResizable(m_zoom == 0);

@@ -1,5 +1,7 @@
 #include "platform/print/print_setup_dialog.h"
 
+#include "platform/dialog/dialog_accessible.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -23,7 +25,8 @@ QList<QPageSize> CommonSizes() {
 
 CPrintSetupDialog::CPrintSetupDialog(QPrinter& printer, QWidget* parent)
     : QDialog(parent), m_printer(printer) {
-    setWindowTitle(QStringLiteral("Print Setup"));
+    InstallDialogAccessibility();
+    setWindowTitle(tr("Print Setup"));
     setObjectName(QStringLiteral("printSetup"));
 
     m_printers = new QComboBox(this);
@@ -31,24 +34,25 @@ CPrintSetupDialog::CPrintSetupDialog(QPrinter& printer, QWidget* parent)
     const QStringList names = QPrinterInfo::availablePrinterNames();
     const QString defaultName = QPrinterInfo::defaultPrinterName();
     for (const QString& name : names) {
-        m_printers->addItem(
-            name == defaultName ? name + QStringLiteral(" (default printer)") : name, name);
+        m_printers->addItem(name == defaultName ? name + tr(" (default printer)") : name, name);
     }
     m_printers->setCurrentIndex(std::max(m_printers->findData(printer.printerName()), 0));
     m_printers->setEnabled(!names.isEmpty());
 
     m_papers = new QComboBox(this);
     m_papers->setObjectName(QStringLiteral("setupPaper"));
-    m_portrait = new QRadioButton(QStringLiteral("P&ortrait"), this);
+    m_portrait = new QRadioButton(tr("P&ortrait"), this);
     m_portrait->setObjectName(QStringLiteral("setupPortrait"));
-    m_landscape = new QRadioButton(QStringLiteral("&Landscape"), this);
+    m_landscape = new QRadioButton(tr("&Landscape"), this);
     m_landscape->setObjectName(QStringLiteral("setupLandscape"));
     (printer.pageLayout().orientation() == QPageLayout::Landscape ? m_landscape : m_portrait)
         ->setChecked(true);
 
     auto* form = new QFormLayout;
-    auto* printerLabel = new QLabel(QStringLiteral("&Printer:"), this);
+    auto* printerLabel = new QLabel(tr("&Printer:"), this);
     printerLabel->setBuddy(m_printers);
+    // Named by their labels: a list's own name would be the item it shows.
+    m_printers->setAccessibleName(WithoutMnemonic(printerLabel->text()));
     form->addRow(printerLabel, m_printers);
     if (names.isEmpty()) {
         auto* note = new QLabel(QString::fromUtf8(kNoPrinterNote), this);
@@ -56,14 +60,15 @@ CPrintSetupDialog::CPrintSetupDialog(QPrinter& printer, QWidget* parent)
         note->setWordWrap(true);
         form->addRow(note);
     }
-    auto* paperLabel = new QLabel(QStringLiteral("Paper &size:"), this);
+    auto* paperLabel = new QLabel(tr("Paper &size:"), this);
     paperLabel->setBuddy(m_papers);
+    m_papers->setAccessibleName(WithoutMnemonic(paperLabel->text()));
     form->addRow(paperLabel, m_papers);
     auto* orientation = new QHBoxLayout;
     orientation->addWidget(m_portrait);
     orientation->addWidget(m_landscape);
     orientation->addStretch();
-    form->addRow(QStringLiteral("Orientation:"), orientation);
+    form->addRow(tr("Orientation:"), orientation);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -4,6 +4,7 @@
 // chosen without the mouse.
 
 #include "app/about_dlg.h"
+#include "dialogs/category_words_dlg.h"
 #include "dialogs/mileage_dlg.h"
 #include "dialogs/mileage_rates_dlg.h"
 #include "dialogs/per_diem_dlg.h"
@@ -16,6 +17,7 @@
 #include "dialogs/reference_rates_dlg.h"
 #include "dialogs/statement/import_dlg.h"
 #include "platform/base/command_ids.h"
+#include "platform/print/print_setup_dialog.h"
 #include "tests/gui/support_app.h"
 #include "tests/gui/support_dialogs.h"
 
@@ -23,6 +25,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QtTest>
 #include <map>
@@ -137,6 +140,7 @@ private slots:
     void namesRates();
     void claimDialogs();
     void projectsAndAbout();
+    void inputsNamedByTheirLabelsNotTheTextAbove();
     void projectButtonsFollowTheirNames();
     void projectsReachedAndChosenByKeyboard();
 };
@@ -270,6 +274,37 @@ void DialogAccessTest::projectsAndAbout() {
     CheckDialog(import, {});
 }
 
+// The label with the access key names an input, not an explanation or a
+// heading standing before it, nor the item a list shows.
+void DialogAccessTest::inputsNamedByTheirLabelsNotTheTextAbove() {
+    CAppFixture app;
+    CRecordingHost host;
+    auto trip = NewDialogTrip(host);
+    auto nameOf = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    const std::string csv = "Date;Amount\n2024-03-01;12,50\n";
+    CImportDlg import(*trip, CStatement(std::vector<std::uint8_t>(csv.begin(), csv.end()), *trip),
+                      "march.csv");
+    import.Create();
+    QCOMPARE(nameOf(import.GetDlgItem(CImportDlg::IDC_ENCODING)), QString("Encoding"));
+    import.EndDialog(IDCANCEL);
+    CCategoryWordsDlg words(CategoryRules::Defaults());
+    words.Create();
+    QCOMPARE(nameOf(words.GetDlgItem(CCategoryWordsDlg::IDC_TRANSPORT_WORDS)),
+             QString("Transport"));
+    words.EndDialog(IDCANCEL);
+    CReceiptNumberDlg number;
+    number.Create();
+    QCOMPARE(nameOf(number.GetDlgItem(CReceiptNumberDlg::IDC_NUMBER)), QString("Receipt #:"));
+    number.EndDialog(IDCANCEL);
+    QPrinter printer;
+    CPrintSetupDialog setup(printer);
+    setup.show();
+    QCOMPARE(nameOf(setup.findChild<QComboBox*>("setupPaper")), QString("Paper size:"));
+    QCOMPARE(nameOf(setup.findChild<QComboBox*>("setupPrinter")), QString("Printer:"));
+}
+
 void DialogAccessTest::projectButtonsFollowTheirNames() {
     CAppFixture app;
     CProjectsDlg dlg;
@@ -307,11 +342,14 @@ void DialogAccessTest::projectsReachedAndChosenByKeyboard() {
         if (!QTest::qWaitForWindowActive(&dlg)) {
             qWarning("the Projects/Clients dialog did not become active");
         }
+        // The dialog opens in the first box with the first choice checked.
+        seen << QApplication::focusWidget()->objectName() + " " +
+                    QString::fromStdString(trip.m_selectedProject);
         dlg.GetDlgItem(CProjectsDlg::kNameIds[4])->setFocus();
-        key(Qt::Key_Tab);                    // into the group: the first button
-        key(Qt::Key_Down);                   // the second, not yet chosen
-        key(Qt::Key_Space);                  // chosen
-        key(Qt::Key_Down);                   // once one is chosen, the arrows choose
+        key(Qt::Key_Tab);  // into the group: the chosen button
+        key(Qt::Key_Down); // the arrows choose, as in every group
+        key(Qt::Key_Down);
+        key(Qt::Key_Up);
         key(Qt::Key_Tab);                    // the group is one stop: on to OK
         key(Qt::Key_Tab, Qt::ShiftModifier); // back to the chosen button
         key(Qt::Key_Tab, Qt::ShiftModifier); // and out of the group
@@ -320,7 +358,8 @@ void DialogAccessTest::projectsReachedAndChosenByKeyboard() {
     });
     dlg.DoModal();
     QVERIFY(*acted);
-    QCOMPARE(seen, (QStringList{"1091 ", "1092 ", "1092 2", "1093 3", "1 3", "1093 3", "1088 3"}));
+    QCOMPARE(seen, (QStringList{"1084 1", "1091 1", "1092 2", "1093 3", "1092 2", "1 2", "1092 2",
+                                "1088 2"}));
 }
 
 QTEST_MAIN(DialogAccessTest)

@@ -55,22 +55,32 @@ int Run(CProjectsDlg& dlg, const std::function<void()>& user) {
 class ProjectsDialogTest : public QObject {
     Q_OBJECT
 private slots:
-    void opensWithTheNamesAndNoChoice() {
-        CAppFixture app;
-        Trip(app).m_selectedProject = "2";
-        CProjectsDlg dlg;
-        dlg.m_names = {"Alpha", "Beta", "Gamma", "Delta", "Epsilon"};
-        QStringList shown;
-        int checked = 0;
-        Run(dlg, [&] {
-            for (std::size_t i = 0; i < CProjectsDlg::kCount; ++i) {
-                shown << Box(dlg, i)->text();
-                checked += Radio(dlg, i)->isChecked() ? 1 : 0;
-            }
-        });
-        QCOMPARE(shown, QStringList({"Alpha", "Beta", "Gamma", "Delta", "Epsilon"}));
-        QCOMPARE(checked, 0);
-        QCOMPARE(dlg.windowTitle(), QString("Projects/Clients"));
+    // The trip's choice shows checked, the first one while it has none, and
+    // the focus is in the first box.
+    void opensWithTheNamesAndTheTripsChoice() {
+        for (const auto& [selected, expected] :
+             std::vector<std::pair<std::string, QString>>{{"2", "01000"}, {"", "10000"}}) {
+            CAppFixture app;
+            Trip(app).m_selectedProject = selected;
+            CProjectsDlg dlg;
+            dlg.m_names = {"Alpha", "Beta", "Gamma", "Delta", "Epsilon"};
+            QStringList shown;
+            QString checked;
+            bool focusInFirstBox = false;
+            Run(dlg, [&] {
+                for (std::size_t i = 0; i < CProjectsDlg::kCount; ++i) {
+                    shown << Box(dlg, i)->text();
+                    checked += Radio(dlg, i)->isChecked() ? '1' : '0';
+                }
+                focusInFirstBox = dlg.focusWidget() == Box(dlg, 0);
+            });
+            QCOMPARE(shown, QStringList({"Alpha", "Beta", "Gamma", "Delta", "Epsilon"}));
+            QCOMPARE(checked, expected);
+            QVERIFY(focusInFirstBox);
+            QCOMPARE(QString::fromStdString(Trip(app).m_selectedProject),
+                     QString(selected.empty() ? "1" : selected.c_str()));
+            QCOMPARE(dlg.windowTitle(), QString("Projects/Clients"));
+        }
     }
 
     void radioButtonsChooseAtOnceEvenWithCancel() {

@@ -93,14 +93,14 @@ private slots:
         CAppFixture app;
         CKelvoraDoc& trip = Trip(app);
         trip.m_projectNames = {"Alpha", "Beta", "Gamma", "Delta", "Epsilon"};
-        bool noneChecked = false;
+        // A trip with no choice yet opens the dialog with the first one checked.
+        QString checked;
         QString shownFirst;
         auto answered = AnswerProjects(
             [&](CProjectsDlg& dlg) {
-                noneChecked = true;
                 for (int id : CProjectsDlg::kRadioIds) {
-                    noneChecked = noneChecked &&
-                                  !static_cast<QAbstractButton*>(dlg.GetDlgItem(id))->isChecked();
+                    checked +=
+                        static_cast<QAbstractButton*>(dlg.GetDlgItem(id))->isChecked() ? '1' : '0';
                 }
                 shownFirst = static_cast<QLineEdit*>(dlg.GetDlgItem(1084))->text();
                 static_cast<QLineEdit*>(dlg.GetDlgItem(1084))->setText("Changed");
@@ -109,7 +109,7 @@ private slots:
             IDCANCEL);
         app.Command(ID_SORT_PROJECT);
         QVERIFY(*answered);
-        QVERIFY(noneChecked);
+        QCOMPARE(checked, QString("10000"));
         QCOMPARE(shownFirst, QString("Alpha"));
         QCOMPARE(trip.m_projectNames[0], std::string("Alpha"));
         QCOMPARE(trip.m_selectedProject, std::string("3"));
@@ -166,7 +166,7 @@ private slots:
                  QStringList({"&Receipts...", "N&ew record from receipt..."}));
         QVERIFY(FindMenu(bar, "F&onts") == nullptr);
         QCOMPARE(MenuTexts(FindMenu(bar, "&View")),
-                 QStringList({"&Toolbar", "&Status Bar", "&Report View"}));
+                 QStringList({"&Toolbar", "&Status Bar", "Always &English", "&Report View"}));
         QAction* print = FindMenuCommand(bar, ID_FILE_PRINT);
         QVERIFY(print != nullptr);
         OpenMenu(FindMenu(bar, "&File"));
@@ -191,14 +191,14 @@ private slots:
             QStringList view;
             QString about;
         };
-        const QStringList tripView = {"&Toolbar", "&Status Bar", "&Report View", "Ro&w View",
-                                      "S&orting..."};
+        const QStringList tripView = {"&Toolbar",     "&Status Bar", "Always &English",
+                                      "&Report View", "Ro&w View",   "S&orting..."};
         const Expected cases[] = {
             {120,
              {"&File", "&Edit", "&View", "&Data", "&Window", "&Help"},
              {"&New", "&Open", "&Close", "&Save", "Save &As", "&Print", "Print Pre&view",
               "P&rint Setup", "E&xit"},
-             {"&Toolbar", "&Status Bar", "&Report View"},
+             {"&Toolbar", "&Status Bar", "Always &English", "&Report View"},
              "&About Kelvora"},
             {134,
              {"&File", "&Edit", "&View", "&Data", "&Window", "&Help"},
