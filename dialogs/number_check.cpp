@@ -61,15 +61,16 @@ void DDX_Number(CDataExchange* pDX, int id, std::string& value, const std::strin
         return;
     case TypedNumber::Reading::TwoWays: {
         const std::string asLanguage = TypedNumberInFileForm(pDX->LastText(), marks).value_or("");
-        DDV_Refuse(pDX, QCoreApplication::translate(
-                            "NumberCheck",
-                            "%1 holds \"%2\", which could mean %3 or %4. Write it without the "
-                            "point that groups thousands, or with a comma for decimals.")
-                            .arg(QString::fromStdString(boxName),
-                                 QString::fromStdString(Cp1252ToUtf8(pDX->LastText())),
-                                 QString::fromStdString(asLanguage),
-                                 QString::fromStdString(LanguageForm(pDX->LastText(), marks.decimal)))
-                            .toStdString());
+        DDV_Refuse(pDX,
+                   QCoreApplication::translate(
+                       "NumberCheck",
+                       "%1 holds \"%2\", which could mean %3 or %4. Write it without the "
+                       "point that groups thousands, or with a comma for decimals.")
+                       .arg(QString::fromStdString(boxName),
+                            QString::fromStdString(Cp1252ToUtf8(pDX->LastText())),
+                            QString::fromStdString(asLanguage),
+                            QString::fromStdString(LanguageForm(pDX->LastText(), marks.decimal)))
+                       .toStdString());
     }
     }
 }

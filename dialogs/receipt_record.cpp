@@ -167,7 +167,8 @@ bool FileReceipt(QWidget* parent, const CKelvoraDoc& doc, const fs::path& source
 } // namespace
 
 std::optional<std::string> ChooseReceiptFile(QWidget* parent, const std::string& title) {
-    FileFilter filter{QCoreApplication::translate("CReceiptsDlg", "Receipts").toStdString(), "", {}};
+    FileFilter filter{
+        QCoreApplication::translate("CReceiptsDlg", "Receipts").toStdString(), "", {}};
     for (const std::string& ext : ReceiptExtensions()) {
         filter.patterns.push_back("*" + ext);
     }

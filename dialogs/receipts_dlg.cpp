@@ -46,31 +46,32 @@ DlgTemplate ReceiptsTemplate() {
     DlgControl folder = Label("", 7, 186, 366);
     folder.id = D::IDC_FOLDER;
     folder.cy = 40;
-    return {D::IDD,
-            QT_TRANSLATE_NOOP("CReceiptsDlg", "Receipts"),
-            380,
-            230,
-            8,
-            "MS Sans Serif",
-            true,
-            {
-                Label(QT_TRANSLATE_NOOP("CReceiptsDlg", "&Transactions and their receipt files:"),
-                      7, 7),
-                TreeList(D::IDC_LIST, 7, 18, 310, 144,
-                         {QT_TRANSLATE_NOOP("CReceiptsDlg", "Category"),
-                          QT_TRANSLATE_NOOP("CReceiptsDlg", "Date"),
-                          QT_TRANSLATE_NOOP("CReceiptsDlg", "Receipt #"),
-                          QT_TRANSLATE_NOOP("CReceiptsDlg", "Amount"),
-                          QT_TRANSLATE_NOOP("CReceiptsDlg", "Currency")}),
-                Button(D::IDC_ATTACH, QT_TRANSLATE_NOOP("CReceiptsDlg", "&Attach..."), 323, 18),
-                Button(D::IDC_OPEN, QT_TRANSLATE_NOOP("CReceiptsDlg", "&Open"), 323, 36),
-                Button(D::IDC_GIVE, QT_TRANSLATE_NOOP("CReceiptsDlg", "&Give to..."), 323, 54),
-                Button(D::IDC_REMOVE, QT_TRANSLATE_NOOP("CReceiptsDlg", "&Remove"), 323, 72),
-                Button(D::IDC_NEW_RECORD,
-                       QT_TRANSLATE_NOOP("CReceiptsDlg", "N&ew record from receipt..."), 7, 166, 110),
-                Button(IDCANCEL, QT_TRANSLATE_NOOP("CReceiptsDlg", "Close"), 323, 148),
-                folder,
-            }};
+    return {
+        D::IDD,
+        QT_TRANSLATE_NOOP("CReceiptsDlg", "Receipts"),
+        380,
+        230,
+        8,
+        "MS Sans Serif",
+        true,
+        {
+            Label(QT_TRANSLATE_NOOP("CReceiptsDlg", "&Transactions and their receipt files:"), 7,
+                  7),
+            TreeList(D::IDC_LIST, 7, 18, 310, 144,
+                     {QT_TRANSLATE_NOOP("CReceiptsDlg", "Category"),
+                      QT_TRANSLATE_NOOP("CReceiptsDlg", "Date"),
+                      QT_TRANSLATE_NOOP("CReceiptsDlg", "Receipt #"),
+                      QT_TRANSLATE_NOOP("CReceiptsDlg", "Amount"),
+                      QT_TRANSLATE_NOOP("CReceiptsDlg", "Currency")}),
+            Button(D::IDC_ATTACH, QT_TRANSLATE_NOOP("CReceiptsDlg", "&Attach..."), 323, 18),
+            Button(D::IDC_OPEN, QT_TRANSLATE_NOOP("CReceiptsDlg", "&Open"), 323, 36),
+            Button(D::IDC_GIVE, QT_TRANSLATE_NOOP("CReceiptsDlg", "&Give to..."), 323, 54),
+            Button(D::IDC_REMOVE, QT_TRANSLATE_NOOP("CReceiptsDlg", "&Remove"), 323, 72),
+            Button(D::IDC_NEW_RECORD,
+                   QT_TRANSLATE_NOOP("CReceiptsDlg", "N&ew record from receipt..."), 7, 166, 110),
+            Button(IDCANCEL, QT_TRANSLATE_NOOP("CReceiptsDlg", "Close"), 323, 148),
+            folder,
+        }};
 }
 
 // A field that holds the blank value shows nothing.
@@ -118,8 +119,9 @@ bool SaveThroughShell(CKelvoraDoc& doc) {
 } // namespace
 
 CReceiptsDlg::CReceiptsDlg(CKelvoraDoc& doc, QWidget* parent)
-    : CDialog(ReceiptsTemplate(), parent),
-      m_chooseFile([](QWidget* owner) { return ChooseReceiptFile(owner, Tr(QT_TRANSLATE_NOOP("CReceiptsDlg", "Attach Receipt"))); }),
+    : CDialog(ReceiptsTemplate(), parent), m_chooseFile([](QWidget* owner) {
+          return ChooseReceiptFile(owner, Tr(QT_TRANSLATE_NOOP("CReceiptsDlg", "Attach Receipt")));
+      }),
       m_openFile(DesktopOpen), m_moveToTrash(MoveToDesktopTrash), m_saveTrip(SaveThroughShell),
       m_chooseRecord(
           [this](const std::vector<CRecord*>& offered) { return ChooseRecordFromMenu(offered); }),

@@ -177,8 +177,9 @@ QAccessibleInterface* DialogControlFactory(const QString& className, QObject* ob
     // A control of a dialog's stands on the dialog, or on the inside of its
     // scroll area when the dialog is larger than the screen.
     QWidget* parent = combo != nullptr ? combo->parentWidget() : nullptr;
-    const bool inDialog = parent != nullptr && (parent->inherits("CDialog") ||
-                                                parent->objectName() == QLatin1String("dialogBody"));
+    const bool inDialog =
+        parent != nullptr &&
+        (parent->inherits("CDialog") || parent->objectName() == QLatin1String("dialogBody"));
     if (combo == nullptr || (!inDialog && combo->accessibleName().isEmpty())) {
         return nullptr;
     }
