@@ -330,16 +330,14 @@ void CReceiptsDlg::OnAttach() {
              added.detail + ").");
         return;
     }
-    GiveNumber(*record, number);
+    GiveNumber(*record, number, "Attach receipt " + Cp1252ToUtf8(number),
+               {{{ReceiptFileDone::Kind::Added, folder / name, source}}, m_moveToTrash});
     Fill(folder / name);
 }
 
-void CReceiptsDlg::GiveNumber(CRecord& record, const std::string& number) {
-    if (record.m_receipt == number) {
-        return;
-    }
-    // The number is a step that can be undone; the file stays in the folder,
-    // listed as belonging to no transaction once it is.
+void CReceiptsDlg::GiveNumber(CRecord& record, const std::string& number, const std::string& text,
+                              ReceiptFilesDone files) {
+    // The number and the file are one step.
     const Category c = record.GetCategory();
     const CRecordList& list = m_doc.List(c);
     const auto at = std::find_if(list.begin(), list.end(),
@@ -348,12 +346,17 @@ void CReceiptsDlg::GiveNumber(CRecord& record, const std::string& number) {
     if (at != list.end()) {
         step.emplace(m_doc, c, static_cast<std::size_t>(at - list.begin()), 1);
     }
+    const bool renumbered = record.m_receipt != number;
     record.m_receipt = number;
     if (step) {
-        step->Done("Receipt Number " + Cp1252ToUtf8(number), 1);
+        step->Done(text, 1, std::move(files));
+    } else {
+        AddReceiptFilesStep(m_doc, text, std::move(files));
     }
-    m_doc.SetModifiedFlag(true);
-    m_doc.UpdateAllViews(nullptr);
+    if (renumbered) {
+        m_doc.SetModifiedFlag(true);
+        m_doc.UpdateAllViews(nullptr);
+    }
 }
 
 std::optional<std::string> CReceiptsDlg::NumberFor(const CRecord& record) {
@@ -405,10 +408,26 @@ void CReceiptsDlg::OnRemove() {
                                                MsgButtons::YesNoNoDefault) == MsgResult::Yes;
                          }};
     std::string detail;
-    if (DiscardReceiptFile(file, bin, &detail) == Discarded::Failed) {
+    fs::path inTrash;
+    const std::string step = "Remove receipt file " + file.filename().string();
+    switch (DiscardReceiptFile(file, bin, &detail, &inTrash)) {
+    case Discarded::Trashed:
+        AddReceiptFilesStep(m_doc, step,
+                            {{{ReceiptFileDone::Kind::Trashed, file, inTrash}}, m_moveToTrash});
+        break;
+    case Discarded::Deleted:
+        // Deleted on the user's word: a copy kept to undo it would leave on
+        // the disk what the user said to delete.
+        AddReceiptFilesStep(m_doc, step + " (cannot be undone)",
+                            {{{ReceiptFileDone::Kind::Deleted, file, {}}}, m_moveToTrash});
+        break;
+    case Discarded::Failed:
         Warn("The receipt file " + file.filename().string() +
              " could not be removed from the folder " + file.parent_path().string() + " (" +
              detail + ").");
+        break;
+    case Discarded::Kept:
+        break;
     }
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
@@ -477,6 +496,8 @@ void CReceiptsDlg::OnGive() {
              Cp1252ToUtf8(*number) + " (" + given.detail + ").");
         return;
     }
-    GiveNumber(*record, *number);
+    GiveNumber(*record, *number,
+               "Give " + file.filename().string() + " to receipt " + Cp1252ToUtf8(*number),
+               {{{ReceiptFileDone::Kind::Renamed, file, renamed}}, m_moveToTrash});
     Fill(renamed);
 }

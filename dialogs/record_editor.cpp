@@ -181,12 +181,16 @@ bool CRecordEditorDlg::Save() {
     CRecord& record = *List().at(m_current);
     const std::string receipt = record.m_receipt;
     StoreValues(record);
-    step.Done(StepName("Save", record), 1);
+    // The receipt files renamed with the number are taken back with it.
+    ReceiptFilesDone files;
+    if (record.m_receipt != receipt) {
+        for (const FileRenamed& file : OnReceiptNumberChanged(this, m_doc, record, receipt)) {
+            files.files.push_back({ReceiptFileDone::Kind::Renamed, file.before, file.after});
+        }
+    }
+    step.Done(StepName("Save", record), 1, std::move(files));
     m_doc.SetModifiedFlag();
     m_shown = BoxTexts();
-    if (record.m_receipt != receipt) {
-        OnReceiptNumberChanged(this, m_doc, record, receipt);
-    }
     return true;
 }
 

@@ -28,10 +28,27 @@ CRecordUndoStep::CRecordUndoStep(CKelvoraDoc& doc, Category c, std::size_t first
 
 CRecordUndoStep::~CRecordUndoStep() = default;
 
-void CRecordUndoStep::Done(const std::string& text, std::size_t countAfter) {
+void AddReceiptFilesStep(CKelvoraDoc& doc, const std::string& text, ReceiptFilesDone files) {
+    CTripHistory* history = doc.GetHistory();
+    if (history != nullptr && !files.empty()) {
+        history->Add(text, std::make_unique<CReceiptFilesChange>(nullptr, std::move(files)));
+    }
+}
+
+void CRecordUndoStep::Done(const std::string& text, std::size_t countAfter,
+                           ReceiptFilesDone files) {
     CTripHistory* history = m_doc.GetHistory();
-    if (history == nullptr || !m_change || !m_change->Changed(m_doc, countAfter)) {
+    if (history == nullptr || !m_change) {
         return;
     }
-    history->Add(text, std::move(m_change));
+    std::unique_ptr<CTripChange> change;
+    if (m_change->Changed(m_doc, countAfter)) {
+        change = std::move(m_change);
+    }
+    if (!files.empty()) {
+        change = std::make_unique<CReceiptFilesChange>(std::move(change), std::move(files));
+    }
+    if (change) {
+        history->Add(text, std::move(change));
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/category.h"
+#include "model/receipt_files_change.h"
 
 #include <cstddef>
 #include <functional>
@@ -19,6 +20,10 @@ class CRecordRangeChange;
 //     AsOneUndoStep(doc, "Import Transactions", [&] { AddToTrip(...); doc.RecalcTotals(); });
 void AsOneUndoStep(CKelvoraDoc& doc, const std::string& text, const std::function<void()>& change);
 
+// Makes what was done to receipt files, and nothing in the trip, one undo
+// step: "Remove receipt file 114.png".
+void AddReceiptFilesStep(CKelvoraDoc& doc, const std::string& text, ReceiptFilesDone files);
+
 // An undo step for a change confined to a run of records of one category,
 // which keeps only those records and the derived values, however long the
 // trip: made before the change with the run as it is, done after it with
@@ -35,8 +40,9 @@ public:
     CRecordUndoStep& operator=(const CRecordUndoStep&) = delete;
 
     // The run now holds countAfter records; nothing is kept when the change
-    // left the trip as it was.
-    void Done(const std::string& text, std::size_t countAfter);
+    // left the trip as it was. Receipt files the change renamed or added
+    // are taken back and done again with the records.
+    void Done(const std::string& text, std::size_t countAfter, ReceiptFilesDone files = {});
 
 private:
     CKelvoraDoc& m_doc;

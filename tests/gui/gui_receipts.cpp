@@ -257,14 +257,20 @@ void ReceiptsTest::attachedReceiptsAreListedAfterReopeningAndPrintAfterTheReport
     }));
     QCOMPARE(trip.List(Category::Hotel).front()->m_receipt, std::string("H-7"));
     QVERIFY(trip.IsModified());
-    // The number given is a step of its own; the file stays where it went.
-    QCOMPARE(app.Frame().CommandAction(ID_EDIT_UNDO)->text(), QString("&Undo Receipt Number H-7"));
+    // The number given and the copy are one step: undone, the copy goes to
+    // the trash (the tests' own), and comes back from it.
+    QCOMPARE(app.Frame().CommandAction(ID_EDIT_UNDO)->text(), QString("&Undo Attach receipt H-7"));
     app.Command(ID_EDIT_UNDO);
     QCOMPARE(trip.List(Category::Hotel).front()->m_receipt, std::string(" "));
     QVERIFY(!trip.IsModified());
-    QVERIFY(QFileInfo::exists(app.PathIn("tokyo.receipts/H-7.pdf")));
+    QVERIFY(!QFileInfo::exists(app.PathIn("tokyo.receipts/H-7.pdf")));
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                          "/Trash/files/H-7.pdf";
+    QVERIFY(QFileInfo::exists(trash));
     app.Command(ID_EDIT_REDO);
     QCOMPARE(trip.List(Category::Hotel).front()->m_receipt, std::string("H-7"));
+    QVERIFY(QFileInfo::exists(app.PathIn("tokyo.receipts/H-7.pdf")));
+    QVERIFY(!QFileInfo::exists(trash));
     QVERIFY(app.App().GetDocManager().DoFileSave(trip));
 
     app.App().GetDocManager().CloseAllDocuments();
@@ -357,9 +363,12 @@ void ReceiptsTest::removeAsksAndDeletesOnlyWhenTold() {
             opened.push_back(p);
             return true;
         };
-        dlg.m_moveToTrash = [&](const std::string& p) {
+        dlg.m_moveToTrash = [&](const std::string& p) -> std::optional<std::string> {
             trashed.push_back(p);
-            return trashWorks && QFile::remove(QString::fromStdString(p));
+            if (!trashWorks || !QFile::remove(QString::fromStdString(p))) {
+                return std::nullopt;
+            }
+            return p + ".trashed";
         };
         QCOMPARE(Listed(dlg),
                  QStringList({"Transportation 114: 114.png, 114-2.png", "Hotel H-7: H-7.png",
@@ -440,8 +449,11 @@ void ReceiptsTest::aLinkedFolderStaysALinkAfterItsLastFileGoes() {
     QVERIFY(QFile::link(app.PathIn("shared"), app.PathIn("t.receipts")));
     WritePng(app.PathIn("shared/114.png"));
     QVERIFY(WithReceiptsDialog(app, [&](CReceiptsDlg& dlg) {
-        dlg.m_moveToTrash = [](const std::string& p) {
-            return QFile::remove(QString::fromStdString(p));
+        dlg.m_moveToTrash = [](const std::string& p) -> std::optional<std::string> {
+            if (!QFile::remove(QString::fromStdString(p))) {
+                return std::nullopt;
+            }
+            return p + ".trashed";
         };
         QCOMPARE(Listed(dlg), QStringList({"Transportation 114: 114.png", "Hotel : "}));
         dlg.List()->setCurrentItem(dlg.List()->topLevelItem(0)->child(0));
@@ -672,7 +684,9 @@ void ReceiptsTest::theTrashIsMadeWhereTheDesktopKeepsIt() {
     QVERIFY(QDir::setCurrent(app.PathIn("run")));
 
     CReceiptsDlg dlg(Trip(app));
-    QVERIFY(dlg.m_moveToTrash(app.PathIn("t.receipts/114.png").toStdString()));
+    QCOMPARE(
+        dlg.m_moveToTrash(app.PathIn("t.receipts/114.png").toStdString()),
+        std::optional<std::string>(app.PathIn("fresh/share/Trash/files/114.png").toStdString()));
     QVERIFY(!QFile::exists(app.PathIn("t.receipts/114.png")));
     QVERIFY(QFile::exists(app.PathIn("fresh/share/Trash/files/114.png")));
     QVERIFY(QFile::exists(app.PathIn("fresh/share/Trash/info/114.png.trashinfo")));
