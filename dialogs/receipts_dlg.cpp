@@ -310,7 +310,8 @@ void CReceiptsDlg::OnAttach() {
     if (!chosen) {
         return;
     }
-    const fs::path source(*chosen);
+    std::error_code unknown;
+    const fs::path source = fs::absolute(fs::path(*chosen), unknown);
     const std::string ext = ReceiptExtensionOf(source);
     if (ext.empty()) {
         Warn("The file " + source.filename().string() +

@@ -69,8 +69,10 @@ struct CReceiptFilesChange::Entry {
     fs::path inTrash;
 };
 
-CReceiptFilesChange::CReceiptFilesChange(std::unique_ptr<CTripChange> trip, ReceiptFilesDone done)
-    : m_trip(std::move(trip)), m_trash(std::move(done.trash)) {
+CReceiptFilesChange::CReceiptFilesChange(const CKelvoraDoc& doc, std::unique_ptr<CTripChange> trip,
+                                         ReceiptFilesDone done)
+    : m_doc(doc), m_folder(ReceiptFolderOf(doc.GetPathName())), m_trip(std::move(trip)),
+      m_trash(std::move(done.trash)) {
     for (ReceiptFileDone& file : done.files) {
         Entry entry{std::move(file), std::nullopt, {}};
         switch (entry.done.kind) {
@@ -101,6 +103,13 @@ void CReceiptFilesChange::Refuse(std::string reason, bool forGood) {
 bool CReceiptFilesChange::Swap(CTrip& trip) {
     m_refusal.clear();
     m_forGood = false;
+    if (const fs::path now = ReceiptFolderOf(m_doc.GetPathName()); !SameFolder(now, m_folder)) {
+        Refuse("the trip was saved as " + m_doc.GetPathName() +
+                   " since, and its receipt files in " + m_folder.string() +
+                   " belong to the trip saved before.",
+               true);
+        return false;
+    }
     if (m_trip && !m_trip->Swap(trip)) {
         Refuse("the trip has changed since in a way its undo steps do not record.");
         return false;

@@ -44,7 +44,11 @@ struct ReceiptFilesDone {
 // removed file comes back from the trash and leaves the trash's list.
 class CReceiptFilesChange final : public CTripChange {
 public:
-    CReceiptFilesChange(std::unique_ptr<CTripChange> trip, ReceiptFilesDone done);
+    // The files lie in the receipt folder of doc as it is now; once the
+    // trip is saved under another name, whose folder is another, the step
+    // refuses for good: its files are the other trip's.
+    CReceiptFilesChange(const CKelvoraDoc& doc, std::unique_ptr<CTripChange> trip,
+                        ReceiptFilesDone done);
     ~CReceiptFilesChange() override;
 
     bool Swap(CTrip& trip) override;
@@ -59,6 +63,8 @@ private:
     bool Move(Entry& entry, bool undo);
     void Refuse(std::string reason, bool forGood = false);
 
+    const CKelvoraDoc& m_doc;
+    std::filesystem::path m_folder;
     std::unique_ptr<CTripChange> m_trip;
     std::vector<Entry> m_entries;
     TrashFunction m_trash;

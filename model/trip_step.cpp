@@ -31,7 +31,7 @@ CRecordUndoStep::~CRecordUndoStep() = default;
 void AddReceiptFilesStep(CKelvoraDoc& doc, const std::string& text, ReceiptFilesDone files) {
     CTripHistory* history = doc.GetHistory();
     if (history != nullptr && !files.empty()) {
-        history->Add(text, std::make_unique<CReceiptFilesChange>(nullptr, std::move(files)));
+        history->Add(text, std::make_unique<CReceiptFilesChange>(doc, nullptr, std::move(files)));
     }
 }
 
@@ -46,7 +46,7 @@ void CRecordUndoStep::Done(const std::string& text, std::size_t countAfter,
         change = std::move(m_change);
     }
     if (!files.empty()) {
-        change = std::make_unique<CReceiptFilesChange>(std::move(change), std::move(files));
+        change = std::make_unique<CReceiptFilesChange>(m_doc, std::move(change), std::move(files));
     }
     if (change) {
         history->Add(text, std::move(change));

@@ -40,6 +40,7 @@ protected:
         FillEveryField(doc);
         doc.SetHost(&host);
         doc.SetHistory(&history);
+        doc.SetPathName((m_root / "tokyo.kvr").string());
         m_folder = m_root / "tokyo.receipts";
         m_trash = m_root / "share" / "Trash";
         Touch(m_root / "scan.png", "the scanned bill");
@@ -200,6 +201,18 @@ TEST_F(ReceiptFilesChangeTest, WhatCannotBeDoneLeavesTheFilesAndTheTripAsTheyAre
         EXPECT_EQ(Step().RefusedForGood(), c.forGood);
         EXPECT_EQ(State(), now);
     }
+}
+
+TEST_F(ReceiptFilesChangeTest, AfterSaveAsTheFilesOfTheTripSavedBeforeAreLeftAlone) {
+    Attach();
+    doc.SetPathName((m_root / "kyoto.kvr").string());
+    const auto now = State();
+    EXPECT_FALSE(Step().Swap(doc));
+    EXPECT_TRUE(Step().RefusedForGood());
+    EXPECT_EQ(Step().Refusal(), "the trip was saved as " + (m_root / "kyoto.kvr").string() +
+                                    " since, and its receipt files in " + m_folder.string() +
+                                    " belong to the trip saved before.");
+    EXPECT_EQ(State(), now);
 }
 
 TEST_F(ReceiptFilesChangeTest, ACopyWhoseTrashWasEmptiedIsCopiedAgainFromItsSource) {
