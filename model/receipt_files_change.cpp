@@ -111,7 +111,7 @@ bool CReceiptFilesChange::Swap(CTrip& trip) {
         return false;
     }
     if (m_trip && !m_trip->Swap(trip)) {
-        Refuse("the trip has changed since in a way its undo steps do not record.");
+        Refuse("the trip has changed since in a way its undo steps do not record.", true);
         return false;
     }
     if (!MoveFiles(m_inEffect)) {

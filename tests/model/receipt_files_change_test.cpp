@@ -171,6 +171,13 @@ TEST_F(ReceiptFilesChangeTest, WhatCannotBeDoneLeavesTheFilesAndTheTripAsTheyAre
     const Case cases[] = {
         {"the copy changed", false, [&] { Touch(m_folder / "114.png", "edited"); }, true,
          "the receipt file 114.png has changed since it was attached."},
+        {"a record added outside the steps", false,
+         [&] {
+             doc.List(Category::Transportation)
+                 .insert(doc.List(Category::Transportation).begin(),
+                         NewRecord(Category::Transportation));
+         },
+         true, "the trip has changed since in a way its undo steps do not record."},
         {"the name taken", true, [&] { Touch(m_folder / "114.png", "another"); }, false,
          "the receipt folder " + folder +
              " has a file named 114.png again, and Kelvora replaces no file."},
