@@ -3,7 +3,7 @@
 #include "app/about_dlg.h"
 #include "app/main_frame.h"
 #include "dialogs/trip_commands.h"
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "platform/base/command_ids.h"
 #include "platform/base/resource_registry.h"
 #include "resources/install_resources.h"

@@ -2,10 +2,10 @@
 #include "cli/commands.h"
 #include "cli/escaped_text.h"
 #include "cli/qt_messages.h"
-#include "model/cp1252.h"
 #include "model/input_limits.h"
-#include "model/receipt_folder.h"
-#include "model/trip_file.h"
+#include "model/receipts/receipt_folder.h"
+#include "model/text/cp1252.h"
+#include "model/trip/trip_file.h"
 #include "platform/gdi/image_check.h"
 #include "platform/gdi/image_files.h"
 

@@ -3,8 +3,8 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/trip_io.h"
-#include "model/cp1252.h"
-#include "model/per_diem.h"
+#include "model/allowances/per_diem.h"
+#include "model/text/cp1252.h"
 
 #include <ostream>
 #include <sstream>

@@ -2,9 +2,9 @@
 #include "cli/cli_error.h"
 #include "cli/commands.h"
 #include "cli/trip_io.h"
-#include "model/cp1252.h"
-#include "model/currency_table.h"
-#include "model/kelvora_doc.h"
+#include "model/text/cp1252.h"
+#include "model/trip/currency_table.h"
+#include "model/trip/kelvora_doc.h"
 #include "platform/read/read_receipt.h"
 #include "platform/read/receipt_text.h"
 

@@ -3,8 +3,8 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/trip_io.h"
-#include "model/cp1252.h"
-#include "model/reference_rates.h"
+#include "model/rates/reference_rates.h"
+#include "model/text/cp1252.h"
 
 #include <ostream>
 

@@ -2,8 +2,8 @@
 #include "cli/cli_error.h"
 #include "cli/commands.h"
 #include "cli/trip_io.h"
-#include "model/kelvora_doc.h"
-#include "model/same_file.h"
+#include "model/file/same_file.h"
+#include "model/trip/kelvora_doc.h"
 #include "platform/print/print_loop.h"
 #include "views/kelvora_view.h"
 

@@ -1,7 +1,7 @@
 #include "cli/options.h"
 
 #include "cli/cli_error.h"
-#include "model/cp1252.h"
+#include "model/text/cp1252.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "cli/pending_outputs.h"
 
 #include "cli/cli_error.h"
-#include "model/file_result.h"
+#include "model/file/file_result.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "cli/cli_error.h"
 #include "cli/pending_outputs.h"
-#include "model/file_result.h"
-#include "model/trip_file.h"
+#include "model/file/file_result.h"
+#include "model/trip/trip_file.h"
 
 #include <cerrno>
 #include <chrono>

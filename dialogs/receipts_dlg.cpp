@@ -2,10 +2,10 @@
 
 #include "dialogs/receipt_number_change.h"
 #include "dialogs/receipt_number_dlg.h"
-#include "model/cp1252.h"
-#include "model/kelvora_doc.h"
-#include "model/receipt_folder.h"
-#include "model/trip_step.h"
+#include "model/receipts/receipt_folder.h"
+#include "model/text/cp1252.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/undo/trip_step.h"
 #include "platform/base/command_ids.h"
 #include "platform/dialog/desktop_files.h"
 #include "platform/dialog/file_dialogs.h"
@@ -350,7 +350,7 @@ void CReceiptsDlg::GiveNumber(CRecord& record, const std::string& number, const 
     const bool renumbered = record.m_receipt != number;
     record.m_receipt = number;
     if (step) {
-        step->Done(text, 1, std::move(files));
+        DoneWithReceiptFiles(m_doc, *step, text, 1, std::move(files));
     } else {
         AddReceiptFilesStep(m_doc, text, std::move(files));
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/receipt_files_change.h"
+#include "model/receipts/receipt_files_change.h"
 #include "platform/dialog/dialog.h"
 
 #include <filesystem>

@@ -4,10 +4,11 @@
 #include "dialogs/currency_names.h"
 #include "dialogs/number_check.h"
 #include "dialogs/receipt_number_change.h"
-#include "model/convert.h"
-#include "model/cp1252.h"
-#include "model/kelvora_doc.h"
-#include "model/trip_step.h"
+#include "model/receipts/receipt_files_change.h"
+#include "model/text/cp1252.h"
+#include "model/trip/convert.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/undo/trip_step.h"
 #include "platform/base/command_ids.h"
 #include "platform/dialog/ddx.h"
 #include "platform/dialog/message_box.h"
@@ -188,7 +189,7 @@ bool CRecordEditorDlg::Save() {
             files.files.push_back({ReceiptFileDone::Kind::Renamed, file.before, file.after});
         }
     }
-    step.Done(StepName("Save", record), 1, std::move(files));
+    DoneWithReceiptFiles(m_doc, step, StepName("Save", record), 1, std::move(files));
     m_doc.SetModifiedFlag();
     m_shown = BoxTexts();
     return true;

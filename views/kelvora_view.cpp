@@ -1,6 +1,6 @@
 #include "views/kelvora_view.h"
 
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "platform/base/command_ids.h"
 #include "platform/print/print_commands.h"
 #include "views/report_font_setting.h"

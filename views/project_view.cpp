@@ -1,6 +1,6 @@
 #include "views/project_view.h"
 
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "platform/base/command_ids.h"
 #include "platform/print/print_commands.h"
 #include "views/page_layout.h"

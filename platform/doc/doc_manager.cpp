@@ -1,9 +1,9 @@
 #include "platform/doc/doc_manager.h"
 
-#include "model/document.h"
-#include "model/file_identity.h"
-#include "model/same_file.h"
-#include "model/trip_lock.h"
+#include "model/file/file_identity.h"
+#include "model/file/same_file.h"
+#include "model/file/trip_lock.h"
+#include "model/trip/document.h"
 #include "platform/base/command_ids.h"
 #include "platform/dialog/file_dialogs.h"
 #include "platform/dialog/message_box.h"

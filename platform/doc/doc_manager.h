@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/file_identity.h"
+#include "model/file/file_identity.h"
 #include "platform/base/cmd_target.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "platform/doc/doc_template.h"
 
-#include "model/document.h"
+#include "model/trip/document.h"
 #include "platform/doc/doc_frame.h"
 #include "platform/doc/doc_manager.h"
 #include "platform/doc/doc_shell.h"

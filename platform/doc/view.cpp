@@ -1,6 +1,6 @@
 #include "platform/doc/view.h"
 
-#include "model/same_file.h"
+#include "model/file/same_file.h"
 #include "platform/dialog/message_box.h"
 #include "platform/doc/doc_frame.h"
 #include "platform/doc/file_messages.h"

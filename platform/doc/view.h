@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/document.h"
+#include "model/trip/document.h"
 #include "platform/base/cmd_target.h"
 #include "platform/gdi/dc.h"
 #include "platform/print/print_info.h"

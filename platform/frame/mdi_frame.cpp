@@ -1,6 +1,6 @@
 #include "platform/frame/mdi_frame.h"
 
-#include "model/document.h"
+#include "model/trip/document.h"
 #include "platform/base/command_ids.h"
 #include "platform/doc/doc_manager.h"
 #include "platform/doc/doc_template.h"

@@ -1,9 +1,9 @@
-#include "model/kelvora_doc.h"
-#include "model/receipt_copy.h"
-#include "model/receipt_files_change.h"
-#include "model/trip_file.h"
-#include "model/trip_history.h"
-#include "model/trip_step.h"
+#include "model/receipts/receipt_copy.h"
+#include "model/receipts/receipt_files_change.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/trip/trip_file.h"
+#include "model/trip/trip_history.h"
+#include "model/undo/trip_step.h"
 #include "tests/model/fake_host.h"
 #include "tests/model/sample_trips.h"
 #include "tests/model/temp_folder_test.h"
@@ -93,8 +93,8 @@ protected:
         ASSERT_TRUE(CopyReceiptFile(m_root / "scan.png", m_folder, "114.png").ok);
         CRecordUndoStep step(doc, Category::Transportation, 0, 1);
         doc.List(Category::Transportation)[0]->m_receipt = "114";
-        step.Done("Attach receipt 114", 1,
-                  {{{Kind::Added, m_folder / "114.png", m_root / "scan.png"}}, Trash()});
+        DoneWithReceiptFiles(doc, step, "Attach receipt 114", 1,
+                             {{{Kind::Added, m_folder / "114.png", m_root / "scan.png"}}, Trash()});
     }
 
     FakeHost host;
@@ -294,7 +294,7 @@ TEST_F(ReceiptFilesChangeTest, RenamedFilesTakeTheirNamesBackAllOrNone) {
         files.files.push_back({Kind::Renamed, file.before, file.after});
     }
     ASSERT_EQ(files.files.size(), 2u);
-    step.Done("Save Transportation record", 1, std::move(files));
+    DoneWithReceiptFiles(doc, step, "Save Transportation record", 1, std::move(files));
     const auto after = State();
 
     ASSERT_TRUE(Step().Swap(doc));
