@@ -49,7 +49,7 @@ bool CKelvoraApp::InitInstance() {
     m_pProjectTemplate = TripTemplate(IDR_PROJECTTYPE, CreateProjectView);
     AddDocTemplate(m_pProjectTemplate);
 
-    auto* frame = new CMainFrame;
+    auto* frame = new CMainFrame({m_pReportTemplate, m_pRowTemplate, m_pProjectTemplate});
     frame->resize(frame->screen()->availableSize() * 4 / 5);
     if (!frame->LoadFrame(IDR_MAINFRAME)) {
         delete frame;

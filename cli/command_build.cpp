@@ -1,5 +1,5 @@
 #include "cli/cli_error.h"
-#include "cli/commands.h"
+#include "cli/command_runs.h"
 #include "cli/trip_io.h"
 #include "cli/trip_json.h"
 

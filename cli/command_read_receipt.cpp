@@ -1,6 +1,6 @@
 #include "cli/cli_application.h"
 #include "cli/cli_error.h"
-#include "cli/commands.h"
+#include "cli/command_runs.h"
 #include "cli/trip_io.h"
 #include "model/text/cp1252.h"
 #include "model/trip/currency_table.h"

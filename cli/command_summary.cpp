@@ -1,5 +1,5 @@
 #include "cli/cli_error.h"
-#include "cli/commands.h"
+#include "cli/command_runs.h"
 #include "cli/escaped_text.h"
 #include "cli/trip_summaries.h"
 #include "cli/usable_cpus.h"

@@ -1,6 +1,6 @@
 #include "cli/cli_application.h"
 #include "cli/cli_error.h"
-#include "cli/commands.h"
+#include "cli/command_runs.h"
 #include "cli/trip_io.h"
 #include "model/file/same_file.h"
 #include "model/trip/kelvora_doc.h"

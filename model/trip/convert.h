@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/text/read_number.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,16 +42,6 @@ public:
     // A number as a text with two decimals ("0" for exactly zero).
     std::string Format(double x) const;
 };
-
-// A text read as a number the way atof reads it, in every locale.
-double ReadNumber(std::string_view text);
-// Whether ReadNumber reads the whole text: a number with an optional sign,
-// decimal point and exponent, blanks and tabs around it. A text of nothing but
-// blanks reads whole too (as 0: nothing entered); "18,90", "12 EUR" or "1e"
-// do not, since reading stops before their end.
-bool ReadsWholeAsNumber(std::string_view text);
-// A text read as a whole number the way atol reads it, as a signed 32-bit value.
-std::int32_t ReadWholeNumber(std::string_view text);
 
 // A rate that marks a currency place as not in use.
 inline bool IsUnusedRate(const std::string& rate) {

@@ -137,18 +137,6 @@ CDocument* CDocManager::FindOpen(const std::string& path) const {
     return nullptr;
 }
 
-std::vector<CDocFrame*> CDocManager::FramesOf(const CDocument& doc) {
-    std::vector<CDocFrame*> frames;
-    for (CDocObserver* observer : doc.GetViews()) {
-        if (auto* view = dynamic_cast<CView*>(observer)) {
-            if (CDocFrame* frame = view->GetParentFrame()) {
-                frames.push_back(frame);
-            }
-        }
-    }
-    return frames;
-}
-
 CDocManager::OpenDoc* CDocManager::Find(const CDocument* doc) const {
     for (const auto& open : m_docs) {
         if (open->doc.get() == doc) {
@@ -513,16 +501,5 @@ void CDocManager::DeleteDocument(CDocument* doc) {
     if (m_watcher && !keep->doc->GetPathName().empty() &&
         FindOpen(keep->doc->GetPathName()) == nullptr) {
         m_watcher->removePath(QString::fromStdString(keep->doc->GetPathName()));
-    }
-}
-
-void CDocManager::UpdateFrameTitles(const CDocument& doc) {
-    const auto frames = FramesOf(doc);
-    const QString title = QString::fromStdString(doc.GetTitle());
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        frames[i]->SetFrameTitle(frames.size() > 1 ? title + ':' + QString::number(i + 1) : title);
-    }
-    if (CDocShell* shell = GetDocShell()) {
-        shell->TitlesChanged();
     }
 }

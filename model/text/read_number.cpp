@@ -1,4 +1,4 @@
-#include "model/trip/convert.h"
+#include "model/text/read_number.h"
 
 #include <charconv>
 #include <cstddef>
