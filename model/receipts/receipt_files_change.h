@@ -39,10 +39,11 @@ struct ReceiptFilesDone {
 // together, or neither: before a file moves, each is checked to be the one
 // the step left (its device, inode, size and time) and its name to be free,
 // since no file is ever replaced; a move that still fails puts back those
-// made before it, and the trip. What cannot be taken back is said in
-// Refusal(): an attached copy went to the trash, or, where the trash cannot
-// take it, is deleted when the file it was copied from is still the same; a
-// removed file comes back from the trash and leaves the trash's list.
+// made before it, and the trip. An attached copy taken back goes to the
+// trash or, where the trash cannot take it, is deleted while the file it was
+// copied from still holds the same bytes; a removed file comes back from the
+// trash and leaves the trash's list. Why an exchange cannot be done is said
+// in Refusal().
 class CReceiptFilesChange final : public CTripChange {
 public:
     // The files lie in the receipt folder of doc as it is now; once the
