@@ -1,6 +1,7 @@
 #include "model/receipts/receipt_files_change.h"
 
 #include "model/receipts/receipt_copy.h"
+#include "model/trip/kelvora_doc.h"
 #include "model/trip/trip_history.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #include "model/statement/statement_plan.h"
 
 #include "model/statement/statement_currency.h"
-#include "model/statement/statement_records.h"
 #include "model/text/ascii_text.h"
 #include "model/text/cp1252_nearest.h"
 #include "model/text/decimal_text.h"

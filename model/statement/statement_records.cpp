@@ -17,19 +17,6 @@ bool IsUntouched(const CRecord& record) {
 
 } // namespace
 
-std::string& DescriptionField(CRecord& record) {
-    if (auto* taxi = dynamic_cast<CTaxi*>(&record)) {
-        return taxi->m_mode;
-    }
-    if (auto* hotel = dynamic_cast<CHotel*>(&record)) {
-        return hotel->m_hotelName;
-    }
-    if (auto* meals = dynamic_cast<CMeals*>(&record)) {
-        return meals->m_estabName;
-    }
-    return dynamic_cast<CDescribedRecord&>(record).m_description;
-}
-
 std::size_t DescriptionLimit(Category c) {
     switch (c) {
     case Category::Transportation:

@@ -6,11 +6,6 @@
 #include <cstddef>
 #include <string>
 
-// The field of a record that holds what a statement calls its description:
-// the mode of transport, the hotel's name, the establishment's name, or the
-// description.
-std::string& DescriptionField(CRecord& record);
-
 // The longest description a record of the category takes: what its editor's
 // box holds, so that an imported record opens and saves as typed ones do.
 std::size_t DescriptionLimit(Category c);
