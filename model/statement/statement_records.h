@@ -12,6 +12,8 @@ std::size_t DescriptionLimit(Category c);
 // How many characters of the record's description are cut to fit its
 // category's limit when it is added.
 std::size_t CutLength(const PlannedRecord& record);
+// The same for the row of a plan, without making its texts.
+std::size_t CutLength(const CPlannedRecords& records, std::size_t i);
 
 // Appends the plan's records that are to be added, each at the end of its
 // category's list, with the project/client number given. A list that still
