@@ -83,7 +83,8 @@ MenuResource ReportMenu() {
                   M::Command("&Bus. Entertain.", ID_DATA_BUSENT), M::Separator(),
                   M::Command("Add Mi&leage...", ID_DATA_MILEAGE),
                   M::Command("Add Per &Diem...", ID_DATA_PER_DIEM), M::Separator(),
-                  M::Command("&Receipts...", ID_DATA_RECEIPTS)}),
+                  M::Command("&Receipts...", ID_DATA_RECEIPTS),
+                  M::Command("N&ew record from receipt...", ID_DATA_RECEIPT_RECORD)}),
         M::Popup("F&onts", {M::Command("&Screen Fonts", ID_FONTS_SCREEN),
                             M::Command("&Printer Fonts", ID_FONTS_PRINTER)}),
         M::Popup("&Window", {M::Command("&New Window", ID_WINDOW_NEW),
@@ -95,9 +96,10 @@ MenuResource ReportMenu() {
 }
 
 // The receipts are reached from every trip window; the record editors only
-// from report windows.
+// from report windows, and from a receipt from every one.
 MenuItem ReceiptsDataMenu() {
-    return M::Popup("&Data", {M::Command("&Receipts...", ID_DATA_RECEIPTS)});
+    return M::Popup("&Data", {M::Command("&Receipts...", ID_DATA_RECEIPTS),
+                              M::Command("N&ew record from receipt...", ID_DATA_RECEIPT_RECORD)});
 }
 
 MenuResource RowMenu() {

@@ -31,6 +31,9 @@ void InstallStrings() {
         {ID_SORT_PROJECT,
          "Sort transactions by Project/Client after selecting which Project/Client."},
         {ID_DATA_RECEIPTS, "Attach, open and remove the receipts of this trip's transactions."},
+        {ID_DATA_RECEIPT_RECORD,
+         "Read a receipt and open a new record filled from it, with the receipt attached\nNew "
+         "Record from Receipt"},
         {ID_DATA_MILEAGE, "Claim a distance driven at a rate per kilometre or mile\nAdd Mileage"},
         {ID_DATA_PER_DIEM,
          "Claim the daily allowance of a journey, less the meals provided\nAdd Per Diem"},
