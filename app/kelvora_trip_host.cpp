@@ -44,8 +44,12 @@ void CKelvoraTripHost::ShowStatus(const std::string& text) {
     }
 }
 
+void CKelvoraTripHost::ShowMessage(const std::string& text) {
+    MessageBox(ActiveView(), text, "Kelvora", MsgIcon::Exclamation);
+}
+
 bool CKelvoraTripHost::MoveToTrash(const std::string& path) {
-    return MoveToDesktopTrash(path);
+    return MoveToDesktopTrash(path).has_value();
 }
 
 bool CKelvoraTripHost::ConfirmNoDefault(const std::string& question) {

@@ -11,6 +11,7 @@ public:
     void InvalidateActiveView() override;
     void ShowTitleDialog() override;
     void ShowStatus(const std::string& text) override;
+    void ShowMessage(const std::string& text) override;
     bool MoveToTrash(const std::string& path) override;
     bool ConfirmNoDefault(const std::string& question) override;
 };

@@ -14,11 +14,11 @@ std::string Tr(const char* pattern, std::initializer_list<std::string> parts) {
     return MessageText("ReceiptNumberChange", pattern, parts);
 }
 
-void OfferRename(QWidget* owner, const CKelvoraDoc& doc, const CRecord& record,
-                 const std::string& before) {
+std::vector<FileRenamed> OfferRename(QWidget* owner, const CKelvoraDoc& doc, const CRecord& record,
+                                     const std::string& before) {
     if (doc.GetPathName().empty() || !UsableAsReceiptName(before) ||
         !UsableAsReceiptName(record.m_receipt) || !RecordsHolding(doc, before, &record).empty()) {
-        return;
+        return {};
     }
     const std::filesystem::path folder = ReceiptFolderOf(doc.GetPathName());
     std::vector<std::string> numbers = ReceiptNumbers(doc);
@@ -26,7 +26,7 @@ void OfferRename(QWidget* owner, const CKelvoraDoc& doc, const CRecord& record,
     const ReceiptListing listing = ListReceiptFolder(folder, numbers);
     const std::vector<const ReceiptFile*> files = listing.FilesOf(before);
     if (files.empty()) {
-        return;
+        return {};
     }
     std::string names;
     for (const ReceiptFile* file : files) {
@@ -38,9 +38,11 @@ void OfferRename(QWidget* owner, const CKelvoraDoc& doc, const CRecord& record,
                                         "Rename them to %3?"),
                       {names, Cp1252ToUtf8(before), Cp1252ToUtf8(record.m_receipt)}),
                    kCaption, MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes) {
-        return;
+        return {};
     }
-    const FolderResult renamed = RenameReceiptFiles(folder, numbers, before, record.m_receipt);
+    std::vector<FileRenamed> done;
+    const FolderResult renamed =
+        RenameReceiptFiles(folder, numbers, before, record.m_receipt, &done);
     if (!renamed.ok) {
         MessageBox(owner,
                    Tr(QT_TRANSLATE_NOOP("ReceiptNumberChange",
@@ -49,6 +51,7 @@ void OfferRename(QWidget* owner, const CKelvoraDoc& doc, const CRecord& record,
                       {Cp1252ToUtf8(before), folder.string(), renamed.detail}),
                    kCaption, MsgIcon::Exclamation);
     }
+    return done;
 }
 
 } // namespace
@@ -70,8 +73,8 @@ void WarnIfReceiptNumberShared(QWidget* owner, const CKelvoraDoc& doc, const CRe
                kCaption, MsgIcon::Exclamation);
 }
 
-void OnReceiptNumberChanged(QWidget* owner, CKelvoraDoc& doc, const CRecord& record,
-                            const std::string& before) {
+std::vector<FileRenamed> OnReceiptNumberChanged(QWidget* owner, CKelvoraDoc& doc,
+                                                const CRecord& record, const std::string& before) {
     WarnIfReceiptNumberShared(owner, doc, record, record.m_receipt);
-    OfferRename(owner, doc, record, before);
+    return OfferRename(owner, doc, record, before);
 }

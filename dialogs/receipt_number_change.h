@@ -1,6 +1,9 @@
 #pragma once
 
+#include "model/receipts/receipt_folder.h"
+
 #include <string>
+#include <vector>
 
 class CKelvoraDoc;
 class CRecord;
@@ -10,9 +13,9 @@ class QWidget;
 // had): warns when other records hold the new number too, naming them, and
 // keeps it all the same; where files in the trip's receipt folder carry the
 // old number and no other record holds it, asks whether they take the new
-// one (Yes the default), and renames them on Yes.
-void OnReceiptNumberChanged(QWidget* owner, CKelvoraDoc& doc, const CRecord& record,
-                            const std::string& before);
+// one (Yes the default), and renames them on Yes. Returns the files renamed.
+std::vector<FileRenamed> OnReceiptNumberChanged(QWidget* owner, CKelvoraDoc& doc,
+                                                const CRecord& record, const std::string& before);
 
 // Warns when records other than record hold number, naming them; the number
 // stays the user's choice.

@@ -330,7 +330,8 @@ void CReceiptsDlg::OnAttach() {
     if (!chosen) {
         return;
     }
-    const fs::path source(*chosen);
+    std::error_code unknown;
+    const fs::path source = fs::absolute(fs::path(*chosen), unknown);
     const std::string ext = ReceiptExtensionOf(source);
     if (ext.empty()) {
         Warn(Tr(
@@ -353,16 +354,14 @@ void CReceiptsDlg::OnAttach() {
                 {folder.string(), added.detail}));
         return;
     }
-    GiveNumber(*record, number);
+    GiveNumber(*record, number, "Attach receipt " + Cp1252ToUtf8(number),
+               {{{ReceiptFileDone::Kind::Added, folder / name, source}}, m_moveToTrash});
     Fill(folder / name);
 }
 
-void CReceiptsDlg::GiveNumber(CRecord& record, const std::string& number) {
-    if (record.m_receipt == number) {
-        return;
-    }
-    // The number is a step that can be undone; the file stays in the folder,
-    // listed as belonging to no transaction once it is.
+void CReceiptsDlg::GiveNumber(CRecord& record, const std::string& number, const std::string& text,
+                              ReceiptFilesDone files) {
+    // The number and the file are one step.
     const Category c = record.GetCategory();
     const CRecordList& list = m_doc.List(c);
     const auto at = std::find_if(list.begin(), list.end(),
@@ -371,13 +370,17 @@ void CReceiptsDlg::GiveNumber(CRecord& record, const std::string& number) {
     if (at != list.end()) {
         step.emplace(m_doc, c, static_cast<std::size_t>(at - list.begin()), 1);
     }
+    const bool renumbered = record.m_receipt != number;
     record.m_receipt = number;
     if (step) {
-        step->Done(
-            Tr(QT_TRANSLATE_NOOP("CReceiptsDlg", "Receipt Number %1"), {Cp1252ToUtf8(number)}), 1);
+        DoneWithReceiptFiles(m_doc, *step, text, 1, std::move(files));
+    } else {
+        AddReceiptFilesStep(m_doc, text, std::move(files));
     }
-    m_doc.SetModifiedFlag(true);
-    m_doc.UpdateAllViews(nullptr);
+    if (renumbered) {
+        m_doc.SetModifiedFlag(true);
+        m_doc.UpdateAllViews(nullptr);
+    }
 }
 
 std::optional<std::string> CReceiptsDlg::NumberFor(const CRecord& record) {
@@ -436,11 +439,26 @@ void CReceiptsDlg::OnRemove() {
                                                MsgButtons::YesNoNoDefault) == MsgResult::Yes;
                          }};
     std::string detail;
-    if (DiscardReceiptFile(file, bin, &detail) == Discarded::Failed) {
-        Warn(Tr(
-            QT_TRANSLATE_NOOP("CReceiptsDlg",
-                              "The receipt file %1 could not be removed from the folder %2 (%3)."),
-            {file.filename().string(), file.parent_path().string(), detail}));
+    fs::path inTrash;
+    const std::string step = "Remove receipt file " + file.filename().string();
+    switch (DiscardReceiptFile(file, bin, &detail, &inTrash)) {
+    case Discarded::Trashed:
+        AddReceiptFilesStep(m_doc, step,
+                            {{{ReceiptFileDone::Kind::Trashed, file, inTrash}}, m_moveToTrash});
+        break;
+    case Discarded::Deleted:
+        // Deleted on the user's word: a copy kept to undo it would leave on
+        // the disk what the user said to delete.
+        AddReceiptFilesStep(m_doc, step + " (cannot be undone)",
+                            {{{ReceiptFileDone::Kind::Deleted, file, {}}}, m_moveToTrash});
+        break;
+    case Discarded::Failed:
+        Warn("The receipt file " + file.filename().string() +
+             " could not be removed from the folder " + file.parent_path().string() + " (" +
+             detail + ").");
+        break;
+    case Discarded::Kept:
+        break;
     }
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
@@ -510,7 +528,9 @@ void CReceiptsDlg::OnGive() {
                 {file.filename().string(), Cp1252ToUtf8(*number), given.detail}));
         return;
     }
-    GiveNumber(*record, *number);
+    GiveNumber(*record, *number,
+               "Give " + file.filename().string() + " to receipt " + Cp1252ToUtf8(*number),
+               {{{ReceiptFileDone::Kind::Renamed, file, renamed}}, m_moveToTrash});
     Fill(renamed);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/receipt_record.h"
+#include "model/receipts/receipt_files_change.h"
 #include "platform/dialog/dialog.h"
 
 #include <filesystem>
@@ -48,8 +49,10 @@ public:
     // Open: false when no program could be started to show the file (one
     // that starts and fails says so itself).
     std::function<bool(const std::string& path)> m_openFile;
-    // MoveToTrash: false when the desktop has no trash for the file.
-    std::function<bool(const std::string& path)> m_moveToTrash;
+    // MoveToTrash: the file's path in the trash, nothing when the desktop
+    // has no trash for it. The trip's undo steps keep it, to take an
+    // attached copy back and to remove a file again.
+    TrashFunction m_moveToTrash;
     // Saves a trip never saved, so that it has a place for its receipts;
     // false when the user cancelled or the save failed.
     std::function<bool(CKelvoraDoc& doc)> m_saveTrip;
@@ -84,8 +87,10 @@ private:
     // The receipt number a record's file takes, asking for one where it has
     // none; nothing when the user cancelled.
     std::optional<std::string> NumberFor(const CRecord& record);
-    // The record takes number, its file being in place: one undo step.
-    void GiveNumber(CRecord& record, const std::string& number);
+    // The record takes number, its file being in place: one undo step named
+    // text with what was done to the files.
+    void GiveNumber(CRecord& record, const std::string& number, const std::string& text,
+                    ReceiptFilesDone files);
     int SelectedKind() const;
     void Warn(const std::string& text);
 

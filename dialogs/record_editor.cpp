@@ -4,6 +4,7 @@
 #include "dialogs/currency_names.h"
 #include "dialogs/number_check.h"
 #include "dialogs/receipt_number_change.h"
+#include "model/receipts/receipt_files_change.h"
 #include "model/text/cp1252.h"
 #include "model/trip/convert.h"
 #include "model/trip/kelvora_doc.h"
@@ -235,13 +236,18 @@ bool CRecordEditorDlg::Save() {
     CRecord& record = *List().at(m_current);
     const std::string receipt = record.m_receipt;
     StoreValues(record);
-    step.Done(StepName(QT_TR_NOOP("Save %1 record %2"), record), 1);
+    // The receipt files renamed with the number are taken back with it.
+    ReceiptFilesDone files;
+    if (record.m_receipt != receipt) {
+        for (const FileRenamed& file : OnReceiptNumberChanged(this, m_doc, record, receipt)) {
+            files.files.push_back({ReceiptFileDone::Kind::Renamed, file.before, file.after});
+        }
+    }
+    DoneWithReceiptFiles(m_doc, step, StepName(QT_TR_NOOP("Save %1 record %2"), record), 1,
+                         std::move(files));
     m_doc.SetModifiedFlag();
     m_shown = BoxTexts();
     m_saved = true;
-    if (record.m_receipt != receipt) {
-        OnReceiptNumberChanged(this, m_doc, record, receipt);
-    }
     return true;
 }
 

@@ -4,10 +4,9 @@
 #include "model/trip/trip_host.h"
 #include "model/undo/trip_change.h"
 
-namespace {
-
 // One change on the stack. The change is made before the command is pushed,
-// so the push's own redo does nothing.
+// so the push's own redo does nothing; the stack's Undo and Redo exchange it
+// before they move the stack, so that a change refused can keep its place.
 class CTripUndoCommand final : public QUndoCommand {
 public:
     CTripUndoCommand(CKelvoraDoc& doc, const QString& text, std::unique_ptr<CTripChange> change,
@@ -15,24 +14,18 @@ public:
         : QUndoCommand(text), m_doc(doc), m_change(std::move(change)), m_run(run) {}
 
     int Run() const { return m_run; }
-    // Whether the last undo or redo found the trip changed past it.
-    bool Failed() const { return m_failed; }
+    // Exchanges the change with the trip; false when it was refused.
+    bool Exchange() { return m_change->Swap(m_doc); }
+    const CTripChange& Change() const { return *m_change; }
 
-    void undo() override { m_failed = !m_change->Swap(m_doc); }
-    void redo() override {
-        m_failed = m_pushed && !m_change->Swap(m_doc);
-        m_pushed = true;
-    }
+    void undo() override {}
+    void redo() override {}
 
 private:
     CKelvoraDoc& m_doc;
     std::unique_ptr<CTripChange> m_change;
     int m_run;
-    bool m_pushed = false;
-    bool m_failed = false;
 };
-
-} // namespace
 
 CTripUndoStack::CTripUndoStack(CKelvoraDoc& doc) : m_doc(doc) {
     m_stack.setUndoLimit(kLimit);
@@ -81,33 +74,80 @@ bool CTripUndoStack::SameRun(int a, int b) const {
            first->Run() == second->Run();
 }
 
+CTripUndoCommand* CTripUndoStack::Command(int index) const {
+    return dynamic_cast<CTripUndoCommand*>(const_cast<QUndoCommand*>(m_stack.command(index)));
+}
+
 void CTripUndoStack::Undo() {
-    if (m_stack.canUndo()) {
-        const int undone = m_stack.index() - 1;
+    if (!m_stack.canUndo()) {
+        return;
+    }
+    const int undone = m_stack.index() - 1;
+    if (Exchanged(undone, true)) {
         m_stack.undo();
-        AfterMove(undone, SameRun(undone - 1, undone));
+        AfterMove(SameRun(undone - 1, undone));
     }
 }
 
 void CTripUndoStack::Redo() {
-    if (m_stack.canRedo()) {
-        const int redone = m_stack.index();
+    if (!m_stack.canRedo()) {
+        return;
+    }
+    const int redone = m_stack.index();
+    if (Exchanged(redone, false)) {
         m_stack.redo();
-        AfterMove(redone, SameRun(redone, redone + 1));
+        AfterMove(SameRun(redone, redone + 1));
     }
 }
 
-void CTripUndoStack::AfterMove(int moved, bool recalculate) {
-    const auto* command = dynamic_cast<const CTripUndoCommand*>(m_stack.command(moved));
-    if (command != nullptr && command->Failed()) {
-        if (CTripHost* host = m_doc.GetHost()) {
+bool CTripUndoStack::Exchanged(int index, bool undo) {
+    CTripUndoCommand* command = Command(index);
+    if (command == nullptr || command->Exchange()) {
+        return true;
+    }
+    const std::string step = command->text().toStdString();
+    const std::string refusal = command->Change().Refusal();
+    CTripHost* host = m_doc.GetHost();
+    if (refusal.empty()) {
+        // A run of records changed outside the steps: the stack moves past
+        // the step, which can never find its records again.
+        if (host != nullptr) {
             host->ShowStatus(tr("\"%1\" was left as it is: the trip has changed since in a way "
                                 "its undo steps do not record.")
-                                 .arg(command->text())
+                                 .arg(QString::fromStdString(step))
                                  .toStdString());
         }
-        return;
+        if (undo) {
+            m_stack.undo();
+        } else {
+            m_stack.redo();
+        }
+        return false;
     }
+    const bool forGood = command->Change().RefusedForGood();
+    std::string text = "\"" + step + "\" cannot be " + (undo ? "undone" : "redone") +
+                       (forGood ? "" : " now") + ": " + refusal +
+                       " The trip and its receipt files are left as they are";
+    if (forGood) {
+        // Dropped from the stack, so that the steps beyond it stay in reach.
+        command->setObsolete(true);
+        if (undo) {
+            m_stack.undo();
+            text += "; the steps before it can still be undone.";
+        } else {
+            m_stack.redo();
+            text += "; the steps after it can still be redone.";
+        }
+    } else {
+        text += ".";
+    }
+    if (host != nullptr) {
+        host->ShowMessage(text);
+    }
+    return false;
+}
+
+void CTripUndoStack::AfterMove(bool recalculate) {
     if (recalculate) {
         // Its totals as the run's closing would have made them.
         m_doc.RecalcTotals();

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CKelvoraDoc;
+class CTripUndoCommand;
 
 // The undo stack of one open trip, shared by all its windows: every change
 // made through AsOneUndoStep or CRecordUndoStep is a command on it. Undoing
@@ -50,8 +51,14 @@ public:
 private:
     // Whether the steps at index a and b belong to the same recalculated run.
     bool SameRun(int a, int b) const;
-    // After the step at index moved was undone or redone.
-    void AfterMove(int moved, bool recalculate);
+    // Exchanges the step at index with the trip, for an undo or a redo.
+    // A step refused says why and keeps its place, unless it can never be
+    // exchanged again: then it leaves the stack. A step whose records the
+    // trip no longer has is passed over, as before. False when refused.
+    bool Exchanged(int index, bool undo);
+    CTripUndoCommand* Command(int index) const;
+    // After a step was undone or redone.
+    void AfterMove(bool recalculate);
 
     CKelvoraDoc& m_doc;
     QUndoStack m_stack;

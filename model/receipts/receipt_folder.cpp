@@ -358,8 +358,16 @@ void RemoveFolderIfEmpty(const fs::path& folder) {
     }
 }
 
+FolderResult MoveFileNoReplace(const fs::path& from, const fs::path& to) {
+    if (RenameNoReplace(from, to) != 0) {
+        return Failure(errno);
+    }
+    return {};
+}
+
 FolderResult RenameReceiptFiles(const fs::path& folder, const std::vector<std::string>& numbers,
-                                const std::string& from, const std::string& to) {
+                                const std::string& from, const std::string& to,
+                                std::vector<FileRenamed>* renamed) {
     std::vector<std::string> known = numbers;
     known.push_back(from);
     known.push_back(to);
@@ -387,6 +395,9 @@ FolderResult RenameReceiptFiles(const fs::path& folder, const std::vector<std::s
         }
         if (RenameNoReplace(file.path, target) != 0) {
             return Failure(errno);
+        }
+        if (renamed != nullptr) {
+            renamed->push_back({file.path, target});
         }
         listing = ListReceiptFolder(folder, known);
     }
@@ -422,9 +433,15 @@ std::string PermanentDeleteQuestion(const fs::path& path) {
 
 } // namespace
 
-Discarded DiscardReceiptFile(const fs::path& path, const ReceiptBin& bin, std::string* detail) {
-    if (bin.moveToTrash && bin.moveToTrash(path.string())) {
-        return Discarded::Trashed;
+Discarded DiscardReceiptFile(const fs::path& path, const ReceiptBin& bin, std::string* detail,
+                             fs::path* inTrash) {
+    if (bin.moveToTrash) {
+        if (const std::optional<std::string> there = bin.moveToTrash(path.string())) {
+            if (inTrash != nullptr) {
+                *inTrash = *there;
+            }
+            return Discarded::Trashed;
+        }
     }
     if (!bin.confirm || !bin.confirm(PermanentDeleteQuestion(path))) {
         return Discarded::Kept;

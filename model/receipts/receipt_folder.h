@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -119,27 +120,43 @@ std::string ReceiptExtensionOf(const std::filesystem::path& path);
 // has no folder. A folder that is a link stays: it is the user's.
 void RemoveFolderIfEmpty(const std::filesystem::path& folder);
 
+// Renames the file at from to to, never replacing what has that name.
+FolderResult MoveFileNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// A file's name before and after a renaming.
+struct FileRenamed {
+    std::filesystem::path before;
+    std::filesystem::path after;
+};
+
 // Gives the files of receipt number from to number to, as a record's number
 // changes: page for page where to has no files yet ("114.jpg" becomes
 // "115.jpg", "114-2.jpg" "115-2.jpg"), else after to's highest page. No file
-// is ever replaced; the first failure stops the renaming.
+// is ever replaced; the first failure stops the renaming. renamed (when
+// given) receives the files renamed, those before a failure too.
 FolderResult RenameReceiptFiles(const std::filesystem::path& folder,
                                 const std::vector<std::string>& numbers, const std::string& from,
-                                const std::string& to);
+                                const std::string& to, std::vector<FileRenamed>* renamed = nullptr);
 // Gives the file at path to receipt number: it takes the number's next name,
 // which renamed (when given) receives.
 FolderResult GiveReceiptFile(const std::filesystem::path& path,
                              const std::vector<std::string>& numbers, const std::string& number,
                              std::filesystem::path* renamed);
 
+// Moves the file at path (UTF-8) to the desktop's trash and gives its path
+// there (UTF-8), or nothing where the trash cannot take it.
+using TrashFunction = std::function<std::optional<std::string>(const std::string& path)>;
+
 // Where a receipt file goes when it is removed: to the desktop's trash, or,
 // where the trash cannot take it, nowhere, when the user says so to the
 // question "... cannot be moved to the trash: delete permanently?".
 struct ReceiptBin {
-    std::function<bool(const std::string& path)> moveToTrash; // UTF-8
+    TrashFunction moveToTrash;
     std::function<bool(const std::string& question)> confirm; // UTF-8; No unless told
 };
 enum class Discarded { Trashed, Deleted, Kept, Failed };
-// detail: the system's description when Failed.
+// detail: the system's description when Failed; inTrash: where the file is
+// in the trash when Trashed.
 Discarded DiscardReceiptFile(const std::filesystem::path& path, const ReceiptBin& bin,
-                             std::string* detail = nullptr);
+                             std::string* detail = nullptr,
+                             std::filesystem::path* inTrash = nullptr);

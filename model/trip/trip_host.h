@@ -18,6 +18,9 @@ public:
     virtual void ShowTitleDialog() = 0;
     // A passing note in the status bar, where the user interface has one.
     virtual void ShowStatus(const std::string& /*text*/) {}
+    // A message box with the program's caption and OK, for what the user
+    // must not miss (UTF-8); a note in the status bar where there is none.
+    virtual void ShowMessage(const std::string& text) { ShowStatus(text); }
     // Moves the file at path (UTF-8) to the desktop's trash; false where the
     // trash cannot take it. Without a desktop nothing moves.
     virtual bool MoveToTrash(const std::string& /*path*/) { return false; }

@@ -43,6 +43,14 @@ public:
     // False, with the trip left as it is, when the trip is no longer one the
     // change can be exchanged with.
     virtual bool Swap(CTrip& trip) = 0;
+    // Why the last Swap left the trip as it was (UTF-8, lower case, a
+    // sentence's end: "the receipt file 114.png is no longer in the
+    // trash."); empty when the trip has changed in a way the steps do not
+    // record.
+    virtual std::string Refusal() const { return {}; }
+    // Whether the refusal holds for good, so that the step can never be
+    // exchanged again.
+    virtual bool RefusedForGood() const { return false; }
 };
 
 // The whole trip before the change.

@@ -29,11 +29,16 @@ CRecordUndoStep::CRecordUndoStep(CKelvoraDoc& doc, Category c, std::size_t first
 CRecordUndoStep::~CRecordUndoStep() = default;
 
 void CRecordUndoStep::Done(const std::string& text, std::size_t countAfter) {
-    CTripHistory* history = m_doc.GetHistory();
-    if (history == nullptr || !m_change || !m_change->Changed(m_doc, countAfter)) {
-        return;
+    if (std::unique_ptr<CTripChange> change = Take(countAfter)) {
+        m_doc.GetHistory()->Add(text, std::move(change));
     }
-    history->Add(text, std::move(m_change));
+}
+
+std::unique_ptr<CTripChange> CRecordUndoStep::Take(std::size_t countAfter) {
+    if (m_doc.GetHistory() == nullptr || !m_change || !m_change->Changed(m_doc, countAfter)) {
+        return nullptr;
+    }
+    return std::move(m_change);
 }
 
 CGatheredUndoStep::CGatheredUndoStep(CKelvoraDoc& doc) : m_doc(doc), m_history(doc.GetHistory()) {

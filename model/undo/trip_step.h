@@ -10,6 +10,7 @@
 class CKelvoraDoc;
 class CRecordRangeChange;
 class CTrip;
+class CTripChange;
 class CTripHistory;
 
 // Runs change on the trip and makes all it did one undo step named text
@@ -39,6 +40,10 @@ public:
     // The run now holds countAfter records; nothing is kept when the change
     // left the trip as it was.
     void Done(const std::string& text, std::size_t countAfter);
+    // What Done would keep, for a step that takes more along (receipt files
+    // renamed with a number): nothing when the change left the trip as it
+    // was, or the trip keeps no steps.
+    std::unique_ptr<CTripChange> Take(std::size_t countAfter);
 
 private:
     CKelvoraDoc& m_doc;

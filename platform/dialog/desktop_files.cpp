@@ -8,16 +8,19 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-bool MoveToDesktopTrash(const std::string& path) {
+std::optional<std::string> MoveToDesktopTrash(const std::string& path) {
     // The desktop's trash is made inside its data folder, which a new account
     // may not have yet. Qt makes only the trash itself, and where it cannot it
     // makes one in the current folder, where no user would look for it.
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty() || !QDir().mkpath(data)) {
-        return false;
+        return std::nullopt;
     }
-    QFile file(QString::fromStdString(path));
-    return file.moveToTrash();
+    QString inTrash;
+    if (!QFile::moveToTrash(QString::fromStdString(path), &inTrash)) {
+        return std::nullopt;
+    }
+    return inTrash.toStdString();
 }
 
 bool OpenWithDesktop(const std::string& path, std::function<void(const std::string& why)> failed) {

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // What the desktop does with a file for the program: its trash and its
 // opener. Paths are UTF-8.
 
-// Moves the file at path to the desktop's trash; false where the trash cannot
-// take it.
-bool MoveToDesktopTrash(const std::string& path);
+// Moves the file at path to the desktop's trash and gives its path there;
+// nothing where the trash cannot take it.
+std::optional<std::string> MoveToDesktopTrash(const std::string& path);
 
 // Hands the file at path to the desktop's opener. False when no opener could
 // be started; when it starts but fails to show the file, failed is called

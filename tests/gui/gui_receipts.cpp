@@ -6,6 +6,7 @@
 #include "dialogs/record_editor.h"
 #include "dialogs/taxi_dlg.h"
 #include "model/trip/kelvora_doc.h"
+#include "model/trip/trip_file.h"
 #include "platform/base/command_ids.h"
 #include "platform/doc/doc_manager.h"
 #include "platform/print/print_preview.h"
@@ -202,6 +203,28 @@ std::vector<Page> PreviewPages(CKelvoraView& view, int maxPages) {
     return pages;
 }
 
+// The receipt folder's files with their bytes, and the trip file's bytes as
+// a save would write them now: what undoing a step gives back exactly.
+QMap<QString, QByteArray> FolderAndTrip(CAppFixture& app, CKelvoraDoc& trip) {
+    QMap<QString, QByteArray> state;
+    const QDir folder(app.PathIn("t.receipts"));
+    state["(folder)"] = folder.exists() ? "there" : "missing";
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::ReadOnly)) {
+            state[name] = file.readAll();
+        }
+    }
+    const std::vector<std::uint8_t> bytes = WriteTripBytes(trip);
+    state["(trip)"] = QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                 static_cast<qsizetype>(bytes.size()));
+    return state;
+}
+
+QString TrashFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+}
+
 } // namespace
 
 class ReceiptsTest : public QObject {
@@ -221,6 +244,8 @@ private slots:
     void thePrintDialogLeavesTheReceiptsOutByItsOwnKey();
     void printToFileKeepsAPdfReceiptsText();
     void longFileNamesLeaveTheColumnsInSight();
+    void eachReceiptStepUndoesToTheFilesAndTripBeforeIt();
+    void anUndoThatCannotBeDoneSaysSoAndChangesNothing();
 };
 
 void ReceiptsTest::attachedReceiptsAreListedAfterReopeningAndPrintAfterTheReport() {
@@ -265,14 +290,20 @@ void ReceiptsTest::attachedReceiptsAreListedAfterReopeningAndPrintAfterTheReport
     }));
     QCOMPARE(trip.List(Category::Hotel).front()->m_receipt, std::string("H-7"));
     QVERIFY(trip.IsModified());
-    // The number given is a step of its own; the file stays where it went.
-    QCOMPARE(app.Frame().CommandAction(ID_EDIT_UNDO)->text(), QString("&Undo Receipt Number H-7"));
+    // The number given and the copy are one step: undone, the copy goes to
+    // the trash (the tests' own), and comes back from it.
+    QCOMPARE(app.Frame().CommandAction(ID_EDIT_UNDO)->text(), QString("&Undo Attach receipt H-7"));
     app.Command(ID_EDIT_UNDO);
     QCOMPARE(trip.List(Category::Hotel).front()->m_receipt, std::string(" "));
     QVERIFY(!trip.IsModified());
-    QVERIFY(QFileInfo::exists(app.PathIn("tokyo.receipts/H-7.pdf")));
+    QVERIFY(!QFileInfo::exists(app.PathIn("tokyo.receipts/H-7.pdf")));
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                          "/Trash/files/H-7.pdf";
+    QVERIFY(QFileInfo::exists(trash));
     app.Command(ID_EDIT_REDO);
     QCOMPARE(trip.List(Category::Hotel).front()->m_receipt, std::string("H-7"));
+    QVERIFY(QFileInfo::exists(app.PathIn("tokyo.receipts/H-7.pdf")));
+    QVERIFY(!QFileInfo::exists(trash));
     QVERIFY(app.App().GetDocManager().DoFileSave(trip));
 
     app.App().GetDocManager().CloseAllDocuments();
@@ -365,9 +396,12 @@ void ReceiptsTest::removeAsksAndDeletesOnlyWhenTold() {
             opened.push_back(p);
             return true;
         };
-        dlg.m_moveToTrash = [&](const std::string& p) {
+        dlg.m_moveToTrash = [&](const std::string& p) -> std::optional<std::string> {
             trashed.push_back(p);
-            return trashWorks && QFile::remove(QString::fromStdString(p));
+            if (!trashWorks || !QFile::remove(QString::fromStdString(p))) {
+                return std::nullopt;
+            }
+            return p + ".trashed";
         };
         QCOMPARE(Listed(dlg),
                  QStringList({"Transportation 114: 114.png, 114-2.png", "Hotel H-7: H-7.png",
@@ -448,8 +482,11 @@ void ReceiptsTest::aLinkedFolderStaysALinkAfterItsLastFileGoes() {
     QVERIFY(QFile::link(app.PathIn("shared"), app.PathIn("t.receipts")));
     WritePng(app.PathIn("shared/114.png"));
     QVERIFY(WithReceiptsDialog(app, [&](CReceiptsDlg& dlg) {
-        dlg.m_moveToTrash = [](const std::string& p) {
-            return QFile::remove(QString::fromStdString(p));
+        dlg.m_moveToTrash = [](const std::string& p) -> std::optional<std::string> {
+            if (!QFile::remove(QString::fromStdString(p))) {
+                return std::nullopt;
+            }
+            return p + ".trashed";
         };
         QCOMPARE(Listed(dlg), QStringList({"Transportation 114: 114.png", "Hotel : "}));
         dlg.List()->setCurrentItem(dlg.List()->topLevelItem(0)->child(0));
@@ -680,7 +717,9 @@ void ReceiptsTest::theTrashIsMadeWhereTheDesktopKeepsIt() {
     QVERIFY(QDir::setCurrent(app.PathIn("run")));
 
     CReceiptsDlg dlg(Trip(app));
-    QVERIFY(dlg.m_moveToTrash(app.PathIn("t.receipts/114.png").toStdString()));
+    QCOMPARE(
+        dlg.m_moveToTrash(app.PathIn("t.receipts/114.png").toStdString()),
+        std::optional<std::string>(app.PathIn("fresh/share/Trash/files/114.png").toStdString()));
     QVERIFY(!QFile::exists(app.PathIn("t.receipts/114.png")));
     QVERIFY(QFile::exists(app.PathIn("fresh/share/Trash/files/114.png")));
     QVERIFY(QFile::exists(app.PathIn("fresh/share/Trash/info/114.png.trashinfo")));
@@ -903,6 +942,160 @@ void ReceiptsTest::aViewerThatFailsIsReported() {
     QVERIFY(dlg.m_openFile(app.PathIn("114.png").toStdString()));
     QTRY_VERIFY(told->seen);
     QCOMPARE(told->text, QString("The desktop could not show 114.png (no viewer for image/png)."));
+}
+
+void ReceiptsTest::eachReceiptStepUndoesToTheFilesAndTripBeforeIt() {
+    struct Case {
+        const char* step;
+        std::function<void(CAppFixture&)> change;
+    };
+    const auto inDialog = [](const std::function<void(CAppFixture&, CReceiptsDlg&)>& user) {
+        return [user](CAppFixture& app) {
+            QVERIFY(WithReceiptsDialog(app, [&](CReceiptsDlg& dlg) { user(app, dlg); }));
+        };
+    };
+    const Case cases[] = {
+        {"Attach receipt 114", inDialog([](CAppFixture& app, CReceiptsDlg& dlg) {
+             const std::string chosen = app.PathIn("bill.png").toStdString();
+             dlg.m_chooseFile = [chosen](QWidget*) { return std::optional<std::string>(chosen); };
+             dlg.List()->setCurrentItem(dlg.List()->topLevelItem(0));
+             QTest::mouseClick(Item(dlg, CReceiptsDlg::IDC_ATTACH), Qt::LeftButton);
+             QCOMPARE(Listed(dlg)[0], QString("Transportation 114: 114.png, 114-2.png"));
+         })},
+        {"Attach receipt H-7", inDialog([](CAppFixture& app, CReceiptsDlg& dlg) {
+             const std::string chosen = app.PathIn("bill.png").toStdString();
+             dlg.m_chooseFile = [chosen](QWidget*) { return std::optional<std::string>(chosen); };
+             dlg.List()->setCurrentItem(dlg.List()->topLevelItem(1));
+             auto asked = WhenModal([](QWidget* w) {
+                 auto* number = dynamic_cast<CReceiptNumberDlg*>(w);
+                 if (number == nullptr) {
+                     return false;
+                 }
+                 QTest::keyClicks(number->GetDlgItem(CReceiptNumberDlg::IDC_NUMBER), "H-7");
+                 QTest::mouseClick(number->GetDlgItem(IDOK), Qt::LeftButton);
+                 return true;
+             });
+             QTest::mouseClick(Item(dlg, CReceiptsDlg::IDC_ATTACH), Qt::LeftButton);
+             QVERIFY(*asked);
+         })},
+        {"Remove receipt file 114.png", inDialog([](CAppFixture&, CReceiptsDlg& dlg) {
+             dlg.List()->setCurrentItem(dlg.List()->topLevelItem(0)->child(0));
+             auto yes = AnswerNextMessageBox(QMessageBox::Yes);
+             QTest::keyClick(dlg.List(), Qt::Key_Delete);
+             QVERIFY(yes->seen);
+         })},
+        {"Give scan.png to receipt 114", inDialog([](CAppFixture&, CReceiptsDlg& dlg) {
+             dlg.m_chooseRecord = [](const std::vector<CRecord*>& offered) { return offered[0]; };
+             dlg.List()->setCurrentItem(dlg.List()->topLevelItem(2)->child(0));
+             QTest::mouseClick(Item(dlg, CReceiptsDlg::IDC_GIVE), Qt::LeftButton);
+         })},
+        {"Save Transport record 03/01/94",
+         [](CAppFixture& app) {
+             QVERIFY(DriveDialog([&] { app.Command(ID_DATA_TRANSPORT); },
+                                 [&](CDialog& d) {
+                                     TypeInto(d, CTaxiDlg::IDC_RECEIPT, "115");
+                                     auto yes = AnswerNextMessageBox(QMessageBox::Yes);
+                                     Click(d, IDC_EDITOR_SAVE);
+                                     QVERIFY(yes->seen);
+                                     Click(d, IDC_EDITOR_DONE);
+                                 }));
+             QVERIFY(QFile::exists(app.PathIn("t.receipts/115.png")));
+         }},
+    };
+    for (const Case& c : cases) {
+        CAppFixture app;
+        CKelvoraDoc& trip = Trip(app);
+        FillTrip(trip);
+        SaveWithReceipts(app, trip, {"114.png", "scan.png"});
+        WritePng(app.PathIn("bill.png"));
+        QDir(TrashFolder()).removeRecursively();
+        const auto before = FolderAndTrip(app, trip);
+        QAction* undo = app.Frame().CommandAction(ID_EDIT_UNDO);
+
+        c.change(app);
+        const auto after = FolderAndTrip(app, trip);
+        QVERIFY2(after != before, c.step);
+        QCOMPARE(undo->text(), "&Undo " + QString(c.step));
+
+        app.Command(ID_EDIT_UNDO);
+        QVERIFY2(FolderAndTrip(app, trip) == before, c.step);
+        QVERIFY2(!trip.IsModified(), c.step);
+        app.Command(ID_EDIT_REDO);
+        QVERIFY2(FolderAndTrip(app, trip) == after, c.step);
+        app.Command(ID_EDIT_UNDO);
+        QVERIFY2(FolderAndTrip(app, trip) == before, c.step);
+        QVERIFY(app.App().GetDocManager().DoFileSave(trip));
+        QFile saved(app.PathIn("t.kvr"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY2(saved.readAll() == before["(trip)"], c.step);
+    }
+}
+
+void ReceiptsTest::anUndoThatCannotBeDoneSaysSoAndChangesNothing() {
+    CAppFixture app;
+    CKelvoraDoc& trip = Trip(app);
+    FillTrip(trip);
+    SaveWithReceipts(app, trip, {"114.png", "114-2.png", "999.png"});
+    QAction* undo = app.Frame().CommandAction(ID_EDIT_UNDO);
+    const auto removeFile = [&](int top, int child, bool trashWorks) {
+        QVERIFY(WithReceiptsDialog(app, [&](CReceiptsDlg& dlg) {
+            if (!trashWorks) {
+                dlg.m_moveToTrash = [](const std::string&) { return std::nullopt; };
+            }
+            dlg.List()->setCurrentItem(dlg.List()->topLevelItem(top)->child(child));
+            const auto yes = AnswerMessageBoxes({QMessageBox::Yes, QMessageBox::Yes});
+            QTest::keyClick(dlg.List(), Qt::Key_Delete);
+            QVERIFY(yes[trashWorks ? 0 : 1]->seen);
+        }));
+    };
+    removeFile(2, 0, true);  // 999.png
+    removeFile(0, 1, true);  // 114-2.png
+    removeFile(0, 0, false); // 114.png, deleted on the user's Yes
+    QCOMPARE(undo->text(), QString("&Undo Remove receipt file 114.png (cannot be undone)"));
+
+    // Deleted permanently: said, and the step goes, leaving the ones before.
+    auto told = AnswerNextMessageBox(QMessageBox::Ok);
+    app.Command(ID_EDIT_UNDO);
+    QVERIFY(told->seen);
+    QCOMPARE(told->text, QString("\"Remove receipt file 114.png (cannot be undone)\" cannot be "
+                                 "undone: the receipt file 114.png was deleted permanently. The "
+                                 "trip and its receipt files are left as they are; the steps "
+                                 "before it can still be undone."));
+    QCOMPARE(undo->text(), QString("&Undo Remove receipt file 114-2.png"));
+
+    // A name taken meanwhile: said, nothing replaced, and the step stays.
+    // The folder went with its last file.
+    QVERIFY(!QFileInfo::exists(app.PathIn("t.receipts")));
+    QVERIFY(QDir(app.Dir()).mkdir("t.receipts"));
+    WritePng(app.PathIn("t.receipts/114-2.png"));
+    const auto before = FolderAndTrip(app, trip);
+    told = AnswerNextMessageBox(QMessageBox::Ok);
+    app.Command(ID_EDIT_UNDO);
+    QVERIFY(told->seen);
+    QCOMPARE(told->text, "\"Remove receipt file 114-2.png\" cannot be undone now: the receipt "
+                         "folder " +
+                             app.PathIn("t.receipts") +
+                             " has a file named 114-2.png again, and Kelvora replaces no file. "
+                             "The trip and its receipt files are left as they are.");
+    QVERIFY(FolderAndTrip(app, trip) == before);
+    QCOMPARE(undo->text(), QString("&Undo Remove receipt file 114-2.png"));
+
+    // The name free again, the undo goes through.
+    QVERIFY(QFile::remove(app.PathIn("t.receipts/114-2.png")));
+    app.Command(ID_EDIT_UNDO);
+    QVERIFY(QFile::exists(app.PathIn("t.receipts/114-2.png")));
+    QCOMPARE(undo->text(), QString("&Undo Remove receipt file 999.png"));
+
+    // The trash emptied: said, and the step goes.
+    QVERIFY(QDir(TrashFolder()).removeRecursively());
+    told = AnswerNextMessageBox(QMessageBox::Ok);
+    app.Command(ID_EDIT_UNDO);
+    QVERIFY(told->seen);
+    QVERIFY2(told->text.contains("the receipt file 999.png is no longer in the trash."),
+             qPrintable(told->text));
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(app.Frame().CommandAction(ID_EDIT_REDO)->text(),
+             QString("&Redo Remove receipt file 114-2.png"));
 }
 
 QTEST_MAIN(ReceiptsTest)

@@ -265,11 +265,12 @@ TEST_F(ReceiptFolderTest, AFileGoesToTheTrashOrIsDeletedOnlyWhenTheUserSaysSo) {
     };
     for (const auto& c : cases) {
         Touch(file);
-        const ReceiptBin bin{[&](const std::string& path) {
-                                 if (c.trashWorks) {
-                                     fs::remove(path);
+        const ReceiptBin bin{[&](const std::string& path) -> std::optional<std::string> {
+                                 if (!c.trashWorks) {
+                                     return std::nullopt;
                                  }
-                                 return c.trashWorks;
+                                 fs::remove(path);
+                                 return "/trash/files/114.jpg";
                              },
                              [&](const std::string& question) {
                                  asked.push_back(question);
