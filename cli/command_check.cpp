@@ -1,4 +1,5 @@
 #include "cli/cli_error.h"
+#include "cli/cli_text.h"
 #include "cli/commands.h"
 #include "cli/escaped_text.h"
 #include "cli/qt_messages.h"
@@ -6,6 +7,7 @@
 #include "model/input_limits.h"
 #include "model/receipt_folder.h"
 #include "model/trip_file.h"
+#include "platform/base/translations.h"
 #include "platform/gdi/image_check.h"
 #include "platform/gdi/image_files.h"
 
@@ -81,11 +83,12 @@ void WarnOfReceiptTroubles(const std::string& tripPath, const CTrip& trip, std::
 int RunCheck(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     const TripLoad load = LoadTripFile(args[0]);
     if (load.result.status == FileStatus::BadFormat) {
-        out << DescribeFailure(load.result) << "\n";
+        out << TranslatedFailure(load.result) << "\n";
         return 1;
     }
     if (!load.result) {
-        throw CliError(args[0] + ": " + DescribeFailure(load.result));
+        throw CliError(
+            CliText("kelvora-cli", "%1: %2").Arg(args[0]).Arg(TranslatedFailure(load.result)));
     }
     out << "ok\n";
     KeepQtNotesToItself();

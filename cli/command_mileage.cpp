@@ -1,5 +1,6 @@
 #include "cli/cli_error.h"
 #include "cli/cli_host.h"
+#include "cli/cli_text.h"
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/trip_io.h"
@@ -24,7 +25,7 @@ int RunMileage(std::span<const std::string> args, std::ostream& out, std::ostrea
     claim.rate = options.Required("--rate");
     const std::string unit = options.Get("--unit").value_or("km");
     if (unit != "km" && unit != "mi") {
-        throw CliError("--unit: use km or mi");
+        throw CliError(CliText("kelvora-cli", "--unit: use km or mi"));
     }
     claim.unit = unit == "mi" ? DistanceUnit::Miles : DistanceUnit::Kilometres;
     if (const std::optional<std::string> project = options.Get("--project")) {

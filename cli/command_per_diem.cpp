@@ -1,5 +1,6 @@
 #include "cli/cli_error.h"
 #include "cli/cli_host.h"
+#include "cli/cli_text.h"
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/trip_io.h"
@@ -16,8 +17,9 @@ TravelTime TimeOption(const CliOptions& options, std::string_view name) {
     if (std::optional<TravelTime> time = ParseTravelTime(text)) {
         return *time;
     }
-    throw CliError(std::string(name) + " \"" + text +
-                   "\": give the day and time as \"MM/DD/YY HH:MM\"");
+    throw CliError(CliText("kelvora-cli", "%1 \"%2\": give the day and time as \"MM/DD/YY HH:MM\"")
+                       .Arg(name)
+                       .Arg(text));
 }
 
 std::vector<CalendarDate> DatesOption(const CliOptions& options, std::string_view name) {
@@ -29,7 +31,9 @@ std::vector<CalendarDate> DatesOption(const CliOptions& options, std::string_vie
             date = ParseDate(item, DateFormat::MonthDayYear);
         }
         if (!date) {
-            throw CliError(std::string(name) + " \"" + item + "\": not a day written MM/DD/YY");
+            throw CliError(CliText("kelvora-cli", "%1 \"%2\": not a day written MM/DD/YY")
+                               .Arg(name)
+                               .Arg(item));
         }
         dates.push_back(*date);
     }
@@ -57,13 +61,17 @@ int RunPerDiem(std::span<const std::string> args, std::ostream& out, std::ostrea
     const std::string tablePath = options.Required("--table");
     const PerDiemTable table = ReadPerDiemTable(ReadInputFile(tablePath, std::size_t{16} << 20));
     if (!table.problem.empty()) {
-        throw CliError(tablePath + ": not a per-diem rate table: " + table.problem);
+        throw CliError(CliText("kelvora-cli", "%1: not a per-diem rate table: %2")
+                           .Arg(tablePath)
+                           .Arg(table.problem));
     }
     const std::string country = options.Required("--country");
     const PerDiemRate* rate = table.Find(country);
     if (rate == nullptr) {
-        throw CliError("--country: " + tablePath + " has no rates for \"" + country +
-                       "\"; it has " + CountryList(table));
+        throw CliError(CliText("kelvora-cli", "--country: %1 has no rates for \"%2\"; it has %3")
+                           .Arg(tablePath)
+                           .Arg(country)
+                           .Arg(CountryList(table)));
     }
     const PerDiemClaim claim{TimeOption(options, "--depart"), TimeOption(options, "--return"),
                              DatesOption(options, "--breakfast"), DatesOption(options, "--lunch"),

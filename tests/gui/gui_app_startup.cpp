@@ -111,7 +111,8 @@ void StartupTest::reportMenuHasEveryItem() {
                      "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
     QCOMPARE(MenuTexts(FindMenu(bar, "&Edit")), QStringList({"&Undo\tCtrl+Z", "&Redo\tCtrl+Y"}));
     QCOMPARE(MenuTexts(FindMenu(bar, "&View")),
-             QStringList({"&Toolbar", "&Status Bar", "&Report View", "Ro&w View", "S&orting..."}));
+             QStringList({"&Toolbar", "&Status Bar", "&Report View", "Ro&w View", "S&orting...",
+                          "Always &English"}));
     QMenu* sorting = FindMenu(bar, "&View")->actions().at(4)->menu();
     QVERIFY(sorting != nullptr);
     QCOMPARE(MenuTexts(sorting), QStringList({"by &Date", "by &Project/Client"}));
@@ -155,7 +156,8 @@ void StartupTest::mainMenuWhenNoTripWindow() {
     QCOMPARE(MenuTexts(FindMenu(bar, "&File")),
              QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "P&rint Setup...", "-",
                           "Recent File", "-", "E&xit"}));
-    QCOMPARE(MenuTexts(FindMenu(bar, "&View")), QStringList({"&Toolbar", "&Status Bar"}));
+    QCOMPARE(MenuTexts(FindMenu(bar, "&View")),
+             QStringList({"&Toolbar", "&Status Bar", "Always &English"}));
     QCOMPARE(MenuTexts(FindMenu(bar, "&Help")),
              QStringList({"&Index", "&Using Help", "&About Kelvora..."}));
     // Save needs a trip: with none, nothing handles it.

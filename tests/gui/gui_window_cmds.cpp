@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(MenuTexts(FindMenu(bar, "&Data")), QStringList({"&Receipts..."}));
         QVERIFY(FindMenu(bar, "F&onts") == nullptr);
         QCOMPARE(MenuTexts(FindMenu(bar, "&View")),
-                 QStringList({"&Toolbar", "&Status Bar", "&Report View"}));
+                 QStringList({"&Toolbar", "&Status Bar", "&Report View", "Always &English"}));
         QAction* print = FindMenuCommand(bar, ID_FILE_PRINT);
         QVERIFY(print != nullptr);
         OpenMenu(FindMenu(bar, "&File"));
@@ -190,14 +190,14 @@ private slots:
             QStringList view;
             QString about;
         };
-        const QStringList tripView = {"&Toolbar", "&Status Bar", "&Report View", "Ro&w View",
-                                      "S&orting..."};
+        const QStringList tripView = {"&Toolbar",  "&Status Bar", "&Report View",
+                                      "Ro&w View", "S&orting...", "Always &English"};
         const Expected cases[] = {
             {120,
              {"&File", "&Edit", "&View", "&Data", "&Window", "&Help"},
              {"&New", "&Open", "&Close", "&Save", "Save &As", "&Print", "Print Pre&view",
               "P&rint Setup", "E&xit"},
-             {"&Toolbar", "&Status Bar", "&Report View"},
+             {"&Toolbar", "&Status Bar", "&Report View", "Always &English"},
              "&About Kelvora"},
             {134,
              {"&File", "&Edit", "&View", "&Data", "&Window", "&Help"},
