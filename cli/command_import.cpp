@@ -92,11 +92,13 @@ void ApplyMap(std::string_view map, const CKelvoraDoc& doc, std::size_t width, I
             }
             const std::size_t number = PositiveNumber("--map " + key, value);
             if (number > width) {
-                throw CliError(CliText("kelvora-cli", "--map %1=%2: the table has only %3%4")
-                                   .Arg(key)
-                                   .Arg(value)
-                                   .Arg(std::to_string(width))
-                                   .Arg((width == 1 ? " column" : " columns")));
+                throw CliError(
+                    (width == 1
+                         ? CliText("kelvora-cli", "--map %1=%2: the table has only %3 column")
+                         : CliText("kelvora-cli", "--map %1=%2: the table has only %3 columns"))
+                        .Arg(key)
+                        .Arg(value)
+                        .Arg(static_cast<long long>(width)));
             }
             return static_cast<int>(number) - 1;
         };
