@@ -24,8 +24,9 @@ std::string PagesLeftOut(const std::filesystem::path& file) {
     if (pages <= kMaxReceiptPdfPages) {
         return {};
     }
-    return "has " + std::to_string(pages) + " pages; a report prints its first " +
-           std::to_string(kMaxReceiptPdfPages);
+    return CliText("kelvora-cli", "has %1 pages; a report prints its first %2")
+        .Arg(pages)
+        .Arg(kMaxReceiptPdfPages);
 }
 
 // What keeps the trip's receipts from printing as they should, one warning a
@@ -38,16 +39,25 @@ void WarnOfReceiptTroubles(const std::string& tripPath, const CTrip& trip, std::
     const std::vector<std::string> numbers = ReceiptNumbers(trip);
     const ReceiptListing listing = ListReceiptFolder(folder, numbers);
     if (!listing.error.empty()) {
-        err << "warning: cannot read the receipt folder " << EscapedText(folder.string()) << ": "
-            << listing.error << "\n";
+        err << CliText("kelvora-cli", "warning: cannot read the receipt folder %1: %2")
+                   .Arg(EscapedText(folder.string()))
+                   .Arg(listing.error)
+                   .Utf8()
+            << "\n";
     }
     if (listing.missing && !numbers.empty()) {
-        err << "warning: the receipt folder " << EscapedText(folder.string())
-            << " is missing, and records hold receipt numbers\n";
+        err << CliText(
+                   "kelvora-cli",
+                   "warning: the receipt folder %1 is missing, and records hold receipt numbers")
+                   .Arg(EscapedText(folder.string()))
+                   .Utf8()
+            << "\n";
     }
     for (const SharedReceiptNumber& shared : SharedReceiptNumbers(trip)) {
-        err << "warning: the receipt number " << EscapedText(Cp1252ToUtf8(shared.number))
-            << " is held by " << shared.records.size() << " records:";
+        err << CliText("kelvora-cli", "warning: the receipt number %1 is held by %2 records:")
+                   .Arg(EscapedText(Cp1252ToUtf8(shared.number)))
+                   .Arg(static_cast<long long>(shared.records.size()))
+                   .Utf8();
         for (std::size_t i = 0; i < shared.records.size(); ++i) {
             err << (i == 0 ? " " : "; ")
                 << EscapedText(Cp1252ToUtf8(DescribeRecord(*shared.records[i])));
@@ -55,8 +65,11 @@ void WarnOfReceiptTroubles(const std::string& tripPath, const CTrip& trip, std::
         err << "\n";
     }
     for (const std::filesystem::path& link : listing.outside) {
-        err << "warning: the receipt file " << EscapedText(link.string())
-            << " is a link that leads out of the receipt folder, and is no receipt\n";
+        err << CliText("kelvora-cli", "warning: the receipt file %1 is a link that leads out of "
+                                      "the receipt folder, and is no receipt")
+                   .Arg(EscapedText(link.string()))
+                   .Utf8()
+            << "\n";
     }
     std::vector<std::string> problems;
     {
@@ -68,13 +81,19 @@ void WarnOfReceiptTroubles(const std::string& tripPath, const CTrip& trip, std::
     }
     for (std::size_t i = 0; i < problems.size(); ++i) {
         if (!problems[i].empty()) {
-            err << "warning: the receipt file " << EscapedText(listing.matched[i].path.string())
-                << " " << problems[i] << "\n";
+            err << CliText("kelvora-cli", "warning: the receipt file %1 %2")
+                       .Arg(EscapedText(listing.matched[i].path.string()))
+                       .Arg(problems[i])
+                       .Utf8()
+                << "\n";
         }
     }
     for (const std::filesystem::path& file : listing.unmatched) {
-        err << "warning: the receipt file " << EscapedText(file.string())
-            << " belongs to no record's receipt number\n";
+        err << CliText("kelvora-cli",
+                       "warning: the receipt file %1 belongs to no record's receipt number")
+                   .Arg(EscapedText(file.string()))
+                   .Utf8()
+            << "\n";
     }
 }
 

@@ -96,6 +96,32 @@
     </message>
 </context>
 <context>
+    <name>CKelvoraDoc</name>
+    <message>
+        <source>Have you entered exchange rates for all transaction currencies?</source>
+        <translation>Haben Sie Wechselkurse für alle Buchungswährungen eingegeben?</translation>
+    </message>
+    <message>
+        <source>The BASE CURRENCY must be one of the ten on the list!</source>
+        <translation>Die BASISWÄHRUNG muss eine der zehn in der Liste sein!</translation>
+    </message>
+    <message>
+        <source>The BASE CURRENCY has no rate yet: enter its rate first!</source>
+        <translation>Die BASISWÄHRUNG hat noch keinen Kurs: Geben Sie zuerst ihren Kurs ein!</translation>
+    </message>
+    <message>
+        <source>The trip was read again from its file: the changes made before can no longer be undone.</source>
+        <translation>Die Reise wurde erneut aus ihrer Datei gelesen: Die vorher gemachten Änderungen können nicht mehr rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CKelvoraTripHost</name>
+    <message>
+        <source>WARNING</source>
+        <translation>WARNUNG</translation>
+    </message>
+</context>
+<context>
     <name>CKelvoraView</name>
     <message>
         <source>Report</source>
@@ -1340,11 +1366,11 @@ Statusleiste ein/aus</translation>
     </message>
     <message>
         <source>%1: is the statement itself; give another OUT</source>
-        <translation>%1: ist der Auszug selbst; geben Sie eine andere AUSGABE an</translation>
+        <translation>%1: ist der Auszug selbst; geben Sie eine andere Datei OUT an</translation>
     </message>
     <message>
         <source>%1: is the trip read; give another OUT, so the trip stays as it is</source>
-        <translation>%1: ist die gelesene Reise; geben Sie eine andere AUSGABE an, damit die Reise bleibt, wie sie ist</translation>
+        <translation>%1: ist die gelesene Reise; geben Sie eine andere Datei OUT an, damit die Reise bleibt, wie sie ist</translation>
     </message>
     <message>
         <source>--all-dates is given twice</source>
@@ -1400,7 +1426,7 @@ Statusleiste ein/aus</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;; read-receipt takes --trip TRIP and --language eng|deu|fra</source>
-        <translation>unbekannte Option &quot;%1&quot;; read-receipt nimmt --trip REISE und --language eng|deu|fra</translation>
+        <translation>unbekannte Option &quot;%1&quot;; read-receipt nimmt --trip TRIP und --language eng|deu|fra</translation>
     </message>
     <message>
         <source>--trip is given twice</source>
@@ -1613,6 +1639,38 @@ schreibt keine Ausgabedatei.
     <message>
         <source>--map %1=%2: the table has only %3 columns</source>
         <translation>--map %1=%2: die Tabelle hat nur %3 Spalten</translation>
+    </message>
+    <message>
+        <source>WARNING: </source>
+        <translation>WARNUNG: </translation>
+    </message>
+    <message>
+        <source>has %1 pages; a report prints its first %2</source>
+        <translation>hat %1 Seiten; ein Bericht druckt die ersten %2</translation>
+    </message>
+    <message>
+        <source>warning: cannot read the receipt folder %1: %2</source>
+        <translation>Warnung: Der Belegordner %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>warning: the receipt folder %1 is missing, and records hold receipt numbers</source>
+        <translation>Warnung: Der Belegordner %1 fehlt, und Buchungen tragen Belegnummern</translation>
+    </message>
+    <message>
+        <source>warning: the receipt number %1 is held by %2 records:</source>
+        <translation>Warnung: Die Belegnummer %1 tragen %2 Buchungen:</translation>
+    </message>
+    <message>
+        <source>warning: the receipt file %1 is a link that leads out of the receipt folder, and is no receipt</source>
+        <translation>Warnung: Die Belegdatei %1 ist eine Verknüpfung aus dem Belegordner hinaus und kein Beleg</translation>
+    </message>
+    <message>
+        <source>warning: the receipt file %1 %2</source>
+        <translation>Warnung: Die Belegdatei %1 %2</translation>
+    </message>
+    <message>
+        <source>warning: the receipt file %1 belongs to no record&apos;s receipt number</source>
+        <translation>Warnung: Die Belegdatei %1 gehört zu keiner Belegnummer einer Buchung</translation>
     </message>
 </context>
 <context>

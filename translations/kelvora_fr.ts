@@ -96,6 +96,32 @@
     </message>
 </context>
 <context>
+    <name>CKelvoraDoc</name>
+    <message>
+        <source>Have you entered exchange rates for all transaction currencies?</source>
+        <translation>Avez-vous saisi les taux de change de toutes les devises des opérations ?</translation>
+    </message>
+    <message>
+        <source>The BASE CURRENCY must be one of the ten on the list!</source>
+        <translation>La DEVISE DE BASE doit être l&apos;une des dix de la liste !</translation>
+    </message>
+    <message>
+        <source>The BASE CURRENCY has no rate yet: enter its rate first!</source>
+        <translation>La DEVISE DE BASE n&apos;a pas encore de taux : saisissez d&apos;abord son taux !</translation>
+    </message>
+    <message>
+        <source>The trip was read again from its file: the changes made before can no longer be undone.</source>
+        <translation>Le déplacement a été relu depuis son fichier : les modifications faites avant ne peuvent plus être annulées.</translation>
+    </message>
+</context>
+<context>
+    <name>CKelvoraTripHost</name>
+    <message>
+        <source>WARNING</source>
+        <translation>AVERTISSEMENT</translation>
+    </message>
+</context>
+<context>
     <name>CKelvoraView</name>
     <message>
         <source>Report</source>
@@ -1340,11 +1366,11 @@ Barre d&apos;état</translation>
     </message>
     <message>
         <source>%1: is the statement itself; give another OUT</source>
-        <translation>%1 : est le relevé lui-même ; donnez une autre SORTIE</translation>
+        <translation>%1 : est le relevé lui-même ; donnez un autre fichier OUT</translation>
     </message>
     <message>
         <source>%1: is the trip read; give another OUT, so the trip stays as it is</source>
-        <translation>%1 : est le déplacement lu ; donnez une autre SORTIE, pour que le déplacement reste tel qu&apos;il est</translation>
+        <translation>%1 : est le déplacement lu ; donnez un autre fichier OUT, pour que le déplacement reste tel qu&apos;il est</translation>
     </message>
     <message>
         <source>--all-dates is given twice</source>
@@ -1400,7 +1426,7 @@ Barre d&apos;état</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;; read-receipt takes --trip TRIP and --language eng|deu|fra</source>
-        <translation>option &quot;%1&quot; inconnue ; read-receipt accepte --trip DÉPLACEMENT et --language eng|deu|fra</translation>
+        <translation>option &quot;%1&quot; inconnue ; read-receipt accepte --trip TRIP et --language eng|deu|fra</translation>
     </message>
     <message>
         <source>--trip is given twice</source>
@@ -1444,7 +1470,7 @@ Barre d&apos;état</translation>
     </message>
     <message>
         <source>print &quot;ok&quot; when FILE reads as a trip, or where reading failed; warn of receipts that would not print as they should: shared receipt numbers, links out of the receipt folder, files no receipt page can show, files that belong to no record, a missing folder</source>
-        <translation>afficher &quot;ok&quot; quand FICHIER se lit comme un déplacement, sinon où la lecture a échoué ; avertir des justificatifs qui ne s&apos;imprimeraient pas comme il faut : numéros de justificatif partagés, liens hors du dossier des justificatifs, fichiers qu&apos;aucune page de justificatif ne peut montrer, fichiers sans opération, dossier manquant</translation>
+        <translation>afficher &quot;ok&quot; quand FILE se lit comme un déplacement, sinon où la lecture a échoué ; avertir des justificatifs qui ne s&apos;imprimeraient pas comme il faut : numéros de justificatif partagés, liens hors du dossier des justificatifs, fichiers qu&apos;aucune page de justificatif ne peut montrer, fichiers sans opération, dossier manquant</translation>
     </message>
     <message>
         <source>print the whole trip as JSON</source>
@@ -1612,6 +1638,38 @@ n&apos;écrit aucun fichier de sortie.
     <message>
         <source>--map %1=%2: the table has only %3 columns</source>
         <translation>--map %1=%2 : le tableau n&apos;a que %3 colonnes</translation>
+    </message>
+    <message>
+        <source>WARNING: </source>
+        <translation>AVERTISSEMENT : </translation>
+    </message>
+    <message>
+        <source>has %1 pages; a report prints its first %2</source>
+        <translation>a %1 pages ; un rapport imprime les %2 premières</translation>
+    </message>
+    <message>
+        <source>warning: cannot read the receipt folder %1: %2</source>
+        <translation>avertissement : impossible de lire le dossier des justificatifs %1 : %2</translation>
+    </message>
+    <message>
+        <source>warning: the receipt folder %1 is missing, and records hold receipt numbers</source>
+        <translation>avertissement : le dossier des justificatifs %1 manque, et des opérations portent des numéros de justificatif</translation>
+    </message>
+    <message>
+        <source>warning: the receipt number %1 is held by %2 records:</source>
+        <translation>avertissement : le numéro de justificatif %1 est porté par %2 opérations :</translation>
+    </message>
+    <message>
+        <source>warning: the receipt file %1 is a link that leads out of the receipt folder, and is no receipt</source>
+        <translation>avertissement : le fichier justificatif %1 est un lien qui sort du dossier des justificatifs, et n&apos;est pas un justificatif</translation>
+    </message>
+    <message>
+        <source>warning: the receipt file %1 %2</source>
+        <translation>avertissement : le fichier justificatif %1 %2</translation>
+    </message>
+    <message>
+        <source>warning: the receipt file %1 belongs to no record&apos;s receipt number</source>
+        <translation>avertissement : le fichier justificatif %1 n&apos;appartient au numéro de justificatif d&apos;aucune opération</translation>
     </message>
 </context>
 <context>
