@@ -422,7 +422,9 @@ int RunImport(std::span<const std::string> args, std::ostream& out, std::ostream
         }
     }
     if (const std::string problem = ProblemText(o); !problem.empty()) {
-        throw CliError(CliText("kelvora-cli", "%1: %2").Arg(csvPath).Arg(problem));
+        throw CliError(CliText("kelvora-cli", "%1: %2")
+                           .Arg(csvPath)
+                           .Arg(TranslatedModelText("Model", problem)));
     }
     DescribeReading(out, statement);
 
@@ -452,7 +454,9 @@ int RunImport(std::span<const std::string> args, std::ostream& out, std::ostream
             << " yet; its records convert once Names/Rates lists it\n";
     }
     if (const std::string problem = AddProblem(plan, doc); !problem.empty()) {
-        throw CliError(CliText("kelvora-cli", "%1: %2").Arg(csvPath).Arg(problem));
+        throw CliError(CliText("kelvora-cli", "%1: %2")
+                           .Arg(csvPath)
+                           .Arg(TranslatedModelText("Model", problem)));
     }
     const std::size_t added = AddToTrip(plan, o.project, doc);
     CliHost host(err);

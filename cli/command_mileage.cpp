@@ -6,6 +6,7 @@
 #include "cli/trip_io.h"
 #include "model/cp1252.h"
 #include "model/mileage.h"
+#include "platform/base/translations.h"
 
 #include <ostream>
 
@@ -35,7 +36,7 @@ int RunMileage(std::span<const std::string> args, std::ostream& out, std::ostrea
     CliHost host(err);
     doc.SetHost(&host);
     if (const std::string problem = AddMileage(doc, claim); !problem.empty()) {
-        throw CliError(Cp1252ToUtf8(problem));
+        throw CliError(TranslatedModelText("Model", Cp1252ToUtf8(problem)));
     }
     SaveTrip(args[1], doc);
     const CRecord& added = *doc.List(Category::Transportation).back();

@@ -6,6 +6,7 @@
 #include "cli/trip_io.h"
 #include "model/cp1252.h"
 #include "model/per_diem.h"
+#include "platform/base/translations.h"
 
 #include <ostream>
 #include <sstream>
@@ -63,7 +64,7 @@ int RunPerDiem(std::span<const std::string> args, std::ostream& out, std::ostrea
     if (!table.problem.empty()) {
         throw CliError(CliText("kelvora-cli", "%1: not a per-diem rate table: %2")
                            .Arg(tablePath)
-                           .Arg(table.problem));
+                           .Arg(TranslatedModelText("Model", table.problem)));
     }
     const std::string country = options.Required("--country");
     const PerDiemRate* rate = table.Find(country);
@@ -81,7 +82,7 @@ int RunPerDiem(std::span<const std::string> args, std::ostream& out, std::ostrea
     doc.SetHost(&host);
     const PerDiemOutcome outcome = AddPerDiem(doc, *rate, claim);
     if (!outcome.problem.empty()) {
-        throw CliError(Cp1252ToUtf8(outcome.problem));
+        throw CliError(TranslatedModelText("Model", Cp1252ToUtf8(outcome.problem)));
     }
     SaveTrip(args[1], doc);
     if (outcome.added == 0) {

@@ -6,6 +6,7 @@
 #include "cli/trip_io.h"
 #include "model/cp1252.h"
 #include "model/reference_rates.h"
+#include "platform/base/translations.h"
 
 #include <ostream>
 
@@ -32,7 +33,7 @@ int RunReferenceRates(std::span<const std::string> args, std::ostream& out, std:
     if (!rates.problem.empty()) {
         throw CliError(CliText("kelvora-cli", "%1: not a file of euro reference rates: %2")
                            .Arg(ratesPath)
-                           .Arg(rates.problem));
+                           .Arg(TranslatedModelText("Model", rates.problem)));
     }
     std::optional<CalendarDate> day;
     if (const std::optional<std::string> date = options.Get("--date")) {
@@ -47,10 +48,10 @@ int RunReferenceRates(std::span<const std::string> args, std::ostream& out, std:
     } else {
         day = FirstTravelDay(doc);
         if (!day) {
-            throw CliError(
-                CliText("kelvora-cli", "%1: neither the travel dates nor a record give the trip's "
-                                       "first day; give it with --date MM/DD/YY")
-                    .Arg(args[0]));
+            throw CliError(CliText("kelvora-cli",
+                                   "%1: neither the travel dates nor a record give the trip's "
+                                   "first day; give it with --date MM/DD/YY")
+                               .Arg(args[0]));
         }
     }
 
@@ -58,8 +59,9 @@ int RunReferenceRates(std::span<const std::string> args, std::ostream& out, std:
     doc.SetHost(&host);
     const ReferenceOutcome outcome = ApplyReferenceRates(doc, rates, *day);
     if (!outcome.problem.empty()) {
-        throw CliError(
-            CliText("kelvora-cli", "%1: %2").Arg(ratesPath).Arg(Cp1252ToUtf8(outcome.problem)));
+        throw CliError(CliText("kelvora-cli", "%1: %2")
+                           .Arg(ratesPath)
+                           .Arg(TranslatedModelText("Model", Cp1252ToUtf8(outcome.problem))));
     }
     SaveTrip(args[2], doc);
     out << "took the rates of " << TripDate(outcome.published) << " for " << TripDate(*day)

@@ -101,20 +101,20 @@ void LockTripForWriting(const std::string& path) {
             if (g_ignoreLocks) {
                 break;
             }
-            throw CliError(
-                CliText("kelvora-cli", "%1: open in Kelvora by %2; close it there first, or give "
-                                       "--ignore-lock to write it all the same")
-                    .Arg(path)
-                    .Arg(DescribeOwner(owner)));
+            throw CliError(CliText("kelvora-cli",
+                                   "%1: open in Kelvora by %2; close it there first, or give "
+                                   "--ignore-lock to write it all the same")
+                               .Arg(path)
+                               .Arg(DescribeOwner(owner)));
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             // A lock of another host is never taken for stale: its owner may run there still.
-            throw CliError(
-                CliText("kelvora-cli", "%1: still being written by %2; try again once it is done, "
-                                       "or remove %3 if that command runs no more")
-                    .Arg(path)
-                    .Arg(DescribeOwner(owner))
-                    .Arg(lock.Path()));
+            throw CliError(CliText("kelvora-cli",
+                                   "%1: still being written by %2; try again once it is done, "
+                                   "or remove %3 if that command runs no more")
+                               .Arg(path)
+                               .Arg(DescribeOwner(owner))
+                               .Arg(lock.Path()));
         }
         std::this_thread::sleep_for(kLockPoll);
     }

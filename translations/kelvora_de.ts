@@ -735,6 +735,81 @@ Die Reise unter einem anderen Namen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>Model</name>
+    <message>
+        <source>The date must be a day written mm/dd/yy, such as 03/14/26.</source>
+        <translation>Das Datum muss ein als mm/dd/yy geschriebener Tag sein, etwa 03/14/26.</translation>
+    </message>
+    <message>
+        <source>From holds at most 20 characters.</source>
+        <translation>Von fasst höchstens 20 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The amount is larger than an amount box holds.</source>
+        <translation>Der Betrag ist größer, als ein Betragsfeld fasst.</translation>
+    </message>
+    <message>
+        <source>The trip has no base currency yet: choose it in Names/Rates, since mileage is claimed in it.</source>
+        <translation>Die Reise hat noch keine Basiswährung: Wählen Sie sie unter Namen/Kurse, denn Kilometergeld wird in ihr abgerechnet.</translation>
+    </message>
+    <message>
+        <source>no country below the heading row</source>
+        <translation>kein Land unter der Kopfzeile</translation>
+    </message>
+    <message>
+        <source>The return must come after the departure.</source>
+        <translation>Die Rückkehr muss nach der Abreise liegen.</translation>
+    </message>
+    <message>
+        <source>A journey of more than a year is more than one trip.</source>
+        <translation>Eine Reise von mehr als einem Jahr ist mehr als eine Reise.</translation>
+    </message>
+    <message>
+        <source>neither the XML nor the CSV file of the euro reference rates</source>
+        <translation>weder die XML- noch die CSV-Datei der Euro-Referenzkurse</translation>
+    </message>
+    <message>
+        <source>no CSV or XML file in the zip file</source>
+        <translation>keine CSV- oder XML-Datei in der Zip-Datei</translation>
+    </message>
+    <message>
+        <source>the file in the zip file is larger than any file of rates</source>
+        <translation>die Datei in der Zip-Datei ist größer als jede Kursdatei</translation>
+    </message>
+    <message>
+        <source>no day of rates in the file</source>
+        <translation>kein Kurstag in der Datei</translation>
+    </message>
+    <message>
+        <source>The trip has no base currency yet: choose it in Names/Rates first.</source>
+        <translation>Die Reise hat noch keine Basiswährung: Wählen Sie sie zuerst unter Namen/Kurse.</translation>
+    </message>
+    <message>
+        <source>Choose the column that holds the dates.</source>
+        <translation>Wählen Sie die Spalte mit den Daten.</translation>
+    </message>
+    <message>
+        <source>Choose the column that holds the amounts.</source>
+        <translation>Wählen Sie die Spalte mit den Beträgen.</translation>
+    </message>
+    <message>
+        <source>Choose one amount column or a debit and a credit column, not both.</source>
+        <translation>Wählen Sie eine Betragsspalte oder eine Soll- und eine Habenspalte, nicht beides.</translation>
+    </message>
+    <message>
+        <source>Choose the column that holds the currencies, or one currency for all rows.</source>
+        <translation>Wählen Sie die Spalte mit den Währungen oder eine Währung für alle Zeilen.</translation>
+    </message>
+    <message>
+        <source>Choose the date format: the dates read day first and month first alike.</source>
+        <translation>Wählen Sie das Datumsformat: Die Daten lassen sich mit Tag zuerst und mit Monat zuerst gleich lesen.</translation>
+    </message>
+    <message>
+        <source>Choose whether the costs are the positive or the negative amounts.</source>
+        <translation>Wählen Sie, ob die Kosten die positiven oder die negativen Beträge sind.</translation>
+    </message>
+</context>
+<context>
     <name>PrintCommands</name>
     <message>
         <source>Cancel</source>

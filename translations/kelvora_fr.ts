@@ -735,6 +735,81 @@ Enregistrer le déplacement sous un autre nom ?</translation>
     </message>
 </context>
 <context>
+    <name>Model</name>
+    <message>
+        <source>The date must be a day written mm/dd/yy, such as 03/14/26.</source>
+        <translation>La date doit être un jour écrit mm/dd/yy, par exemple 03/14/26.</translation>
+    </message>
+    <message>
+        <source>From holds at most 20 characters.</source>
+        <translation>De contient au plus 20 caractères.</translation>
+    </message>
+    <message>
+        <source>The amount is larger than an amount box holds.</source>
+        <translation>Le montant est plus grand que ce que contient une zone de montant.</translation>
+    </message>
+    <message>
+        <source>The trip has no base currency yet: choose it in Names/Rates, since mileage is claimed in it.</source>
+        <translation>Le déplacement n&apos;a pas encore de devise de base : choisissez-la dans Noms/Taux, car les frais kilométriques sont déclarés dans cette devise.</translation>
+    </message>
+    <message>
+        <source>no country below the heading row</source>
+        <translation>aucun pays sous la ligne d&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>The return must come after the departure.</source>
+        <translation>Le retour doit suivre le départ.</translation>
+    </message>
+    <message>
+        <source>A journey of more than a year is more than one trip.</source>
+        <translation>Un voyage de plus d&apos;un an est plus qu&apos;un déplacement.</translation>
+    </message>
+    <message>
+        <source>neither the XML nor the CSV file of the euro reference rates</source>
+        <translation>ni le fichier XML ni le fichier CSV des taux de référence de l&apos;euro</translation>
+    </message>
+    <message>
+        <source>no CSV or XML file in the zip file</source>
+        <translation>aucun fichier CSV ou XML dans le fichier zip</translation>
+    </message>
+    <message>
+        <source>the file in the zip file is larger than any file of rates</source>
+        <translation>le fichier contenu dans le fichier zip est plus grand que tout fichier de taux</translation>
+    </message>
+    <message>
+        <source>no day of rates in the file</source>
+        <translation>aucun jour de taux dans le fichier</translation>
+    </message>
+    <message>
+        <source>The trip has no base currency yet: choose it in Names/Rates first.</source>
+        <translation>Le déplacement n&apos;a pas encore de devise de base : choisissez-la d&apos;abord dans Noms/Taux.</translation>
+    </message>
+    <message>
+        <source>Choose the column that holds the dates.</source>
+        <translation>Choisissez la colonne qui contient les dates.</translation>
+    </message>
+    <message>
+        <source>Choose the column that holds the amounts.</source>
+        <translation>Choisissez la colonne qui contient les montants.</translation>
+    </message>
+    <message>
+        <source>Choose one amount column or a debit and a credit column, not both.</source>
+        <translation>Choisissez une colonne de montant ou une colonne de débit et une de crédit, pas les deux.</translation>
+    </message>
+    <message>
+        <source>Choose the column that holds the currencies, or one currency for all rows.</source>
+        <translation>Choisissez la colonne qui contient les devises, ou une devise pour toutes les lignes.</translation>
+    </message>
+    <message>
+        <source>Choose the date format: the dates read day first and month first alike.</source>
+        <translation>Choisissez le format de date : les dates se lisent aussi bien jour d&apos;abord que mois d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>Choose whether the costs are the positive or the negative amounts.</source>
+        <translation>Choisissez si les frais sont les montants positifs ou négatifs.</translation>
+    </message>
+</context>
+<context>
     <name>PrintCommands</name>
     <message>
         <source>Cancel</source>
