@@ -3,7 +3,7 @@
 #include "app/about_dlg.h"
 #include "app/main_frame.h"
 #include "dialogs/trip_commands.h"
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "platform/base/command_ids.h"
 #include "platform/base/resource_registry.h"
 #include "resources/install_resources.h"
@@ -49,7 +49,7 @@ bool CKelvoraApp::InitInstance() {
     m_pProjectTemplate = TripTemplate(IDR_PROJECTTYPE, CreateProjectView);
     AddDocTemplate(m_pProjectTemplate);
 
-    auto* frame = new CMainFrame;
+    auto* frame = new CMainFrame({m_pReportTemplate, m_pRowTemplate, m_pProjectTemplate});
     frame->resize(frame->screen()->availableSize() * 4 / 5);
     if (!frame->LoadFrame(IDR_MAINFRAME)) {
         delete frame;

@@ -1,7 +1,7 @@
 #include "app/kelvora_trip_host.h"
 
 #include "dialogs/splash_dlg.h"
-#include "model/cp1252.h"
+#include "model/text/cp1252.h"
 #include "platform/base/translations.h"
 #include "platform/dialog/desktop_files.h"
 #include "platform/dialog/message_box.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/trip_host.h"
+#include "model/trip/trip_host.h"
 
 // What the trips of the running program talk to: the main frame's active
 // window, message boxes and the title dialog.

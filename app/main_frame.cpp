@@ -31,7 +31,7 @@ const std::vector<unsigned> kIndicators = {
 
 } // namespace
 
-CMainFrame::CMainFrame() {
+CMainFrame::CMainFrame(TripWindowTemplates templates) : m_templates(templates) {
     OnCommand(ID_HELP_INDEX, [] { ShowHelp(); });
     OnCommand(ID_DEFAULT_HELP, [] { ShowHelp(); });
     OnCommand(ID_HELP_USING, [] { ShowHelp("using-help"); });

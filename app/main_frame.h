@@ -9,11 +9,19 @@ class CStatusBar;
 class CView;
 class CToolBar;
 
+// The templates of a trip's three kinds of window, which the View and
+// Sorting menus open.
+struct TripWindowTemplates {
+    CDocTemplate* report = nullptr;
+    CDocTemplate* rows = nullptr;
+    CDocTemplate* projects = nullptr;
+};
+
 // The program's main window with its toolbar and status bar.
 class CMainFrame : public CMDIFrameWnd {
     Q_OBJECT
 public:
-    CMainFrame();
+    explicit CMainFrame(TripWindowTemplates templates);
 
     int OnCreate() override;
 
@@ -32,6 +40,7 @@ private:
     // one from the template of that kind.
     void ShowTripWindow(const std::function<bool(const CView*)>& isKind, CDocTemplate* tmpl);
 
+    TripWindowTemplates m_templates;
     CToolBar* m_wndToolBar = nullptr;
     CStatusBar* m_wndStatusBar = nullptr;
 };

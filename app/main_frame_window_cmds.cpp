@@ -1,20 +1,16 @@
-#include "app/kelvora_app.h"
 #include "app/main_frame.h"
 #include "dialogs/projects_dlg.h"
-#include "model/kelvora_doc.h"
-#include "model/trip_step.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/undo/trip_step.h"
 #include "platform/base/command_ids.h"
 #include "platform/base/translations.h"
+#include "platform/doc/doc_template.h"
 #include "platform/frame/mdi_child.h"
 #include "views/kelvora_view.h"
 #include "views/project_view.h"
 #include "views/row_view.h"
 
 namespace {
-
-CKelvoraApp* App() {
-    return static_cast<CKelvoraApp*>(AfxGetApp());
-}
 
 template <class View> bool IsA(const CView* view) {
     return dynamic_cast<const View*>(view);
@@ -51,11 +47,11 @@ void CMainFrame::ShowTripWindow(const std::function<bool(const CView*)>& isKind,
 }
 
 void CMainFrame::OnViewReport() {
-    ShowTripWindow(IsA<CKelvoraView>, App()->m_pReportTemplate);
+    ShowTripWindow(IsA<CKelvoraView>, m_templates.report);
 }
 
 void CMainFrame::OnViewRows() {
-    ShowTripWindow(IsA<CRowView>, App()->m_pRowTemplate);
+    ShowTripWindow(IsA<CRowView>, m_templates.rows);
 }
 
 void CMainFrame::OnSortProject() {
@@ -84,5 +80,5 @@ void CMainFrame::OnSortProject() {
             }
         });
     }
-    ShowTripWindow(IsA<CProjectView>, App()->m_pProjectTemplate);
+    ShowTripWindow(IsA<CProjectView>, m_templates.projects);
 }

@@ -3,8 +3,8 @@
 // `kelvora-cli import`, each against Python's csv reader over the same file
 // in the same run. Each runs in a process of its own, so that its peak memory
 // (peak_MB) is its own.
-#include "model/statement_file.h"
-#include "model/trip_file.h"
+#include "model/statement/statement_file.h"
+#include "model/trip/trip_file.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

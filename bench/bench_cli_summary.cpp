@@ -3,7 +3,7 @@
 // process may use (run it under taskset to see the scaling on a few cores).
 #include "cli/trip_summaries.h"
 #include "cli/usable_cpus.h"
-#include "model/trip_file.h"
+#include "model/trip/trip_file.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -2,7 +2,7 @@
 // limit: scrolling one page and repainting the screen, and the project/client
 // printout to PDF at several trip sizes (its time must follow the page count).
 #include "bench_support.h"
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "views/project_view.h"
 #include "views/row_view.h"
 

@@ -1,9 +1,9 @@
 // Loading, saving, recalculating and sorting trips up to the record limit,
 // and the plain selection sort that the date sort replaces.
-#include "model/kelvora_doc.h"
-#include "model/sort_by_date.h"
-#include "model/trip_file.h"
-#include "model/trip_host.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/trip/sort_by_date.h"
+#include "model/trip/trip_file.h"
+#include "model/trip/trip_host.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

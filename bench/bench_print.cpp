@@ -2,7 +2,7 @@
 // program's printer resolution to a window, must stay quick wherever it lies,
 // since the pages before it are laid out by arithmetic rather than counted.
 #include "bench_support.h"
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "platform/print/print_loop.h"
 #include "views/kelvora_view.h"
 

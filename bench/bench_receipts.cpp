@@ -3,7 +3,7 @@
 // the peak memory of the run, which must not grow with the number of
 // receipts since each picture is decoded alone and at the size its page needs.
 #include "bench_support.h"
-#include "model/receipt_folder.h"
+#include "model/receipts/receipt_folder.h"
 #include "views/kelvora_view.h"
 
 #include <QBuffer>

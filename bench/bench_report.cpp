@@ -1,7 +1,7 @@
 // The report window with a trip at the record limit: one screen's repaint,
 // one printed page, and the whole printout to PDF at several trip sizes.
 #include "bench_support.h"
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "platform/gdi/cp1252_qt.h"
 #include "platform/gdi/dc_font_cache.h"
 #include "platform/print/print_loop.h"

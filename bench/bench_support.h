@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "platform/print/print_loop.h"
 
 #include <QDir>

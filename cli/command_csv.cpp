@@ -1,7 +1,7 @@
-#include "cli/commands.h"
+#include "cli/command_runs.h"
 #include "cli/trip_io.h"
-#include "model/text_encoding.h"
-#include "model/trip_csv.h"
+#include "model/text/text_encoding.h"
+#include "model/trip/trip_csv.h"
 
 #include <ostream>
 

@@ -1,4 +1,4 @@
-#include "cli/commands.h"
+#include "cli/command_runs.h"
 #include "cli/trip_io.h"
 #include "cli/trip_json.h"
 

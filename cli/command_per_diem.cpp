@@ -1,11 +1,12 @@
 #include "cli/cli_error.h"
 #include "cli/cli_host.h"
 #include "cli/cli_text.h"
+#include "cli/command_runs.h"
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/trip_io.h"
-#include "model/cp1252.h"
-#include "model/per_diem.h"
+#include "model/allowances/per_diem.h"
+#include "model/text/cp1252.h"
 #include "platform/base/translations.h"
 
 #include <ostream>

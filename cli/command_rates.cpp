@@ -1,5 +1,5 @@
 #include "cli/cli_host.h"
-#include "cli/commands.h"
+#include "cli/command_runs.h"
 #include "cli/trip_io.h"
 
 int RunRates(std::span<const std::string> args, std::ostream&, std::ostream& err) {

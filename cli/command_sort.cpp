@@ -1,4 +1,4 @@
-#include "cli/commands.h"
+#include "cli/command_runs.h"
 #include "cli/trip_io.h"
 
 int RunSort(std::span<const std::string> args, std::ostream&, std::ostream&) {

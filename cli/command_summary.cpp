@@ -1,14 +1,15 @@
 #include "cli/cli_error.h"
 #include "cli/cli_text.h"
+#include "cli/command_runs.h"
 #include "cli/commands.h"
 #include "cli/escaped_text.h"
 #include "cli/trip_summaries.h"
 #include "cli/usable_cpus.h"
-#include "model/ascii_text.h"
-#include "model/cp1252.h"
-#include "model/csv_writer.h"
-#include "model/decimal_text.h"
-#include "model/record_fields.h"
+#include "model/text/ascii_text.h"
+#include "model/text/cp1252.h"
+#include "model/text/csv_writer.h"
+#include "model/text/decimal_text.h"
+#include "model/trip/record_fields.h"
 
 #include <algorithm>
 #include <ostream>

@@ -1,10 +1,11 @@
 #include "cli/cli_application.h"
 #include "cli/cli_error.h"
 #include "cli/cli_text.h"
+#include "cli/command_runs.h"
 #include "cli/commands.h"
 #include "cli/trip_io.h"
-#include "model/kelvora_doc.h"
-#include "model/same_file.h"
+#include "model/file/same_file.h"
+#include "model/trip/kelvora_doc.h"
 #include "platform/print/print_loop.h"
 #include "views/kelvora_view.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/command_runs.h"
+
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -20,22 +22,6 @@ struct Command {
     std::string_view summary;
     CommandFn run;
 };
-
-int RunCheck(std::span<const std::string> args, std::ostream& out, std::ostream& err);
-int RunDump(std::span<const std::string> args, std::ostream& out, std::ostream& err);
-int RunBuild(std::span<const std::string> args, std::ostream& out, std::ostream& err);
-int RunRecalc(std::span<const std::string> args, std::ostream& out, std::ostream& err);
-int RunRates(std::span<const std::string> args, std::ostream& out, std::ostream& err);
-int RunSort(std::span<const std::string> args, std::ostream& out, std::ostream& err);
-int RunCsv(std::span<const std::string> args, std::ostream& out, std::ostream& err);
-int RunImport(std::span<const std::string> args, std::ostream& out, std::ostream& err);
-int RunSummary(std::span<const std::string> args, std::ostream& out, std::ostream& err);
-int RunReport(std::span<const std::string> args, std::ostream& out, std::ostream& err);
-int RunReadReceipt(std::span<const std::string> args, std::ostream& out, std::ostream& err);
-int RunThumbnail(std::span<const std::string> args, std::ostream& out, std::ostream& err);
-int RunMileage(std::span<const std::string> args, std::ostream& out, std::ostream& err);
-int RunPerDiem(std::span<const std::string> args, std::ostream& out, std::ostream& err);
-int RunReferenceRates(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
 // Every subcommand, in the order --help lists them.
 std::span<const Command> Commands();

@@ -2,7 +2,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/cli_text.h"
-#include "model/cp1252.h"
+#include "model/text/cp1252.h"
 
 #include <algorithm>
 

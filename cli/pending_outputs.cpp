@@ -2,7 +2,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/cli_text.h"
-#include "model/file_result.h"
+#include "model/file/file_result.h"
 #include "platform/base/translations.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "cli/cli_error.h"
 #include "cli/cli_text.h"
 #include "cli/pending_outputs.h"
-#include "model/file_result.h"
-#include "model/trip_file.h"
+#include "model/file/file_result.h"
+#include "model/trip/trip_file.h"
 #include "platform/base/translations.h"
 
 #include <cerrno>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/file/trip_lock.h"
 #include "model/input_limits.h"
-#include "model/kelvora_doc.h"
-#include "model/trip_lock.h"
+#include "model/trip/kelvora_doc.h"
 
 #include <cstdint>
 #include <cstdio>

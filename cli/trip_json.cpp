@@ -1,9 +1,9 @@
 #include "cli/trip_json.h"
 
 #include "cli/cli_error.h"
-#include "model/archive.h"
-#include "model/cp1252.h"
-#include "model/record_fields.h"
+#include "model/text/cp1252.h"
+#include "model/trip/archive.h"
+#include "model/trip/record_fields.h"
 
 #include <functional>
 #include <limits>

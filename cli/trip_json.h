@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/trip.h"
+#include "model/trip/trip.h"
 
 #include <cstdio>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/trip_summary.h"
+#include "model/trip/trip_summary.h"
 
 #include <span>
 #include <string>

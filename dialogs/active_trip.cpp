@@ -1,6 +1,6 @@
 #include "dialogs/active_trip.h"
 
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "platform/doc/active_document.h"
 
 CKelvoraDoc* GetActiveTrip() {

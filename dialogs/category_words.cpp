@@ -1,6 +1,6 @@
 #include "dialogs/category_words.h"
 
-#include "model/record_fields.h"
+#include "model/trip/record_fields.h"
 #include "platform/base/settings.h"
 
 namespace {

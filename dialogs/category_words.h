@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/category_rules.h"
+#include "model/statement/category_rules.h"
 
 // The words that file imported statement lines under their categories, as the
 // user last set them in the settings; the usual words until then.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/category_rules.h"
+#include "model/statement/category_rules.h"
 #include "platform/dialog/dialog.h"
 
 #include <array>

@@ -2,9 +2,9 @@
 
 #include "dialogs/mileage_dlg.h"
 #include "dialogs/per_diem_dlg.h"
-#include "model/kelvora_doc.h"
-#include "model/mileage.h"
-#include "model/trip_step.h"
+#include "model/allowances/mileage.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/undo/trip_step.h"
 #include "platform/base/command_ids.h"
 #include "platform/dialog/message_box.h"
 #include "platform/gdi/cp1252_qt.h"

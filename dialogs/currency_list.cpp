@@ -1,6 +1,6 @@
 #include "dialogs/currency_list.h"
 
-#include "model/currency_table.h"
+#include "model/trip/currency_table.h"
 #include "platform/gdi/cp1252_qt.h"
 
 #include <QAbstractItemView>

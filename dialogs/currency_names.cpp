@@ -1,8 +1,8 @@
 #include "dialogs/currency_names.h"
 
-#include "model/cp1252.h"
-#include "model/currency_table.h"
-#include "model/records.h"
+#include "model/text/cp1252.h"
+#include "model/trip/currency_table.h"
+#include "model/trip/records.h"
 #include "platform/gdi/cp1252_qt.h"
 
 #include <QComboBox>

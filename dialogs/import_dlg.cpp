@@ -4,9 +4,9 @@
 #include "dialogs/category_words_dlg.h"
 #include "dialogs/currency_names.h"
 #include "dialogs/import_records_model.h"
-#include "model/cp1252.h"
-#include "model/kelvora_doc.h"
-#include "model/statement_records.h"
+#include "model/statement/statement_records.h"
+#include "model/text/cp1252.h"
+#include "model/trip/kelvora_doc.h"
 #include "platform/base/command_ids.h"
 #include "platform/gdi/cp1252_qt.h"
 

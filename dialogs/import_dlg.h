@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dialogs/import_records_model.h"
-#include "model/statement_file.h"
-#include "model/statement_plan.h"
+#include "model/statement/statement_file.h"
+#include "model/statement/statement_plan.h"
 #include "platform/dialog/dialog.h"
 
 #include <atomic>

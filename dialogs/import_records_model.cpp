@@ -1,8 +1,8 @@
 #include "dialogs/import_records_model.h"
 
 #include "dialogs/import_dlg.h"
-#include "model/cp1252.h"
-#include "model/statement_records.h"
+#include "model/statement/statement_records.h"
+#include "model/text/cp1252.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/statement_plan.h"
+#include "model/statement/statement_plan.h"
 
 #include <QAbstractTableModel>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "dialogs/mileage_rates.h"
 #include "dialogs/mileage_rates_dlg.h"
-#include "model/trip.h"
+#include "model/trip/trip.h"
 #include "platform/base/command_ids.h"
 #include "platform/dialog/ddx.h"
 #include "platform/dialog/message_box.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/mileage_rates.h"
+#include "model/allowances/mileage_rates.h"
 #include "platform/dialog/dialog.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/mileage_rates.h"
+#include "model/allowances/mileage_rates.h"
 
 #include <vector>
 

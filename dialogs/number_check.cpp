@@ -1,7 +1,7 @@
 #include "dialogs/number_check.h"
 
-#include "model/convert.h"
-#include "model/cp1252.h"
+#include "model/text/cp1252.h"
+#include "model/trip/convert.h"
 #include "platform/dialog/ddx.h"
 
 #include <cmath>

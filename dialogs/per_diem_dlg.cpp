@@ -1,7 +1,7 @@
 #include "dialogs/per_diem_dlg.h"
 
 #include "dialogs/per_diem_tables.h"
-#include "model/read_file.h"
+#include "model/file/read_file.h"
 #include "platform/base/command_ids.h"
 #include "platform/dialog/ddx.h"
 #include "platform/dialog/file_dialogs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/per_diem.h"
+#include "model/allowances/per_diem.h"
 #include "platform/dialog/dialog.h"
 
 #include <string>

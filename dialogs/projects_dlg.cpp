@@ -1,7 +1,7 @@
 #include "dialogs/projects_dlg.h"
 
 #include "dialogs/active_trip.h"
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "platform/base/command_ids.h"
 #include "platform/dialog/ddx.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/trip_header.h"
+#include "model/trip/trip_header.h"
 #include "platform/dialog/dialog.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "dialogs/receipt_number_change.h"
 
-#include "model/cp1252.h"
-#include "model/kelvora_doc.h"
-#include "model/receipt_folder.h"
+#include "model/receipts/receipt_folder.h"
+#include "model/text/cp1252.h"
+#include "model/trip/kelvora_doc.h"
 #include "platform/dialog/message_box.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "dialogs/receipt_number_dlg.h"
 
-#include "model/receipt_folder.h"
+#include "model/receipts/receipt_folder.h"
 #include "platform/base/command_ids.h"
 #include "platform/dialog/ddx.h"
 #include "platform/dialog/message_box.h"

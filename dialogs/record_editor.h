@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/category.h"
-#include "model/records.h"
+#include "model/trip/category.h"
+#include "model/trip/records.h"
 #include "platform/dialog/dialog.h"
 
 #include <cstddef>

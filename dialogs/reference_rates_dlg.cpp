@@ -1,6 +1,6 @@
 #include "dialogs/reference_rates_dlg.h"
 
-#include "model/read_file.h"
+#include "model/file/read_file.h"
 #include "platform/base/command_ids.h"
 #include "platform/dialog/ddx.h"
 #include "platform/dialog/file_dialogs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/reference_rates.h"
+#include "model/rates/reference_rates.h"
 #include "platform/dialog/dialog.h"
 
 #include <functional>

@@ -5,9 +5,9 @@
 #include "dialogs/receipts_dlg.h"
 #include "dialogs/record_editor_factory.h"
 #include "dialogs/statement_commands.h"
-#include "model/kelvora_doc.h"
-#include "model/trip_header.h"
-#include "model/trip_step.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/trip/trip_header.h"
+#include "model/undo/trip_step.h"
 #include "platform/base/command_ids.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/trip_undo.h"
-#include "model/category.h"
+#include "model/trip/category.h"
 #include "platform/base/cmd_target.h"
 
 class CKelvoraDoc;

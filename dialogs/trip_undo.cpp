@@ -1,8 +1,8 @@
 #include "dialogs/trip_undo.h"
 
-#include "model/kelvora_doc.h"
-#include "model/trip_change.h"
-#include "model/trip_host.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/trip/trip_host.h"
+#include "model/undo/trip_change.h"
 
 namespace {
 

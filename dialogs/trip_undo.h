@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/trip_history.h"
+#include "model/trip/trip_history.h"
 
 #include <QUndoStack>
 #include <cstdint>

@@ -3,9 +3,9 @@
 // per-diem rate tables. A file either reads or says why not; what it reads
 // holds what the program relies on, and the rates and allowances made from it
 // are plain figures.
-#include "model/convert.h"
-#include "model/per_diem.h"
-#include "model/reference_rates.h"
+#include "model/allowances/per_diem.h"
+#include "model/rates/reference_rates.h"
+#include "model/trip/convert.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // them. Reading follows the C library's strtod and strtoll after the blanks
 // and tabs it skips, and every result is a plain decimal close to the exact
 // value of the numbers read.
-#include "model/convert.h"
+#include "model/trip/convert.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,7 +3,7 @@
 // others file names. Every file that is not hidden must be listed once,
 // matched only to a number given, in order, and the name a number's next
 // page gets must be free.
-#include "model/receipt_folder.h"
+#include "model/receipts/receipt_folder.h"
 
 #include <algorithm>
 #include <cstdint>

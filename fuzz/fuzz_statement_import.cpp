@@ -1,11 +1,11 @@
 // Feeds arbitrary bytes to the statement import as a CSV file. Every row of
 // the table is either read into a record of the trip's forms or skipped with
 // a reason, and the records then added make a trip that writes.
-#include "model/kelvora_doc.h"
-#include "model/statement_file.h"
-#include "model/statement_plan.h"
-#include "model/statement_records.h"
-#include "model/trip_file.h"
+#include "model/statement/statement_file.h"
+#include "model/statement/statement_plan.h"
+#include "model/statement/statement_records.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/trip/trip_file.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 // accepts must come back from the dump as the same trip, byte for byte.
 #include "cli/cli_error.h"
 #include "cli/trip_json.h"
-#include "model/archive.h"
-#include "model/trip_file.h"
+#include "model/trip/archive.h"
+#include "model/trip/trip_file.h"
 
 #include <cstdint>
 #include <cstdlib>

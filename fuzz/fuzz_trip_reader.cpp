@@ -1,10 +1,10 @@
 // Feeds arbitrary bytes to the trip file reader. A file that reads must write
 // back to exactly the bytes it was read from, and the arithmetic run on its
 // texts must give plain decimal totals.
-#include "model/archive.h"
-#include "model/kelvora_doc.h"
-#include "model/trip_file.h"
-#include "model/trip_host.h"
+#include "model/trip/archive.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/trip/trip_file.h"
+#include "model/trip/trip_host.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -7,7 +7,7 @@
 // that kelvora-cli build reads, bank and card statements, and the receipts a
 // printout carries or reads figures from. Each reader refuses what passes its
 // limit before it spends the memory, and its message names the limit. (Trip
-// files have their own bound, kMaxTripFileBytes in model/trip_file.h.)
+// files have their own bound, kMaxTripFileBytes in model/trip/trip_file.h.)
 
 // kelvora-cli build: the JSON text, how deeply its arrays and objects nest,
 // and how many values it holds. A trip's JSON nests four levels deep, and

@@ -1,7 +1,7 @@
 #include "platform/base/command_ids.h"
 #include "platform/base/resource_registry.h"
-#include "resources/install_resources.h"
 #include "resources/resource_ids.h"
+#include "resources/resource_tables.h"
 
 // The keys a menu item names after its tab (Ctrl+N for New, Ctrl+O, Ctrl+S,
 // Ctrl+P) are the commands' keys in every window; these are the others. The

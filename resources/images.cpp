@@ -1,6 +1,6 @@
 #include "platform/base/resource_registry.h"
-#include "resources/install_resources.h"
 #include "resources/resource_ids.h"
+#include "resources/resource_tables.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 #include "platform/base/command_ids.h"
 #include "platform/base/resource_registry.h"
-#include "resources/install_resources.h"
 #include "resources/resource_ids.h"
+#include "resources/resource_tables.h"
 
 #include <QtGlobal>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "views/kelvora_view.h"
 #include "views/page_layout.h"
 #include "views/report_lines.h"

@@ -1,5 +1,5 @@
-#include "model/kelvora_doc.h"
-#include "model/trip_step.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/undo/trip_step.h"
 #include "platform/base/translations.h"
 #include "platform/dialog/font_dialog.h"
 #include "platform/gdi/font_mapping.h"

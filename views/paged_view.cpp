@@ -1,6 +1,6 @@
 #include "views/paged_view.h"
 
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "views/page_layout.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/project_totals.h"
+#include "model/trip/project_totals.h"
 #include "views/line_blocks.h"
 
 #include <functional>

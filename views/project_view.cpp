@@ -1,8 +1,9 @@
 #include "views/project_view.h"
 
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "platform/base/command_ids.h"
 #include "platform/print/print_commands.h"
+#include "platform/print/print_preview.h"
 #include "views/page_layout.h"
 #include "views/project_lines.h"
 #include "views/report_font_setting.h"

@@ -1,4 +1,4 @@
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "views/project_lines.h"
 #include "views/project_view.h"
 #include "views/report_font_setting.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/receipt_folder.h"
+#include "model/receipts/receipt_folder.h"
 #include "views/report_sections.h"
 
 #include <deque>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/records.h"
+#include "model/trip/records.h"
 #include "platform/gdi/gdi_types.h"
 
 // The trip keeps each font as a setting with wider numbers than a LOGFONT

@@ -1,6 +1,6 @@
 #include "views/report_lines.h"
 
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "views/line_walker.h"
 
 #include <algorithm>

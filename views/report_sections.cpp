@@ -1,7 +1,7 @@
 #include "views/report_sections.h"
 
-#include "model/convert.h"
-#include "model/kelvora_doc.h"
+#include "model/trip/convert.h"
+#include "model/trip/kelvora_doc.h"
 #include "views/report_words.h"
 
 #include <QtGlobal>

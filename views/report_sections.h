@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/category.h"
+#include "model/trip/category.h"
 
 #include <QtGlobal>
 #include <cstddef>

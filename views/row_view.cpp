@@ -1,6 +1,6 @@
 #include "views/row_view.h"
 
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "views/report_words.h"
 #include "views/row_view_accessible.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "model/category.h"
+#include "model/trip/category.h"
 #include "platform/doc/view.h"
+#include "views/row_table.h"
 
 #include <array>
 #include <cstddef>
@@ -12,18 +13,14 @@ class CKelvoraDoc;
 class CRecord;
 class QMouseEvent;
 
-// What a row shows of its record, left to right: the date, the category, the
-// transaction currency and the amount (right-aligned), windows-1252 as the
-// record holds them. The drawing and what screen readers read both take it.
-inline constexpr std::size_t kRowColumns = 4;
-using RowTexts = std::array<std::string, kRowColumns>;
+// The texts of a record's row.
 RowTexts TextsOfRow(Category c, const CRecord& record);
 
 // Every transaction of the trip as one line (date, category, currency, amount),
 // all five categories one after the other. A click highlights a row; a
 // double-click opens the category's editor at that record. From the keyboard,
 // Up and Down move the highlight and Enter or Space opens its record.
-class CRowView : public CScrollView {
+class CRowView : public CScrollView, public CRowTable {
     Q_OBJECT
 public:
     // The flag values of a size message: the window was restored, minimized,
@@ -59,15 +56,14 @@ public:
 
     // The records as the rows list them now, counted from 0: all of them, also
     // those added since the window opened.
-    long long RowCount() const;
-    // The texts of row `row`; blanks for a row the trip no longer has.
-    RowTexts RowTextsAt(long long row) const;
-    // The highlighted row, counted from 0, or -1 when no record is highlighted.
-    long long HighlightedRow();
-    // Highlights a row and scrolls it into view, as Up and Down do.
-    void HighlightRow(long long row);
+    long long RowCount() const override;
+    RowTexts RowTextsAt(long long row) const override;
+    long long HighlightedRow() override;
+    void HighlightRow(long long row) override;
     // The row's place in the window, in pixels.
     QRect RowRect(long long row);
+    QRect CellRect(long long row, std::size_t column) override;
+    std::pair<long long, std::size_t> CellAt(QPoint point) override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

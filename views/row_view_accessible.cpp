@@ -2,7 +2,7 @@
 
 #include "platform/access/part_accessible.h"
 #include "platform/gdi/cp1252_qt.h"
-#include "views/row_view.h"
+#include "views/row_table.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -17,14 +17,10 @@ const std::array<const char*, kRowColumns> kColumnNames = {
     QT_TRANSLATE_NOOP("CRowView", "Date"), QT_TRANSLATE_NOOP("CRowView", "Category"),
     QT_TRANSLATE_NOOP("CRowView", "Currency"), QT_TRANSLATE_NOOP("CRowView", "Amount")};
 
-// The column edges as the drawing places them, in fractions of the display
-// width; the amount column ends at its right-aligned edge.
-constexpr std::array<double, kRowColumns + 1> kColumnEdges = {0.0, 0.2, 0.4, 0.55, 0.75};
-
 class CRowCellAccessible : public CPartAccessible, public QAccessibleTableCellInterface {
 public:
-    CRowCellAccessible(CRowView* view, int row, int column)
-        : CPartAccessible(view), m_row(row), m_column(column) {}
+    CRowCellAccessible(QWidget* view, CRowTable* table, int row, int column)
+        : CPartAccessible(view), m_table(table), m_row(row), m_column(column) {}
 
     bool isValid() const override { return View() != nullptr && m_row < View()->RowCount(); }
     QAccessible::Role role() const override { return QAccessible::Cell; }
@@ -38,8 +34,8 @@ public:
         s.selectable = true;
         s.focusable = true;
         s.selected = isSelected();
-        s.focused = s.selected && View()->hasFocus();
-        s.invisible = !View()->isVisible();
+        s.focused = s.selected && Owner()->hasFocus();
+        s.invisible = !Owner()->isVisible();
         s.offscreen = OutsideOwner();
         return s;
     }
@@ -69,25 +65,22 @@ public:
 
 protected:
     QRect LocalRect() const override {
-        const QRect row = View()->RowRect(m_row);
-        const int w = View()->ScreenDevice().horzRes;
-        const int x = -View()->GetScrollPosition().x;
-        const auto column = static_cast<std::size_t>(m_column);
-        const int left = x + static_cast<int>(kColumnEdges[column] * w);
-        const int right = x + static_cast<int>(kColumnEdges[column + 1] * w);
-        return QRect(left, row.top(), right - left, row.height());
+        return View()->CellRect(m_row, static_cast<std::size_t>(m_column));
     }
 
 private:
-    CRowView* View() const { return static_cast<CRowView*>(Owner()); }
+    // The table while its window lives.
+    CRowTable* View() const { return Owner() != nullptr ? m_table : nullptr; }
 
+    CRowTable* m_table;
     int m_row;
     int m_column;
 };
 
 class CRowTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit CRowTableAccessible(CRowView* view) : QAccessibleWidget(view, QAccessible::Table) {}
+    CRowTableAccessible(QWidget* view, CRowTable* table)
+        : QAccessibleWidget(view, QAccessible::Table), m_table(table) {}
 
     ~CRowTableAccessible() override { ForgetCells(); }
 
@@ -114,20 +107,12 @@ public:
         return cell->rowIndex() * static_cast<int>(kRowColumns) + cell->columnIndex();
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint p = View()->mapFromGlobal(QPoint(x, y));
-        const long long h = View()->RowHeight();
-        const long long row = (p.y() + View()->GetScrollPosition().y) / h - 1;
+        const QPoint p = widget()->mapFromGlobal(QPoint(x, y));
+        const auto [row, column] = View()->CellAt(p);
         if (p.y() < 0 || row < 0 || row >= Rows()) {
             return nullptr;
         }
-        const double fraction = static_cast<double>(p.x() + View()->GetScrollPosition().x) /
-                                std::max(1, View()->ScreenDevice().horzRes);
-        int column = 0;
-        while (column + 1 < static_cast<int>(kRowColumns) &&
-               fraction >= kColumnEdges[static_cast<std::size_t>(column) + 1]) {
-            ++column;
-        }
-        return cellAt(static_cast<int>(row), column);
+        return cellAt(static_cast<int>(row), static_cast<int>(column));
     }
 
     QAccessibleInterface* caption() const override { return nullptr; }
@@ -141,7 +126,7 @@ public:
         if (const QAccessible::Id id = m_cells.value(index)) {
             return QAccessible::accessibleInterface(id);
         }
-        auto* cell = new CRowCellAccessible(View(), row, column);
+        auto* cell = new CRowCellAccessible(widget(), m_table, row, column);
         m_cells.insert(index, QAccessible::registerAccessibleInterface(cell));
         return cell;
     }
@@ -190,7 +175,7 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override { ForgetCells(); }
 
 private:
-    CRowView* View() const { return static_cast<CRowView*>(object()); }
+    CRowTable* View() const { return m_table; }
     // Rows beyond what an int counts cannot be told apart by a screen reader.
     int Rows() const {
         return static_cast<int>(std::min<long long>(View()->RowCount(), 0x7fffffff / 8));
@@ -202,13 +187,15 @@ private:
         m_cells.clear();
     }
 
+    CRowTable* m_table;
     mutable QHash<int, QAccessible::Id> m_cells;
 };
 
 QAccessibleInterface* RowViewFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("CRowView")) {
-        if (auto* view = qobject_cast<CRowView*>(object)) {
-            return new CRowTableAccessible(view);
+        auto* view = qobject_cast<QWidget*>(object);
+        if (auto* table = dynamic_cast<CRowTable*>(object); view != nullptr && table != nullptr) {
+            return new CRowTableAccessible(view, table);
         }
     }
     return nullptr;
@@ -222,23 +209,4 @@ void InstallRowViewAccessibility() {
         return true;
     }();
     (void)installed;
-}
-
-void CRowView::NotifyHighlight() {
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    const long long row = HighlightedRow();
-    if (row < 0) {
-        return;
-    }
-    const int first = static_cast<int>(row) * static_cast<int>(kRowColumns);
-    QAccessibleEvent selection(this, QAccessible::Selection);
-    selection.setChild(first);
-    QAccessible::updateAccessibility(&selection);
-    if (hasFocus()) {
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        focus.setChild(first);
-        QAccessible::updateAccessibility(&focus);
-    }
 }

@@ -1,5 +1,5 @@
 #include "dialogs/run_record_editor.h"
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "platform/doc/doc_frame.h"
 #include "views/row_view.h"
 

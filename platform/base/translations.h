@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/file_result.h"
+#include "model/file/file_result.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,6 @@
 
 #include "platform/base/translations.h"
 #include "platform/dialog/controls.h"
-#include "platform/dialog/dialog.h"
 #include "platform/dialog/dialog_text.h"
 #include "platform/dialog/message_box.h"
 #include "platform/gdi/cp1252_qt.h"
@@ -164,7 +163,7 @@ void ChooseNone(QComboBox* combo) {
 
 } // namespace
 
-CDataExchange::CDataExchange(CDialog* dlg, bool saveAndValidate)
+CDataExchange::CDataExchange(CDlgControls* dlg, bool saveAndValidate)
     : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dlg) {}
 
 QWidget* CDataExchange::PrepareCtrl(int id) {

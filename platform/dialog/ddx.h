@@ -5,18 +5,33 @@
 #include <string>
 #include <vector>
 
-class CDialog;
+class QButtonGroup;
 class QWidget;
+
+// The controls an exchange reads and writes: a dialog's, found by their ids.
+// The dialog is one; the exchange knows it only through this.
+class CDlgControls {
+public:
+    // The control of that id, or null.
+    virtual QWidget* GetDlgItem(int id) const = 0;
+    // The group of radio buttons that starts with that id, or null.
+    virtual QButtonGroup* RadioGroup(int id) const = 0;
+    // Puts the focus on a control, as Tab would.
+    virtual void GotoDlgCtrl(QWidget* control) = 0;
+
+protected:
+    ~CDlgControls() = default;
+};
 
 // One exchange of values and controls, in one direction. While reading, each
 // value read is held back; the dialog commits them all only when every value
 // has read and passed its check, so a failing check leaves every value as it was.
 class CDataExchange {
 public:
-    CDataExchange(CDialog* dlg, bool saveAndValidate);
+    CDataExchange(CDlgControls* dlg, bool saveAndValidate);
 
     const bool m_bSaveAndValidate;
-    CDialog* const m_pDlgWnd;
+    CDlgControls* const m_pDlgWnd;
 
     // The control of that id; checks that follow refer to it.
     QWidget* PrepareCtrl(int id);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/cmd_target.h"
+#include "platform/dialog/ddx.h"
 #include "platform/dialog/dialog_template.h"
 #include "platform/dialog/dialog_units.h"
 
@@ -19,7 +20,7 @@ class QButtonGroup;
 // box_entry.h). Every push button, check box and radio button sends its id as
 // a command when clicked: register handlers with OnCommand in the
 // constructor. IDOK runs OnOK and IDCANCEL OnCancel unless replaced.
-class CDialog : public QDialog, public CCmdTarget {
+class CDialog : public QDialog, public CCmdTarget, public CDlgControls {
     Q_OBJECT
 public:
     explicit CDialog(DlgTemplate tpl, QWidget* parent = nullptr);
@@ -34,12 +35,12 @@ public:
     void EndDialog(int result);
 
     // The control of that id, or null (also before the controls exist).
-    QWidget* GetDlgItem(int id) const;
+    QWidget* GetDlgItem(int id) const override;
     template <class W> W* GetDlgItemAs(int id) const { return dynamic_cast<W*>(GetDlgItem(id)); }
     // The group of radio buttons the button of that id belongs to, or null.
-    QButtonGroup* RadioGroup(int id) const;
+    QButtonGroup* RadioGroup(int id) const override;
     // Puts the keyboard focus on a control; a text box gets its whole text selected.
-    void GotoDlgCtrl(QWidget* control);
+    void GotoDlgCtrl(QWidget* control) override;
     // Shows the values in the controls (false) or reads and checks them (true).
     // Reading commits nothing unless every value reads and passes its check;
     // returns false then, with the message shown and the failing control focused.

@@ -1,7 +1,5 @@
 #include "platform/dialog/dialog_accessible.h"
 
-#include "platform/dialog/dialog.h"
-
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -175,7 +173,8 @@ QAccessibleInterface* DialogControlFactory(const QString& className, QObject* ob
         return nullptr;
     }
     auto* combo = qobject_cast<QComboBox*>(object);
-    if (combo == nullptr || qobject_cast<CDialog*>(combo->parentWidget()) == nullptr) {
+    if (combo == nullptr || combo->parentWidget() == nullptr ||
+        !combo->parentWidget()->inherits("CDialog")) {
         return nullptr;
     }
     return new CComboAccessible(combo);

@@ -1,7 +1,7 @@
 #include "platform/dialog/dialog_text.h"
 
-#include "model/cp1252.h"
-#include "model/cp1252_nearest.h"
+#include "model/text/cp1252.h"
+#include "model/text/cp1252_nearest.h"
 #include "platform/base/translations.h"
 #include "platform/dialog/message_box.h"
 #include "platform/gdi/cp1252_qt.h"

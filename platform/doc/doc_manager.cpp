@@ -1,9 +1,9 @@
 #include "platform/doc/doc_manager.h"
 
-#include "model/document.h"
-#include "model/file_identity.h"
-#include "model/same_file.h"
-#include "model/trip_lock.h"
+#include "model/file/file_identity.h"
+#include "model/file/same_file.h"
+#include "model/file/trip_lock.h"
+#include "model/trip/document.h"
 #include "platform/base/command_ids.h"
 #include "platform/base/translations.h"
 #include "platform/dialog/file_dialogs.h"
@@ -136,18 +136,6 @@ CDocument* CDocManager::FindOpen(const std::string& path) const {
         }
     }
     return nullptr;
-}
-
-std::vector<CDocFrame*> CDocManager::FramesOf(const CDocument& doc) {
-    std::vector<CDocFrame*> frames;
-    for (CDocObserver* observer : doc.GetViews()) {
-        if (auto* view = dynamic_cast<CView*>(observer)) {
-            if (CDocFrame* frame = view->GetParentFrame()) {
-                frames.push_back(frame);
-            }
-        }
-    }
-    return frames;
 }
 
 CDocManager::OpenDoc* CDocManager::Find(const CDocument* doc) const {
@@ -522,16 +510,5 @@ void CDocManager::DeleteDocument(CDocument* doc) {
     if (m_watcher && !keep->doc->GetPathName().empty() &&
         FindOpen(keep->doc->GetPathName()) == nullptr) {
         m_watcher->removePath(QString::fromStdString(keep->doc->GetPathName()));
-    }
-}
-
-void CDocManager::UpdateFrameTitles(const CDocument& doc) {
-    const auto frames = FramesOf(doc);
-    const QString title = QString::fromStdString(doc.GetTitle());
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        frames[i]->SetFrameTitle(frames.size() > 1 ? title + ':' + QString::number(i + 1) : title);
-    }
-    if (CDocShell* shell = GetDocShell()) {
-        shell->TitlesChanged();
     }
 }

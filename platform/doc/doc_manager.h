@@ -1,7 +1,9 @@
 #pragma once
 
-#include "model/file_identity.h"
+#include "model/file/file_identity.h"
 #include "platform/base/cmd_target.h"
+#include "platform/doc/doc_frames.h"
+#include "platform/doc/doc_store.h"
 
 #include <memory>
 #include <optional>
@@ -15,10 +17,10 @@ class CDocument;
 
 // Owns the templates and the open documents, and runs the document lifecycle:
 // reading and writing files with their messages, the save prompt, closing.
-class CDocManager {
+class CDocManager : public CDocStore {
 public:
     CDocManager();
-    ~CDocManager();
+    ~CDocManager() override;
     CDocManager(const CDocManager&) = delete;
     CDocManager& operator=(const CDocManager&) = delete;
 
@@ -27,21 +29,21 @@ public:
 
     // Takes a new document made by tmpl, with its command target (may be null).
     CDocument* Adopt(std::unique_ptr<CDocument> doc, CDocTemplate* tmpl,
-                     std::unique_ptr<CCmdTarget> commands);
+                     std::unique_ptr<CCmdTarget> commands) override;
     std::vector<CDocument*> Documents() const;
     CDocTemplate* TemplateOf(const CDocument* doc) const;
     // The targets asked for a document's commands: the program's own first,
     // then the platform's (Save, Save As, Close).
     std::vector<CCmdTarget*> CommandTargetsOf(const CDocument* doc) const;
     // The open document with this file, by whatever path it was opened.
-    CDocument* FindOpen(const std::string& path) const;
+    CDocument* FindOpen(const std::string& path) const override;
     // The frames showing doc, in the order of its views.
-    static std::vector<CDocFrame*> FramesOf(const CDocument& doc);
+    static std::vector<CDocFrame*> FramesOf(const CDocument& doc) { return ::FramesOf(doc); }
 
     // Takes the file's lock and reads the file into doc; false (after its
     // message) when that fails, and when the user cancels opening a trip
     // that somebody else has open.
-    bool OnOpenDocument(CDocument& doc, const std::string& path);
+    bool OnOpenDocument(CDocument& doc, const std::string& path) override;
     // Writes doc to path atomically; false (after its message) when that fails,
     // leaving the old file and the document as they were.
     bool OnSaveDocument(CDocument& doc, const std::string& path);
@@ -57,12 +59,12 @@ public:
     bool SaveModified(CDocument& doc);
     bool SaveAllModified();
     // Closes every frame of doc and deletes it.
-    void CloseDocument(CDocument* doc);
+    void CloseDocument(CDocument* doc) override;
     void CloseAllDocuments();
     // Deletes a document that has no frames left.
-    void DeleteDocument(CDocument* doc);
+    void DeleteDocument(CDocument* doc) override;
     // Opened read-only, because somebody else had it open: Save offers Save As.
-    bool IsReadOnly(const CDocument& doc) const;
+    bool IsReadOnly(const CDocument& doc) const override;
     // Looks at once at every open document's file, as a change noticed on
     // the disk does: a document without edits whose file another program
     // changed is read again.
@@ -70,7 +72,7 @@ public:
 
     // Frame captions ("Kvr1", or "Kvr1:1", "Kvr1:2" with several windows) and
     // the main frame's title.
-    static void UpdateFrameTitles(const CDocument& doc);
+    static void UpdateFrameTitles(const CDocument& doc) { ::UpdateFrameTitles(doc); }
 
 private:
     struct OpenDoc;

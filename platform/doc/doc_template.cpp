@@ -1,10 +1,11 @@
 #include "platform/doc/doc_template.h"
 
-#include "model/document.h"
+#include "model/trip/document.h"
 #include "platform/base/translations.h"
 #include "platform/doc/doc_frame.h"
-#include "platform/doc/doc_manager.h"
+#include "platform/doc/doc_frames.h"
 #include "platform/doc/doc_shell.h"
+#include "platform/doc/doc_store.h"
 #include "platform/doc/file_messages.h"
 #include "platform/doc/view.h"
 
@@ -66,7 +67,7 @@ void CDocTemplate::InitialUpdateFrame(CDocFrame* frame, CDocument* doc, bool mak
         frame->ActivateFrame();
     }
     if (doc != nullptr) {
-        CDocManager::UpdateFrameTitles(*doc);
+        UpdateFrameTitles(*doc);
     }
     if (CDocShell* shell = GetDocShell()) {
         shell->FramesChanged();
@@ -77,10 +78,10 @@ CDocument* CDocTemplate::OpenDocumentFile(const std::string& path) {
     if (m_manager == nullptr) {
         return nullptr;
     }
-    CDocManager& docs = *m_manager;
+    CDocStore& docs = *m_manager;
     if (!path.empty()) {
         if (CDocument* open = docs.FindOpen(path)) {
-            auto frames = CDocManager::FramesOf(*open);
+            auto frames = FramesOf(*open);
             if (!frames.empty()) {
                 frames.front()->ActivateFrame();
             }

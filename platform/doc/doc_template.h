@@ -8,7 +8,7 @@
 #include <string>
 
 class CDocFrame;
-class CDocManager;
+class CDocStore;
 class CDocument;
 class CView;
 
@@ -42,7 +42,7 @@ public:
     // The files of this template for the File Open and Save As dialogs.
     FileFilter GetFileFilter() const;
     // Set by the document manager that the template is registered with.
-    void SetDocManager(CDocManager* manager) { m_manager = manager; }
+    void SetDocManager(CDocStore* manager) { m_manager = manager; }
 
     // The command target made for each document this template creates, asked
     // for commands after the view and before the frame (the trip's Data menu).
@@ -69,6 +69,6 @@ private:
     DocumentFactory m_makeDocument;
     ViewFactory m_makeView;
     DocCommandFactory m_makeCommands;
-    CDocManager* m_manager = nullptr;
+    CDocStore* m_manager = nullptr;
     unsigned m_untitledCount = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/doc/view.h"
 
-#include "model/same_file.h"
+#include "model/file/same_file.h"
+#include "platform/access/drawn_text.h"
 #include "platform/dialog/message_box.h"
 #include "platform/doc/doc_frame.h"
 #include "platform/doc/file_messages.h"
@@ -297,6 +298,13 @@ int CScrollView::Step(const QScrollBar* bar, int code, int line, int page) {
 QSize CScrollView::ClientSize() const {
     return QSize(width() - (m_vbar->isVisible() ? m_vbar->sizeHint().width() : 0),
                  height() - (m_hbar->isVisible() ? m_hbar->sizeHint().height() : 0));
+}
+
+void CScrollView::ShowDrawnLine(const DrawnLine& line) {
+    if (line.top < 0 || line.top + line.height > ClientSize().height()) {
+        const CPoint pos = GetScrollPosition();
+        ScrollToPosition(CPoint{pos.x, pos.y + line.top});
+    }
 }
 
 void CScrollView::PreparePaintDC(CDC& dc) {

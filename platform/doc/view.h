@@ -1,7 +1,8 @@
 #pragma once
 
-#include "model/document.h"
+#include "model/trip/document.h"
 #include "platform/base/cmd_target.h"
+#include "platform/doc/view_accessible.h"
 #include "platform/gdi/dc.h"
 #include "platform/print/print_info.h"
 #include "platform/print/printable.h"
@@ -17,7 +18,11 @@ class QScrollBar;
 
 // A window that shows one document. Drawing goes through OnDraw with a CDC,
 // never straight through a QPainter; printing through the OnPrint family.
-class CView : public QWidget, public CDocObserver, public CCmdTarget, public CPrintable {
+class CView : public QWidget,
+              public CDocObserver,
+              public CCmdTarget,
+              public CPrintable,
+              public CReadableWindow {
     Q_OBJECT
 public:
     explicit CView(QWidget* parent = nullptr);
@@ -62,13 +67,15 @@ public:
 
     // What OnDraw puts out over the whole view, also outside the window, line
     // by line; tops and heights in window pixels.
-    std::vector<DrawnLine> DrawnLines();
+    std::vector<DrawnLine> DrawnLines() override;
     // Screen readers read the view as a document of the lines it draws.
     void ExposeDrawnText();
-    bool ExposesDrawnText() const { return m_exposesDrawnText; }
+    bool ExposesDrawnText() const override { return m_exposesDrawnText; }
     // Counts the changes of what the view shows (every invalidation and
     // repaint), so that what was read of it can tell when it is stale.
-    unsigned DrawingGeneration() const { return m_drawingGeneration; }
+    unsigned DrawingGeneration() const override { return m_drawingGeneration; }
+    // A view that does not scroll shows every line it has.
+    void ShowDrawnLine(const DrawnLine& /*line*/) override {}
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -120,6 +127,9 @@ public:
 
     // The client area without the scroll bars, in pixels.
     QSize ClientSize() const;
+
+    // Scrolls a line outside the client area to its top.
+    void ShowDrawnLine(const DrawnLine& line) override;
 
 protected:
     // Page Up/Down and the arrow keys, as every scrolling view takes them: they

@@ -1,42 +1,43 @@
 #include "platform/doc/view_accessible.h"
 
 #include "platform/access/drawn_document_accessible.h"
-#include "platform/doc/view.h"
+#include "platform/access/drawn_text.h"
 
 #include <QAccessible>
 #include <QPointer>
+#include <QWidget>
+#include <memory>
 
 namespace {
 
+// Reads the window while it lives.
 class CViewTextSource : public CDrawnTextSource {
 public:
-    explicit CViewTextSource(CView* view) : m_view(view) {}
+    CViewTextSource(QWidget* widget, CReadableWindow* window)
+        : m_widget(widget), m_window(window) {}
 
     std::vector<DrawnLine> ReadLines() override {
-        return m_view ? m_view->DrawnLines() : std::vector<DrawnLine>{};
+        return m_widget ? m_window->DrawnLines() : std::vector<DrawnLine>{};
     }
-    unsigned Generation() const override { return m_view ? m_view->DrawingGeneration() : 0; }
+    unsigned Generation() const override { return m_widget ? m_window->DrawingGeneration() : 0; }
     void ShowLine(const DrawnLine& line) override {
-        auto* scroll = qobject_cast<CScrollView*>(m_view.data());
-        if (scroll == nullptr) {
-            return;
-        }
-        if (line.top < 0 || line.top + line.height > scroll->ClientSize().height()) {
-            const CPoint pos = scroll->GetScrollPosition();
-            scroll->ScrollToPosition(CPoint{pos.x, pos.y + line.top});
+        if (m_widget) {
+            m_window->ShowDrawnLine(line);
         }
     }
 
 private:
-    QPointer<CView> m_view;
+    QPointer<QWidget> m_widget;
+    CReadableWindow* m_window;
 };
 
 QAccessibleInterface* ViewFactory(const QString&, QObject* object) {
-    auto* view = qobject_cast<CView*>(object);
-    if (view == nullptr || !view->ExposesDrawnText()) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    auto* window = dynamic_cast<CReadableWindow*>(object);
+    if (widget == nullptr || window == nullptr || !window->ExposesDrawnText()) {
         return nullptr;
     }
-    return MakeDrawnDocumentAccessible(view, std::make_unique<CViewTextSource>(view));
+    return MakeDrawnDocumentAccessible(widget, std::make_unique<CViewTextSource>(widget, window));
 }
 
 } // namespace

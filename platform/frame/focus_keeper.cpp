@@ -1,24 +1,23 @@
 #include "platform/frame/focus_keeper.h"
 
-#include "platform/frame/mdi_frame.h"
-#include "platform/frame/win_app.h"
-
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
 // Windows that take the keyboard for a while: not the main window itself,
 // and not menus, tool tips or drop-down lists, which give it back themselves.
-bool TakesTheKeyboard(const QWidget* window) {
+bool TakesTheKeyboard(const QWidget* window, const QWidget* mainWindow) {
     const Qt::WindowType type = window->windowType();
-    return (type == Qt::Window || type == Qt::Dialog) && window != AfxGetMainWnd();
+    return (type == Qt::Window || type == Qt::Dialog) && window != mainWindow;
 }
 
 } // namespace
 
-CFocusKeeper::CFocusKeeper() {
+CFocusKeeper::CFocusKeeper(std::function<QWidget*()> mainWindow)
+    : m_mainWindow(std::move(mainWindow)) {
     qApp->installEventFilter(this);
 }
 
@@ -31,7 +30,7 @@ bool CFocusKeeper::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* window = qobject_cast<QWidget*>(watched);
-    if (window == nullptr || !window->isWindow() || !TakesTheKeyboard(window)) {
+    if (window == nullptr || !window->isWindow() || !TakesTheKeyboard(window, m_mainWindow())) {
         return false;
     }
     if (event->type() == QEvent::Show) {
@@ -51,10 +50,10 @@ bool CFocusKeeper::eventFilter(QObject* watched, QEvent* event) {
     // it gets them back when its message box closes, also when the box
     // before was a message box too, and a dialog that has come up since
     // keeps them.
-    QTimer::singleShot(0, this, [before] {
+    QTimer::singleShot(0, this, [this, before] {
         QWidget* target = QApplication::activeModalWidget();
         if (target == nullptr) {
-            target = before != nullptr && before->isVisible() ? before.data() : AfxGetMainWnd();
+            target = before != nullptr && before->isVisible() ? before.data() : m_mainWindow();
         }
         if (target == nullptr || !target->isVisible()) {
             return;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <map>
 
 // Gives the keyboard back to the window that was active before a dialog, a
@@ -13,13 +14,16 @@
 class CFocusKeeper : public QObject {
     Q_OBJECT
 public:
-    // Watches every window of the application while it lives.
-    CFocusKeeper();
+    // Watches every window of the application while it lives; mainWindow
+    // gives the main window (null before it is made), where focus returns
+    // when nothing else can take it.
+    explicit CFocusKeeper(std::function<QWidget*()> mainWindow);
     ~CFocusKeeper() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::function<QWidget*()> m_mainWindow;
     std::map<QObject*, QPointer<QWidget>> m_before;
 };

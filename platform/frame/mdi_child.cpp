@@ -1,9 +1,8 @@
 #include "platform/frame/mdi_child.h"
 
 #include "platform/doc/doc_manager.h"
+#include "platform/doc/doc_shell.h"
 #include "platform/doc/view.h"
-#include "platform/frame/mdi_frame.h"
-#include "platform/frame/win_app.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -65,8 +64,8 @@ void CMDIChildWnd::MDIDestroy() {
 void CMDIChildWnd::changeEvent(QEvent* event) {
     QMdiSubWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
-        if (CMDIFrameWnd* main = AfxGetMainWnd()) {
-            main->OnUpdateFrameTitle();
+        if (CDocShell* shell = GetDocShell()) {
+            shell->TitlesChanged();
         }
     }
 }
@@ -75,9 +74,9 @@ void CMDIChildWnd::closeEvent(QCloseEvent* event) {
     if (!m_destroying) {
         CView* view = GetActiveView();
         CDocument* doc = view != nullptr ? view->GetDocument() : nullptr;
-        CWinApp* app = AfxGetApp();
-        if (doc != nullptr && app != nullptr) {
-            CDocManager& docs = app->GetDocManager();
+        CDocShell* shell = GetDocShell();
+        if (doc != nullptr && shell != nullptr) {
+            CDocManager& docs = shell->DocManager();
             const bool last = doc->GetViews().size() == 1;
             if (last && !docs.SaveModified(*doc)) {
                 event->ignore();
@@ -94,8 +93,8 @@ void CMDIChildWnd::closeEvent(QCloseEvent* event) {
     QMdiSubWindow::closeEvent(event);
     // The MDI area picks the next window after this one has gone.
     QTimer::singleShot(0, [] {
-        if (CMDIFrameWnd* main = AfxGetMainWnd()) {
-            main->RecalcActiveState();
+        if (CDocShell* shell = GetDocShell()) {
+            shell->FramesChanged();
         }
     });
 }

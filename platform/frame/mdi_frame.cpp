@@ -1,15 +1,17 @@
 #include "platform/frame/mdi_frame.h"
 
-#include "model/document.h"
+#include "model/trip/document.h"
 #include "platform/base/command_ids.h"
 #include "platform/base/translations.h"
 #include "platform/dialog/message_box.h"
 #include "platform/doc/doc_manager.h"
+#include "platform/doc/doc_shell.h"
 #include "platform/doc/doc_template.h"
+#include "platform/doc/recent_files.h"
 #include "platform/doc/view.h"
 #include "platform/frame/command_actions.h"
+#include "platform/frame/frame_host.h"
 #include "platform/frame/mdi_child.h"
-#include "platform/frame/win_app.h"
 #include "platform/help/help.h"
 #include "platform/print/print_preview.h"
 
@@ -218,9 +220,9 @@ bool CMDIFrameWnd::RouteCommand(unsigned id, CCmdUI* pUI) {
             if (view->OnCmdMsg(id, pUI)) {
                 return true;
             }
-            CWinApp* app = AfxGetApp();
-            if (CDocument* doc = view->GetDocument(); doc != nullptr && app != nullptr) {
-                for (CCmdTarget* target : app->GetDocManager().CommandTargetsOf(doc)) {
+            CDocShell* shell = GetDocShell();
+            if (CDocument* doc = view->GetDocument(); doc != nullptr && shell != nullptr) {
+                for (CCmdTarget* target : shell->DocManager().CommandTargetsOf(doc)) {
                     if (target->OnCmdMsg(id, pUI)) {
                         return true;
                     }
@@ -234,8 +236,8 @@ bool CMDIFrameWnd::RouteCommand(unsigned id, CCmdUI* pUI) {
     if (OnCmdMsg(id, pUI)) {
         return true;
     }
-    CWinApp* app = AfxGetApp();
-    return app != nullptr && app->OnCmdMsg(id, pUI);
+    CFrameHost* host = GetFrameHost();
+    return host != nullptr && host->RouteAppCommand(id, pUI);
 }
 
 bool CMDIFrameWnd::IsCommandEnabled(unsigned id) {
@@ -388,9 +390,9 @@ void CMDIFrameWnd::UpdateRecentFiles(QMenu* menu) {
     if (placeholder == nullptr) {
         return;
     }
-    CWinApp* app = AfxGetApp();
+    CFrameHost* host = GetFrameHost();
     const std::vector<std::string> files =
-        app != nullptr ? app->GetRecentFiles().Files() : std::vector<std::string>();
+        host != nullptr ? host->RecentFiles().Files() : std::vector<std::string>();
     placeholder->setVisible(files.empty());
     placeholder->setEnabled(false);
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -642,8 +644,8 @@ QString CMDIFrameWnd::HelpTopicAt(QWidget* widget) const {
 }
 
 void CMDIFrameWnd::closeEvent(QCloseEvent* event) {
-    if (CWinApp* app = AfxGetApp()) {
-        CDocManager& docs = app->GetDocManager();
+    if (CDocShell* shell = GetDocShell()) {
+        CDocManager& docs = shell->DocManager();
         if (!docs.SaveAllModified()) {
             event->ignore();
             return;

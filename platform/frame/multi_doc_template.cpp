@@ -1,6 +1,6 @@
 #include "platform/frame/multi_doc_template.h"
 
-#include "model/document.h"
+#include "model/trip/document.h"
 #include "platform/base/resource_registry.h"
 #include "platform/doc/view.h"
 #include "platform/frame/mdi_child.h"

@@ -33,10 +33,12 @@ const std::string kPreviewPages = "PreviewPages";
 } // namespace
 
 CWinApp::CWinApp()
-    : m_focusKeeper(std::make_unique<CFocusKeeper>()),
+    : m_focusKeeper(
+          std::make_unique<CFocusKeeper>([this]() -> QWidget* { return m_mainWnd.get(); })),
       m_dialogHelp(std::make_unique<CDialogHelpKey>()) {
     g_app = this;
     SetDocShell(this);
+    SetFrameHost(this);
     SetPreviewPagesStore(
         {[this] { return m_previewPages; }, [this](int pages) { SetPreviewPages(pages); }});
     OnCommand(ID_APP_EXIT, [this] { OnAppExit(); });
@@ -50,6 +52,7 @@ CWinApp::~CWinApp() {
     if (g_app == this) {
         g_app = nullptr;
         SetDocShell(nullptr);
+        SetFrameHost(nullptr);
         SetPreviewPagesStore({});
     }
 }

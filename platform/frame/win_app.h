@@ -4,6 +4,7 @@
 #include "platform/doc/doc_manager.h"
 #include "platform/doc/doc_shell.h"
 #include "platform/doc/recent_files.h"
+#include "platform/frame/frame_host.h"
 #include "platform/gdi/gdi_types.h"
 
 #include <memory>
@@ -19,8 +20,8 @@ class CFocusKeeper;
 
 // The application object: one per run, made after the QApplication. The
 // program derives from it and overrides InitInstance. It is the documents'
-// shell: they reach the main window through it.
-class CWinApp : public CCmdTarget, public CDocShell {
+// shell: they reach the main window through it, and the frame's host.
+class CWinApp : public CCmdTarget, public CDocShell, public CFrameHost {
 public:
     CWinApp();
     ~CWinApp() override;
@@ -49,6 +50,9 @@ public:
     QWidget* DialogOwner() override;
     void FramesChanged() override;
     void TitlesChanged() override;
+
+    bool RouteAppCommand(unsigned id, CCmdUI* pUI) override { return OnCmdMsg(id, pUI); }
+    CRecentFileList& RecentFiles() override { return m_recentFiles; }
 
     // Pages shown side by side in print preview ("Settings"/"PreviewPages").
     int GetPreviewPages() const { return m_previewPages; }

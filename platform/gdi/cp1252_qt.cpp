@@ -1,6 +1,6 @@
 #include "platform/gdi/cp1252_qt.h"
 
-#include "model/cp1252.h"
+#include "model/text/cp1252.h"
 
 #include <QList>
 

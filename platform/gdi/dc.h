@@ -39,15 +39,6 @@ private:
     bool m_created = false;
 };
 
-// What the device is: its resolution and whether it prints.
-struct DeviceInfo {
-    int horzRes = 1024;    // HORZRES: width of the whole device in pixels
-    int vertRes = 768;     // VERTRES
-    int logPixelsX = 96;   // LOGPIXELSX
-    int logPixelsY = 96;   // LOGPIXELSY
-    bool printing = false; // a printer, a PDF or a print preview page
-};
-
 // Everything a drawing did, in logical units, so tests can check the layout
 // without looking at pixels.
 class CDCRecorder {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gdi/dc.h"
+#include "platform/gdi/gdi_types.h"
 
 #include <QFont>
 #include <QFontMetricsF>

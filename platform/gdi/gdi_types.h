@@ -88,3 +88,12 @@ enum : int { TRANSPARENT = 1, OPAQUE = 2 };
 // Font weights and families used by the program.
 enum : int { FW_NORMAL = 400, FW_BOLD = 700 };
 enum : std::uint8_t { FF_SWISS = 0x20, FF_MODERN = 0x30, FIXED_PITCH = 1 };
+
+// What the device is: its resolution and whether it prints.
+struct DeviceInfo {
+    int horzRes = 1024;    // HORZRES: width of the whole device in pixels
+    int vertRes = 768;     // VERTRES
+    int logPixelsX = 96;   // LOGPIXELSX
+    int logPixelsY = 96;   // LOGPIXELSY
+    bool printing = false; // a printer, a PDF or a print preview page
+};

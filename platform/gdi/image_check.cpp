@@ -1,6 +1,6 @@
 #include "platform/gdi/image_check.h"
 
-#include "model/receipt_folder.h"
+#include "model/receipts/receipt_folder.h"
 #include "platform/gdi/image_files.h"
 
 #include <QFileInfo>

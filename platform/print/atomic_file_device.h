@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/atomic_file.h"
+#include "model/file/atomic_file.h"
 
 #include <QIODevice>
 #include <string>

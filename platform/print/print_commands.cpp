@@ -3,7 +3,6 @@
 #include "platform/base/translations.h"
 #include "platform/dialog/message_box.h"
 #include "platform/print/print_loop.h"
-#include "platform/print/print_preview.h"
 #include "platform/print/printer.h"
 
 #include <QCoreApplication>
@@ -46,8 +45,4 @@ void OnFilePrint(CPrintable& view) {
     if (result.status == PrintResult::Status::Failed) {
         AfxMessageBox(result.error, MsgIcon::Exclamation);
     }
-}
-
-void OnFilePrintPreview(CPrintable& view) {
-    ShowPrintPreview(view);
 }

@@ -2,11 +2,9 @@
 
 class CPrintable;
 
-// The standard print commands of a view that prints, for its command
-// handlers of ID_FILE_PRINT and ID_FILE_PRINT_PREVIEW.
+// The standard print command of a view that prints, for its command handler
+// of ID_FILE_PRINT (File > Print Preview is the preview's, print_preview.h).
 
 // File > Print: the print dialog on the program's printer, then every page
 // (or the range chosen there); a failure is reported in a message box.
 void OnFilePrint(CPrintable& view);
-// File > Print Preview: the preview in the view's window.
-void OnFilePrintPreview(CPrintable& view);

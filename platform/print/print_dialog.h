@@ -15,7 +15,3 @@ class QWidget;
 // there; the printer and paper chosen here stay for the session. False when
 // cancelled.
 bool RunPrintDialog(CPrintable& view, CPrintInfo& info, QPrinter& printer, QWidget* parent);
-
-// The note a dialog shows when there is no printer to offer.
-inline constexpr const char* kNoPrinterNote =
-    "No printer is available: Kelvora can only print into a PDF file.";

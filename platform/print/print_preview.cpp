@@ -510,3 +510,7 @@ CPrintPreview* ShowPrintPreview(CPrintable& view) {
     preview->setFocus();
     return preview;
 }
+
+void OnFilePrintPreview(CPrintable& view) {
+    ShowPrintPreview(view);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/print/print_info.h"
+#include "platform/print/print_preview_accessible.h"
 
 #include <QWidget>
 #include <functional>
@@ -17,7 +18,7 @@ class QScrollArea;
 // view's OnPrint whenever they are shown, the pages before them counted, so the preview always
 // shows the trip as it stands. Next Page stays available while the view goes on printing in
 // preview, also past the end of its report.
-class CPrintPreview : public QWidget {
+class CPrintPreview : public QWidget, public CShownLines {
     Q_OBJECT
 public:
     // The view's OnPreparePrinting must have accepted info already.
@@ -36,9 +37,9 @@ public:
 
     // What the sheets on screen say, a "Page N" line before each page's
     // lines; tops and heights in the pixels of the sheets' area.
-    std::vector<DrawnLine> ShownLines();
+    std::vector<DrawnLine> ShownLines() override;
     // Changes whenever the sheets are drawn anew.
-    unsigned ShownGeneration() const { return m_shownGeneration; }
+    unsigned ShownGeneration() const override { return m_shownGeneration; }
 
     void NextPage();
     void PrevPage();
@@ -96,6 +97,9 @@ private:
 // Returns the preview, or null when the view declined. A second call while a
 // preview of the view is shown brings that one forward.
 CPrintPreview* ShowPrintPreview(CPrintable& view);
+// File > Print Preview, for a view's command handler of ID_FILE_PRINT_PREVIEW:
+// the preview in the view's window.
+void OnFilePrintPreview(CPrintable& view);
 // The preview shown over view, if any.
 CPrintPreview* FindPrintPreview(CPrintable& view);
 // The preview that covers the main window's workspace now, if any.

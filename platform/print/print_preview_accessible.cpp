@@ -1,30 +1,34 @@
 #include "platform/print/print_preview_accessible.h"
 
 #include "platform/access/drawn_document_accessible.h"
-#include "platform/print/print_preview.h"
+#include "platform/access/drawn_text.h"
 
 #include <QAccessible>
 #include <QPointer>
+#include <memory>
+#include <utility>
 
 namespace {
 
+// Reads the preview while it lives: the object is the preview itself.
 class CPreviewTextSource : public CDrawnTextSource {
 public:
-    explicit CPreviewTextSource(CPrintPreview* preview) : m_preview(preview) {}
+    CPreviewTextSource(QObject* object, CShownLines* lines) : m_object(object), m_lines(lines) {}
 
     std::vector<DrawnLine> ReadLines() override {
-        return m_preview ? m_preview->ShownLines() : std::vector<DrawnLine>{};
+        return m_object ? m_lines->ShownLines() : std::vector<DrawnLine>{};
     }
-    unsigned Generation() const override { return m_preview ? m_preview->ShownGeneration() : 0; }
+    unsigned Generation() const override { return m_object ? m_lines->ShownGeneration() : 0; }
 
 private:
-    QPointer<CPrintPreview> m_preview;
+    QPointer<QObject> m_object;
+    CShownLines* m_lines;
 };
 
-CPrintPreview* PreviewOf(QObject* object) {
+std::unique_ptr<CPreviewTextSource> PreviewOf(QObject* object) {
     for (QObject* o = object->parent(); o != nullptr; o = o->parent()) {
-        if (auto* preview = qobject_cast<CPrintPreview*>(o)) {
-            return preview;
+        if (auto* lines = dynamic_cast<CShownLines*>(o)) {
+            return std::make_unique<CPreviewTextSource>(o, lines);
         }
     }
     return nullptr;
@@ -36,11 +40,11 @@ QAccessibleInterface* PreviewFactory(const QString& className, QObject* object) 
         return nullptr;
     }
     auto* sheets = qobject_cast<QWidget*>(object);
-    CPrintPreview* preview = PreviewOf(object);
+    std::unique_ptr<CPreviewTextSource> preview = PreviewOf(object);
     if (sheets == nullptr || preview == nullptr) {
         return nullptr;
     }
-    return MakeDrawnDocumentAccessible(sheets, std::make_unique<CPreviewTextSource>(preview));
+    return MakeDrawnDocumentAccessible(sheets, std::move(preview));
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "platform/print/print_setup_dialog.h"
 
-#include "platform/print/print_dialog.h"
-
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>

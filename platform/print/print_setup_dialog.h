@@ -32,3 +32,7 @@ private:
 // list one sheet under several names (ANSI A and US Letter): the standard
 // name of the size comes first. Nothing changes when no item is that size.
 void SelectPaper(QComboBox& papers, const QPageSize& size);
+
+// The note a dialog shows when there is no printer to offer.
+inline constexpr const char* kNoPrinterNote =
+    "No printer is available: Kelvora can only print into a PDF file.";

@@ -1,6 +1,6 @@
 #include "platform/read/read_receipt.h"
 
-#include "model/receipt_folder.h"
+#include "model/receipts/receipt_folder.h"
 #include "platform/gdi/image_files.h"
 #include "platform/read/e_invoice.h"
 #include "platform/read/receipt_text.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/receipt_reading.h"
+#include "model/receipts/receipt_reading.h"
 
 #include <string>
 

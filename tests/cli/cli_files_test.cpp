@@ -1,6 +1,6 @@
 #include "cli/trip_json.h"
 #include "cli_runner.h"
-#include "model/trip_file.h"
+#include "model/trip/trip_file.h"
 #include "tests/model/new_trip_bytes.h"
 #include "tests/model/sample_trips.h"
 

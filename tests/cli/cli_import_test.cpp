@@ -1,6 +1,6 @@
 #include "cli_runner.h"
-#include "model/kelvora_doc.h"
-#include "model/trip_file.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/trip/trip_file.h"
 #include "tests/support/special_files.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "cli_runner.h"
-#include "model/kelvora_doc.h"
-#include "model/records.h"
-#include "model/trip_file.h"
-#include "model/trip_lock.h"
+#include "model/file/trip_lock.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/trip/records.h"
+#include "model/trip/trip_file.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "cli_report_support.h"
-#include "model/convert.h"
-#include "model/kelvora_doc.h"
-#include "model/trip_file.h"
+#include "model/trip/convert.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/trip/trip_file.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

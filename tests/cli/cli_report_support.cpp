@@ -1,8 +1,8 @@
 #include "cli_report_support.h"
 
 #include "cli/cli_host.h"
-#include "model/kelvora_doc.h"
-#include "model/trip_file.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/trip/trip_file.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "cli_report_support.h"
-#include "model/kelvora_doc.h"
-#include "model/trip_file.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/trip/trip_file.h"
 #include "tests/support/private_tmpfs.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 #include "cli/commands.h"
 #include "cli/usable_cpus.h"
 #include "cli_runner.h"
-#include "model/kelvora_doc.h"
-#include "model/trip_file.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/trip/trip_file.h"
 
 #include <gtest/gtest.h>
 #include <map>

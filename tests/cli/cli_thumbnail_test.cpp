@@ -1,5 +1,5 @@
 #include "cli_report_support.h"
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

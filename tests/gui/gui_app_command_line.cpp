@@ -2,8 +2,8 @@
 // manager does: each opens as File > Open opens it, with its messages, and
 // start-up makes no new trip.
 
-#include "model/kelvora_doc.h"
-#include "model/trip_file.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/trip/trip_file.h"
 #include "platform/frame/mdi_child.h"
 #include "tests/gui/support_app.h"
 

@@ -1,5 +1,5 @@
 #include "dialogs/splash_dlg.h"
-#include "model/document.h"
+#include "model/trip/document.h"
 #include "platform/base/command_ids.h"
 #include "platform/frame/mdi_child.h"
 #include "platform/frame/status_bar.h"

@@ -1,7 +1,7 @@
 // Commands in the running program: one action per command shared by the
 // menus, the toolbar and the keys, with states that follow the active window.
 #include "dialogs/active_trip.h"
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "platform/base/command_ids.h"
 #include "platform/doc/view.h"
 #include "platform/frame/mdi_child.h"

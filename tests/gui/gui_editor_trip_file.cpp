@@ -9,7 +9,7 @@
 #include "dialogs/rates_dlg.h"
 #include "dialogs/taxi_dlg.h"
 #include "dialogs/trip_commands.h"
-#include "model/trip_file.h"
+#include "model/trip/trip_file.h"
 #include "platform/base/command_ids.h"
 #include "tests/gui/support_cli.h"
 #include "tests/gui/support_dialogs.h"

@@ -1,6 +1,6 @@
 #include "dialogs/active_trip.h"
-#include "model/kelvora_doc.h"
-#include "model/records.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/trip/records.h"
 #include "platform/base/command_ids.h"
 #include "platform/frame/mdi_child.h"
 #include "tests/gui/support_app.h"

@@ -1,5 +1,5 @@
 #include "dialogs/active_trip.h"
-#include "model/document.h"
+#include "model/trip/document.h"
 #include "platform/base/command_ids.h"
 #include "platform/doc/doc_manager.h"
 #include "platform/doc/doc_template.h"

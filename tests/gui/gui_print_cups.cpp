@@ -4,7 +4,7 @@
 // in the spool as the server took it, and each job is read back from there:
 // its name, copies, paper and pages. Skips with its reason where the machine
 // has no print server to start.
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "platform/print/print_dialog.h"
 #include "platform/print/print_loop.h"
 #include "platform/print/print_setup_dialog.h"

@@ -1,6 +1,6 @@
 // The print loop, the PDF export and the print preview, driven with a small
 // view that prints numbered lines and ends its printout on page 3.
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "platform/doc/view.h"
 #include "platform/print/print_loop.h"
 #include "platform/print/print_preview.h"

@@ -2,7 +2,7 @@
 // before it at once instead of counting them one by one: it must come out as
 // the page a whole run prints, for the report and the listing, with receipts
 // after the body or none, in preview and on paper, up to and past the end.
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "platform/print/print_pages.h"
 #include "tests/gui/support_recording_dc.h"
 #include "views/kelvora_view.h"

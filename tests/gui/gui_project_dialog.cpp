@@ -2,7 +2,7 @@
 // radio buttons that choose at once (also when the dialog is cancelled), the
 // length checks, and its layout.
 #include "dialogs/projects_dlg.h"
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "platform/base/command_ids.h"
 #include "tests/gui/support_app.h"
 

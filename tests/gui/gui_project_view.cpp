@@ -1,7 +1,7 @@
 // The project/client window on the screen: the header with the selected name,
 // only the matching records, its own subtotals and total, the selection
 // noticed on the next drawing, the screen font taken once, wide displays.
-#include "model/convert.h"
+#include "model/trip/convert.h"
 #include "tests/gui/support_dialogs.h"
 #include "tests/gui/support_list_trips.h"
 #include "views/project_view.h"

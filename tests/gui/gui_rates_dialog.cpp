@@ -3,8 +3,8 @@
 
 #include "dialogs/rates_dlg.h"
 #include "dialogs/trip_commands.h"
-#include "model/convert.h"
-#include "model/trip_file.h"
+#include "model/trip/convert.h"
+#include "model/trip/trip_file.h"
 #include "platform/base/command_ids.h"
 #include "tests/gui/support_dialogs.h"
 

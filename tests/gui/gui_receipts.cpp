@@ -5,7 +5,7 @@
 #include "dialogs/receipts_dlg.h"
 #include "dialogs/record_editor.h"
 #include "dialogs/taxi_dlg.h"
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "platform/base/command_ids.h"
 #include "platform/doc/doc_manager.h"
 #include "platform/print/print_preview.h"

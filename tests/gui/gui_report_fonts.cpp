@@ -1,8 +1,8 @@
 // The Fonts menu of the report window: the font dialogs, the height rule, the
 // trip's two font settings and how they travel with the trip file.
 #include "dialogs/trip_undo.h"
-#include "model/kelvora_doc.h"
-#include "model/trip_file.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/trip/trip_file.h"
 #include "platform/base/command_ids.h"
 #include "platform/dialog/font_dialog.h"
 #include "tests/gui/support_recording_dc.h"

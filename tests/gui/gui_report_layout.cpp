@@ -1,7 +1,7 @@
 // The report window's screen layout: the welcome box, the header, the
 // sections with their rules, the grand total and the rates, read from the
 // device context.
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "tests/gui/support_recording_dc.h"
 #include "views/kelvora_view.h"
 

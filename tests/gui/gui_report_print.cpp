@@ -1,7 +1,7 @@
 // The printed report: its line blocks, pagination, the header band of every
 // page after the first, the end of printing and the signature lines, read page
 // by page from the device context.
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "tests/gui/support_recording_dc.h"
 #include "views/kelvora_view.h"
 

@@ -1,6 +1,6 @@
 // The report window's scrolling: sizes, steps, keys, and every column within
 // reach of the scroll bar on a display far wider than the window.
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "tests/gui/support_recording_dc.h"
 #include "views/kelvora_view.h"
 

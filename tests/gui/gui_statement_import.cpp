@@ -4,8 +4,8 @@
 
 #include "dialogs/import_dlg.h"
 #include "dialogs/trip_commands.h"
-#include "model/convert.h"
-#include "model/trip_file.h"
+#include "model/trip/convert.h"
+#include "model/trip/trip_file.h"
 #include "platform/base/command_ids.h"
 #include "tests/gui/support_app.h"
 #include "tests/gui/support_cli.h"

@@ -2,7 +2,7 @@
 // locale at start: its menus, its messages with Qt's buttons in the same
 // language, and the print preview.
 
-#include "model/document.h"
+#include "model/trip/document.h"
 #include "platform/base/command_ids.h"
 #include "platform/base/settings.h"
 #include "platform/base/translations.h"

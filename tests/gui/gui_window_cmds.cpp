@@ -2,7 +2,7 @@
 // View and by Project/Client bring the trip's window of that kind forward or
 // open it; the row and project/client windows' menus; sorting by date there.
 #include "dialogs/projects_dlg.h"
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 #include "platform/base/command_ids.h"
 #include "platform/frame/mdi_child.h"
 #include "tests/gui/support_app.h"

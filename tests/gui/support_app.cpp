@@ -1,7 +1,7 @@
 #include "tests/gui/support_app.h"
 
 #include "dialogs/splash_dlg.h"
-#include "model/document.h"
+#include "model/trip/document.h"
 #include "platform/base/settings.h"
 
 #include <QAbstractButton>

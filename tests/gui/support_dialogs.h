@@ -3,8 +3,8 @@
 // Driving the program's modal dialogs from tests as a user would: keys and
 // clicks on the controls, message boxes answered as they come up.
 
-#include "model/kelvora_doc.h"
-#include "model/trip_host.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/trip/trip_host.h"
 #include "platform/dialog/dialog.h"
 #include "platform/gdi/cp1252_qt.h"
 #include "resources/install_resources.h"

@@ -1,4 +1,4 @@
-#include "model/amount_sum.h"
+#include "model/trip/amount_sum.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -1,4 +1,4 @@
-#include "model/convert.h"
+#include "model/trip/convert.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "model/cp1252.h"
+#include "model/text/cp1252.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/csv_reader.h"
+#include "model/text/csv_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/currency_table.h"
+#include "model/trip/currency_table.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "fake_host.h"
-#include "model/kelvora_doc.h"
+#include "model/trip/kelvora_doc.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/trip_host.h"
+#include "model/trip/trip_host.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "fake_host.h"
-#include "model/kelvora_doc.h"
-#include "model/mileage.h"
-#include "model/mileage_rates.h"
+#include "model/allowances/mileage.h"
+#include "model/allowances/mileage_rates.h"
+#include "model/trip/kelvora_doc.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "fake_host.h"
-#include "model/kelvora_doc.h"
-#include "model/per_diem.h"
+#include "model/allowances/per_diem.h"
+#include "model/trip/kelvora_doc.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "model/kelvora_doc.h"
-#include "model/project_totals.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/trip/project_totals.h"
 
 #include <gtest/gtest.h>
 #include <memory>

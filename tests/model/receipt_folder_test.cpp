@@ -1,4 +1,4 @@
-#include "model/receipt_folder.h"
+#include "model/receipts/receipt_folder.h"
 #include "tests/model/temp_folder_test.h"
 #include "tests/support/private_tmpfs.h"
 

@@ -1,4 +1,4 @@
-#include "model/receipt_reading.h"
+#include "model/receipts/receipt_reading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "fake_host.h"
-#include "model/kelvora_doc.h"
-#include "model/reference_rates.h"
+#include "model/rates/reference_rates.h"
+#include "model/trip/kelvora_doc.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "model/kelvora_doc.h"
-#include "model/sort_by_date.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/trip/sort_by_date.h"
 
 #include <gtest/gtest.h>
 #include <random>

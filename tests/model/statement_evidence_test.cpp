@@ -1,11 +1,11 @@
-#include "model/csv_writer.h"
-#include "model/kelvora_doc.h"
-#include "model/record_fields.h"
-#include "model/statement_file.h"
-#include "model/statement_plan.h"
-#include "model/statement_records.h"
-#include "model/text_encoding.h"
-#include "model/trip_csv.h"
+#include "model/statement/statement_file.h"
+#include "model/statement/statement_plan.h"
+#include "model/statement/statement_records.h"
+#include "model/text/csv_writer.h"
+#include "model/text/text_encoding.h"
+#include "model/trip/kelvora_doc.h"
+#include "model/trip/record_fields.h"
+#include "model/trip/trip_csv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "model/category_rules.h"
-#include "model/statement_amount.h"
-#include "model/statement_date.h"
+#include "model/statement/category_rules.h"
+#include "model/statement/statement_amount.h"
+#include "model/text/statement_date.h"
 
 #include <gtest/gtest.h>
 

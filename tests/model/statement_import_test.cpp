@@ -1,10 +1,10 @@
-#include "model/archive.h"
-#include "model/statement_file.h"
-#include "model/statement_guess.h"
-#include "model/statement_plan.h"
-#include "model/statement_records.h"
-#include "model/text_encoding.h"
-#include "model/trip_file.h"
+#include "model/statement/statement_file.h"
+#include "model/statement/statement_guess.h"
+#include "model/statement/statement_plan.h"
+#include "model/statement/statement_records.h"
+#include "model/text/text_encoding.h"
+#include "model/trip/archive.h"
+#include "model/trip/trip_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "model/cp1252_nearest.h"
-#include "model/text_encoding.h"
+#include "model/text/cp1252_nearest.h"
+#include "model/text/text_encoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "model/text_encoding.h"
-#include "model/trip_csv.h"
+#include "model/text/text_encoding.h"
+#include "model/trip/trip_csv.h"
 
 #include <gtest/gtest.h>
 

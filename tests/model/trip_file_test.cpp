@@ -1,5 +1,5 @@
-#include "model/archive.h"
-#include "model/trip_file.h"
+#include "model/trip/archive.h"
+#include "model/trip/trip_file.h"
 #include "new_trip_bytes.h"
 #include "sample_trips.h"
 

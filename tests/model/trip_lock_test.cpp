@@ -1,4 +1,4 @@
-#include "model/trip_lock.h"
+#include "model/file/trip_lock.h"
 
 #include <csignal>
 #include <filesystem>

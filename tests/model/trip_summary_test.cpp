@@ -1,4 +1,4 @@
-#include "model/trip_summary.h"
+#include "model/trip/trip_summary.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // make one chosen step fail with a chosen error, as a full disk, a lost
 // server or a read-only mount would.
 
-#include "model/file_system.h"
+#include "model/file/file_system.h"
 
 #include <algorithm>
 #include <cerrno>
