@@ -3,7 +3,7 @@
 #include "model/text/ascii_text.h"
 #include "model/text/exact_amount.h"
 #include "model/text/statement_date.h"
-#include "model/text/translatable.h"
+#include "model/translatable.h"
 #include "model/trip/added_records.h"
 #include "model/trip/kelvora_doc.h"
 

@@ -4,7 +4,7 @@
 #include "model/text/csv_reader.h"
 #include "model/text/exact_amount.h"
 #include "model/text/text_encoding.h"
-#include "model/text/translatable.h"
+#include "model/translatable.h"
 #include "model/trip/added_records.h"
 #include "model/trip/currency_table.h"
 #include "model/trip/kelvora_doc.h"

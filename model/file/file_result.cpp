@@ -1,6 +1,6 @@
 #include "model/file/file_result.h"
 
-#include "model/text/translatable.h"
+#include "model/translatable.h"
 
 #include <cerrno>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include "model/text/ascii_text.h"
 #include "model/text/csv_reader.h"
-#include "model/text/translatable.h"
+#include "model/translatable.h"
 #include "model/trip/convert.h"
 #include "model/trip/currency_table.h"
 #include "model/trip/kelvora_doc.h"

@@ -5,7 +5,7 @@
 #include "model/text/ascii_text.h"
 #include "model/text/cp1252_nearest.h"
 #include "model/text/decimal_text.h"
-#include "model/text/translatable.h"
+#include "model/translatable.h"
 #include "model/trip/archive.h"
 #include "model/trip/convert.h"
 #include "model/trip/trip_csv.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/text/translatable.h"
+#include "model/translatable.h"
 
 #include <cstddef>
 #include <cstdint>

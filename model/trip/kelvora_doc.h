@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/text/translatable.h"
+#include "model/translatable.h"
 #include "model/trip/document.h"
 #include "model/trip/trip.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/file/atomic_file.h"
 #include "model/file/read_file.h"
-#include "model/text/translatable.h"
+#include "model/translatable.h"
 #include "model/trip/archive.h"
 
 #include <new>
