@@ -516,6 +516,49 @@ Die Reise unter einem anderen Namen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>ImageCheck</name>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>is a PDF file without pages</source>
+        <translation>ist eine PDF-Datei ohne Seiten</translation>
+    </message>
+    <message>
+        <source>is a PDF file protected by a password</source>
+        <translation>ist eine durch ein Passwort geschützte PDF-Datei</translation>
+    </message>
+    <message>
+        <source>is a PDF file protected in a way Kelvora cannot read</source>
+        <translation>ist eine PDF-Datei mit einem Schutz, den Kelvora nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>cannot be read as a PDF file</source>
+        <translation>lässt sich nicht als PDF-Datei lesen</translation>
+    </message>
+    <message>
+        <source>cannot be read as a picture</source>
+        <translation>lässt sich nicht als Bild lesen</translation>
+    </message>
+    <message>
+        <source>is a picture too large to show (%1 x %2 pixels)</source>
+        <translation>ist ein Bild, das zu groß zum Anzeigen ist (%1 x %2 Pixel)</translation>
+    </message>
+    <message>
+        <source>cannot be read as a picture (%1)</source>
+        <translation>lässt sich nicht als Bild lesen (%1)</translation>
+    </message>
+    <message>
+        <source>is not a picture or PDF file</source>
+        <translation>ist weder ein Bild noch eine PDF-Datei</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;Help</source>

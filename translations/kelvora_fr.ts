@@ -516,6 +516,49 @@ Enregistrer le déplacement sous un autre nom ?</translation>
     </message>
 </context>
 <context>
+    <name>ImageCheck</name>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>is a PDF file without pages</source>
+        <translation>est un fichier PDF sans pages</translation>
+    </message>
+    <message>
+        <source>is a PDF file protected by a password</source>
+        <translation>est un fichier PDF protégé par un mot de passe</translation>
+    </message>
+    <message>
+        <source>is a PDF file protected in a way Kelvora cannot read</source>
+        <translation>est un fichier PDF protégé d&apos;une façon que Kelvora ne sait pas lire</translation>
+    </message>
+    <message>
+        <source>cannot be read as a PDF file</source>
+        <translation>ne peut pas être lu comme fichier PDF</translation>
+    </message>
+    <message>
+        <source>cannot be read as a picture</source>
+        <translation>ne peut pas être lu comme image</translation>
+    </message>
+    <message>
+        <source>is a picture too large to show (%1 x %2 pixels)</source>
+        <translation>est une image trop grande pour être affichée (%1 x %2 pixels)</translation>
+    </message>
+    <message>
+        <source>cannot be read as a picture (%1)</source>
+        <translation>ne peut pas être lu comme image (%1)</translation>
+    </message>
+    <message>
+        <source>is not a picture or PDF file</source>
+        <translation>n&apos;est ni une image ni un fichier PDF</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>ne peut pas être lu</translation>
+    </message>
+</context>
+<context>
     <name>Menus</name>
     <message>
         <source>&amp;Help</source>
