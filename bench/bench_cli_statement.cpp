@@ -142,7 +142,7 @@ void BM_DialogReading(benchmark::State& state) {
             CStatement statement(std::move(bytes), doc);
             statement.Options().costs = CostSign::Negative;
             const ImportPlan plan = statement.Plan(doc);
-            _exit(plan.records.size() + plan.skipped.size() == kRows ? 0 : 1);
+            _exit(plan.records.size() + plan.skippedCount == kRows ? 0 : 1);
         }
         if (pid < 0 || !Reap(pid, state)) {
             break;
@@ -172,10 +172,43 @@ void BM_DialogSignChange(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(plan.records.size());
 }
 
+// The dialog's answer to any other option: every row read again with the
+// new options. Arg 0: one category for every row (every row still reads);
+// 1: a decimal comma on a file of decimal points (every row is skipped).
+void BM_DialogOptionChange(benchmark::State& state) {
+    const Files& files = TheFiles();
+    CKelvoraDoc doc;
+    if (!doc.ReadFile(files.Trip())) {
+        state.SkipWithError("cannot read the trip");
+        return;
+    }
+    std::ifstream in(files.Statement(), std::ios::binary);
+    CStatement statement({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()},
+                         doc);
+    ImportOptions options = statement.Options();
+    options.costs = CostSign::Negative;
+    if (state.range(0) == 0) {
+        options.category = Category::Meals;
+    } else {
+        options.decimal = DecimalSeparator::Comma;
+    }
+    for (auto _ : state) {
+        const std::optional<ImportPlan> plan = statement.Plan(options, doc);
+        benchmark::DoNotOptimize(plan->skippedCount);
+    }
+    state.counters["rows"] = kRows;
+}
+
 BENCHMARK(BM_PythonCsvReader)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_CliImport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_DialogReading)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_DialogSignChange)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_DialogOptionChange)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 } // namespace
 

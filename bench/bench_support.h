@@ -47,7 +47,9 @@ MakeBenchTrip(int records, const std::function<void(CRecord& record, int i)>& fi
 
 // The view's whole printout into a PDF file of the temporary folder, once an
 // iteration; counts the pages and the time per page, and returns the pages.
-inline unsigned PrintAllToPdf(benchmark::State& state, CPrintable& view, const QString& fileName) {
+// inspect, when given, sees the last file (its path) before it goes.
+inline unsigned PrintAllToPdf(benchmark::State& state, CPrintable& view, const QString& fileName,
+                              const std::function<void(const std::string&)>& inspect = {}) {
     const std::string path = QDir::temp().filePath(fileName).toStdString();
     unsigned pages = 0;
     for (auto _ : state) {
@@ -61,6 +63,9 @@ inline unsigned PrintAllToPdf(benchmark::State& state, CPrintable& view, const Q
     state.counters["bytes_per_page"] =
         pages > 0 ? static_cast<double>(QFileInfo(QDir::temp().filePath(fileName)).size()) / pages
                   : 0.0;
+    if (inspect && pages > 0) {
+        inspect(path);
+    }
     QDir::temp().remove(fileName);
     state.counters["pages"] = pages;
     state.counters["s_per_page"] = benchmark::Counter(

@@ -16,12 +16,15 @@
 
 namespace {
 
-// A PDF receipt with more pages than a report prints of it.
+// A PDF or TIFF receipt with more pages than a report prints of it.
 std::string PagesLeftOut(const std::filesystem::path& file) {
-    if (ReceiptExtensionOf(file) != ".pdf") {
-        return {};
+    const std::string extension = ReceiptExtensionOf(file);
+    int pages = 1;
+    if (extension == ".pdf") {
+        pages = CPdfFile(file.string()).PageCount();
+    } else if (extension == ".tif" || extension == ".tiff") {
+        pages = ImagePageCount(file.string());
     }
-    const int pages = CPdfFile(file.string()).PageCount();
     if (pages <= kMaxReceiptPdfPages) {
         return {};
     }

@@ -429,19 +429,20 @@ int RunImport(std::span<const std::string> args, std::ostream& out, std::ostream
     }
     DescribeReading(out, statement);
 
-    ImportPlan plan = *statement.Plan(o, doc, {}, allDates);
-    for (const SkippedRow& row : plan.skipped) {
+    // Every row skipped is named as it is met: a plan keeps only the first.
+    ImportPlan plan = *statement.Plan(o, doc, {}, allDates, [&](const SkippedRow& row) {
         err << EscapedText(csvPath) << ":" << row.line << ": skipped: " << EscapedText(row.reason)
             << "\n";
-    }
+    });
     std::size_t inTrip = 0;
     std::size_t credits = 0;
-    for (PlannedRecord& r : plan.records) {
+    for (std::size_t i = 0; i < plan.records.size(); ++i) {
+        PlannedRow& r = plan.records.Row(i);
         r.include = (!r.inTrip || addRecordsInTrip) && (!r.credit || addCredits);
         inTrip += r.inTrip && !addRecordsInTrip;
         credits += r.credit && !addCredits && !(r.inTrip && !addRecordsInTrip);
-        if (r.include && CutLength(r) > 0) {
-            err << csvPath << ":" << r.line << ": the description is cut to "
+        if (r.include && CutLength(plan.records, i) > 0) {
+            err << csvPath << ":" << plan.records[i].line << ": the description is cut to "
                 << DescriptionLimit(r.category) << " characters\n";
         }
     }
@@ -472,7 +473,7 @@ int RunImport(std::span<const std::string> args, std::ostream& out, std::ostream
     if (plan.outsideTrip > 0) {
         out << ", " << plan.outsideTrip << " outside the trip's dates (--all-dates)";
     }
-    out << "; skipped " << plan.skipped.size() << " unreadable"
-        << (plan.skipped.size() == 1 ? " row" : " rows") << "\n";
+    out << "; skipped " << plan.skippedCount << " unreadable"
+        << (plan.skippedCount == 1 ? " row" : " rows") << "\n";
     return 0;
 }

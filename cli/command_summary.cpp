@@ -5,7 +5,6 @@
 #include "cli/escaped_text.h"
 #include "cli/trip_summaries.h"
 #include "cli/usable_cpus.h"
-#include "model/text/ascii_text.h"
 #include "model/text/cp1252.h"
 #include "model/text/csv_writer.h"
 #include "model/text/decimal_text.h"
@@ -42,9 +41,9 @@ void AppendFigures(std::vector<std::string>& row,
 
 // Project names as a reader looks them up: letter case aside, then as written.
 bool ProjectOrder(const ProjectSummary& a, const ProjectSummary& b) {
-    const std::string x = AsciiUpper(Cp1252ToUtf8(a.project));
-    const std::string y = AsciiUpper(Cp1252ToUtf8(b.project));
-    return std::tie(x, a.project, a.baseCurrency) < std::tie(y, b.project, b.baseCurrency);
+    const std::string x = Cp1252Lower(a.project);
+    const std::string y = Cp1252Lower(b.project);
+    return std::tie(x, a.baseCurrency) < std::tie(y, b.baseCurrency);
 }
 
 std::vector<std::string> CategoryColumns() {

@@ -2,7 +2,9 @@
 
 #include "dialogs/receipt_number_change.h"
 #include "dialogs/receipt_number_dlg.h"
+#include "model/receipts/receipt_copy.h"
 #include "model/receipts/receipt_folder.h"
+#include "model/receipts/trip_receipts.h"
 #include "model/text/cp1252.h"
 #include "model/trip/kelvora_doc.h"
 #include "model/undo/trip_step.h"

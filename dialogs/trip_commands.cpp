@@ -4,7 +4,7 @@
 #include "dialogs/rates_dlg.h"
 #include "dialogs/receipts_dlg.h"
 #include "dialogs/record_editor_factory.h"
-#include "dialogs/statement_commands.h"
+#include "dialogs/statement/statement_commands.h"
 #include "model/trip/kelvora_doc.h"
 #include "model/trip/trip_header.h"
 #include "model/undo/trip_step.h"

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++rows;
     }
     rows = rows > first ? rows - first : 0;
-    Check(plan.records.size() + plan.skipped.size() + plan.outsideTrip == rows);
+    Check(plan.records.size() + plan.skippedCount + plan.outsideTrip == rows);
     static const std::regex kDate("[0-9]{2}/[0-9]{2}/[0-9]{2}");
     static const std::regex kAmount("-?(0|[1-9][0-9]*)\\.[0-9]{2,}");
     for (const PlannedRecord& record : plan.records) {

@@ -48,6 +48,8 @@ test_packages=(
     imagemagick x11-utils
     # the command-line tests measure the tool's peak memory
     time
+    # the check that no files call each other in a circle
+    python3
     # the window-manager smoke test: a window manager, keys sent to the program
     openbox xdotool
     iso-codes

@@ -9,17 +9,9 @@
 #include "platform/print/print_info.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 
 namespace {
-
-bool IsPdf(const std::filesystem::path& path) {
-    std::string ext = path.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext == ".pdf";
-}
 
 // A file name as the page shows it: the trip's texts are windows-1252.
 std::string DisplayName(const std::filesystem::path& path) {
@@ -88,7 +80,7 @@ void CReceiptPages::Prepare(const CKelvoraDoc& doc, bool printReceipts,
                             const std::function<bool(const CRecord&)>& include) {
     m_pages.clear();
     m_listingEnd = 0;
-    std::erase_if(m_pictures, [](const Kept& kept) { return kept.pdfPage >= 0; });
+    std::erase_if(m_pictures, [](const Kept& kept) { return kept.pdf; });
     m_pdf.reset();
     m_pdfPath.clear();
     if (!printReceipts) {
@@ -104,20 +96,25 @@ void CReceiptPages::Prepare(const CKelvoraDoc& doc, bool printReceipts,
         page.recordLine = FirstLineTexts(*source.record);
         page.sharedWith = SharedWith(shared, *source.record);
         page.path = source.path;
-        if (!IsPdf(source.path)) {
-            m_pages.push_back(std::move(page));
-            continue;
+        const std::string extension = ReceiptExtensionOf(source.path);
+        page.pdf = extension == ".pdf";
+        // Only PDF and TIFF files hold pages; a photo is not opened here.
+        int count = 1;
+        if (page.pdf) {
+            count = CPdfFile(source.path.string()).PageCount();
+        } else if (extension == ".tif" || extension == ".tiff") {
+            count = ImagePageCount(source.path.string());
         }
-        // A PDF that cannot be read still takes one page, which says so.
-        const int count = std::max(CPdfFile(source.path.string()).PageCount(), 1);
+        // A file that cannot be read still takes one page, which says so.
+        count = std::max(count, 1);
         const int printed = std::min(count, kMaxReceiptPdfPages);
-        page.pdfPages = count;
+        page.pages = count;
         for (int i = 0; i < printed; ++i) {
-            page.pdfPage = i;
+            page.page = i;
             m_pages.push_back(page);
         }
         if (printed < count) {
-            page.pdfPage = printed;
+            page.page = printed;
             page.leftOut = count - printed;
             m_pages.push_back(std::move(page));
         }
@@ -151,7 +148,7 @@ bool CReceiptPages::IsLastPage(unsigned page) const {
 CPdfFile& CReceiptPages::OpenPdf(const std::filesystem::path& path) {
     if (!m_pdf || m_pdfPath != path) {
         // Pages of the file that closes cannot be drawn any more.
-        std::erase_if(m_pictures, [](const Kept& kept) { return kept.pdfPage >= 0; });
+        std::erase_if(m_pictures, [](const Kept& kept) { return kept.pdf; });
         m_pdf.reset();
         m_pdf = std::make_unique<CPdfFile>(path.string());
         m_pdfPath = path;
@@ -166,23 +163,23 @@ CImageSource* CReceiptPages::PictureOf(std::size_t index) {
     const std::filesystem::file_time_type written = std::filesystem::last_write_time(page.path, ec);
     const std::uintmax_t bytes = ec ? 0 : std::filesystem::file_size(page.path, ec);
     for (auto it = m_pictures.begin(); it != m_pictures.end(); ++it) {
-        if (it->path == page.path && it->pdfPage == page.pdfPage && it->written == written &&
+        if (it->path == page.path && it->page == page.page && it->written == written &&
             it->bytes == bytes) {
             std::rotate(m_pictures.begin(), it, it + 1);
             return m_pictures.front().picture.get();
         }
     }
     std::unique_ptr<CImageSource> source;
-    if (page.pdfPage < 0) {
-        source = std::make_unique<CImageFile>(page.path.string());
-    } else if (CPdfFile& pdf = OpenPdf(page.path); page.pdfPage < pdf.PageCount()) {
-        source = pdf.Page(page.pdfPage);
+    if (!page.pdf) {
+        source = std::make_unique<CImageFile>(page.path.string(), page.page);
+    } else if (CPdfFile& pdf = OpenPdf(page.path); page.page < pdf.PageCount()) {
+        source = pdf.Page(page.page);
     }
     if (!source) {
         return nullptr;
     }
-    m_pictures.push_front(
-        {page.path, page.pdfPage, written, bytes, std::make_unique<CKeptImage>(std::move(source))});
+    m_pictures.push_front({page.path, page.pdf, page.page, written, bytes,
+                           std::make_unique<CKeptImage>(std::move(source))});
     if (m_pictures.size() > kKept) {
         m_pictures.pop_back();
     }
@@ -196,12 +193,12 @@ void CReceiptPages::Print(CDC& dc, std::size_t index, const CRect& body, int lin
     std::string source = DisplayName(page.path);
     if (page.leftOut > 1) {
         source += Cp1252FromQString(Translate("Report", ", pages %1 to %2 of %3")
-                                        .arg(page.pdfPage + 1)
-                                        .arg(page.pdfPages)
-                                        .arg(page.pdfPages));
-    } else if (page.pdfPages > 1) {
+                                        .arg(page.page + 1)
+                                        .arg(page.pages)
+                                        .arg(page.pages));
+    } else if (page.pages > 1) {
         source += Cp1252FromQString(
-            Translate("Report", ", page %1 of %2").arg(page.pdfPage + 1).arg(page.pdfPages));
+            Translate("Report", ", page %1 of %2").arg(page.page + 1).arg(page.pages));
     }
     DrawTexts(dc, SectionTitleTexts(page.category), body.top, body);
     DrawTexts(dc, {{ReportColumn::Base, true, source}}, body.top, body);
@@ -235,7 +232,8 @@ void CReceiptPages::Print(CDC& dc, std::size_t index, const CRect& body, int lin
         const CSize size = picture->GetSize();
         if (size.cx > 0 && size.cy > 0) {
             const CRect at = FitInto(size, area);
-            drawn = dc.StretchImage(at, *picture);
+            drawn = (page.pdf && dc.PlacePdfPage(at, page.path.string(), page.page)) ||
+                    dc.StretchImage(at, *picture);
             if (drawn) {
                 // A white page of a PDF receipt still shows where it ends.
                 dc.MoveTo(at.left, at.top);
@@ -249,7 +247,7 @@ void CReceiptPages::Print(CDC& dc, std::size_t index, const CRect& body, int lin
     if (!drawn) {
         // A PDF past a limit of model/input_limits.h says which.
         std::string problem;
-        if (page.pdfPage >= 0) {
+        if (page.pdf) {
             if (const std::string& limit = OpenPdf(page.path).LimitProblem(); !limit.empty()) {
                 problem = ": " + limit;
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/receipts/receipt_folder.h"
+#include "model/receipts/trip_receipts.h"
 #include "views/report_sections.h"
 
 #include <deque>
@@ -18,7 +19,7 @@ struct CPrintInfo;
 struct CRect;
 
 // The receipts a printout carries after its last page: one page per receipt
-// file, and one per page of a PDF receipt, in report order. The views keep one
+// file, and one per page of a PDF or TIFF receipt of several, in report order. The views keep one
 // for each print run and ask it, page by page, what a page past their own end
 // shows.
 class CReceiptPages {
@@ -45,11 +46,13 @@ public:
     // Prints receipt index into body, the page's rectangle below its header
     // band (MM_LOENGLISH): a caption of two lines with the record's category,
     // date, receipt number, currency and amounts, and the picture below it,
-    // as large as fits with its proportions kept. A receipt number other
-    // records hold too is named on a third line. A file that cannot be read
-    // prints a line that says so instead, and why when it passes a limit; a
-    // PDF receipt's pages past kMaxReceiptPdfPages are left out, and one page
-    // after the last it prints says how many. lineHeight is the page's line step.
+    // as large as fits with its proportions kept. A PDF receipt's page goes
+    // into a PDF printout as it is (CDC::PlacePdfPage), elsewhere as a
+    // picture. A receipt number other records hold too is named on a third
+    // line. A file that cannot be read prints a line that says so instead,
+    // and why when it passes a limit; a PDF or TIFF receipt's pages past
+    // kMaxReceiptPdfPages are left out, and one page after the last it
+    // prints says how many. lineHeight is the page's line step.
     void Print(CDC& dc, std::size_t index, const CRect& body, int lineHeight);
 
     // Adds the print dialog's "Print receipts" check box to info, checked
@@ -67,9 +70,11 @@ private:
         // The other records that hold the receipt number, named (or empty).
         std::string sharedWith;
         std::filesystem::path path;
-        int pdfPage = -1; // the page of a PDF receipt, from 0; -1 for a picture
-        int pdfPages = 0;
-        // The page after the last a PDF receipt prints (kMaxReceiptPdfPages),
+        bool pdf = false;
+        // The page of a PDF receipt or a TIFF file, from 0, of pages.
+        int page = 0;
+        int pages = 1;
+        // The page after the last a receipt of pages prints (kMaxReceiptPdfPages),
         // which says how many pages were left out.
         int leftOut = 0;
     };
@@ -88,7 +93,8 @@ private:
     // file they may draw from.
     struct Kept {
         std::filesystem::path path;
-        int pdfPage = -1;
+        bool pdf = false;
+        int page = 0;
         std::filesystem::file_time_type written;
         std::uintmax_t bytes = 0;
         std::unique_ptr<CKeptImage> picture;

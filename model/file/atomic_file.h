@@ -39,6 +39,9 @@ public:
 
     // The first failure so far, for writers that do not look at every write.
     const FileResult& Status() const { return m_status; }
+    // Where the bytes are until Commit, for a writer that reads back what it
+    // wrote; empty when the file is not open.
+    const std::string& TemporaryPath() const { return m_temp; }
     // The file that is replaced: the path with its links followed.
     const std::string& Target() const { return m_target; }
 

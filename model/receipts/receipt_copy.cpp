@@ -205,3 +205,8 @@ FolderResult CopyReceiptFile(const fs::path& source, const fs::path& folder,
                              const std::string& name) {
     return CopyInto({{source, name}}, folder);
 }
+
+FolderResult AddReceiptFile(const fs::path& folder, const fs::path& source,
+                            const std::string& name) {
+    return CopyReceiptFile(source, folder, name);
+}

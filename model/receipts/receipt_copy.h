@@ -19,3 +19,9 @@ FolderResult CopyReceiptFiles(const std::filesystem::path& from, const std::file
 // at all, never over a file of that name.
 FolderResult CopyReceiptFile(const std::filesystem::path& source,
                              const std::filesystem::path& folder, const std::string& name);
+
+// Copies the file at source into folder under name, making the folder when
+// it is missing. An existing file is never replaced, and a copy that failed
+// leaves neither a part of the file nor a folder made for it.
+FolderResult AddReceiptFile(const std::filesystem::path& folder,
+                            const std::filesystem::path& source, const std::string& name);

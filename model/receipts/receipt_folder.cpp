@@ -1,6 +1,5 @@
 #include "model/receipts/receipt_folder.h"
 
-#include "model/receipts/receipt_copy.h"
 #include "model/text/cp1252.h"
 
 #include <algorithm>
@@ -57,7 +56,7 @@ bool IsBlank(const std::string& number) {
     return number.find_first_not_of(' ') == std::string::npos;
 }
 
-bool PrintsInReport(const CKelvoraDoc& doc, Category c) {
+bool PrintsInReport(const CTrip& doc, Category c) {
     return !CountsAsEmpty(doc.List(c));
 }
 
@@ -203,13 +202,6 @@ ReceiptListing ListReceiptFolder(const fs::path& folder, const std::vector<std::
     return listing;
 }
 
-ReceiptListing ListTripReceipts(const CKelvoraDoc& doc) {
-    if (doc.GetPathName().empty()) {
-        return {};
-    }
-    return ListReceiptFolder(ReceiptFolderOf(doc.GetPathName()), ReceiptNumbers(doc));
-}
-
 std::string NextReceiptFileName(const ReceiptListing& listing, const std::string& number,
                                 const std::string& extension) {
     int highest = 0;
@@ -228,7 +220,7 @@ std::string NextReceiptFileName(const ReceiptListing& listing, const std::string
 }
 
 std::vector<ReceiptPageSource>
-ReceiptPrintOrder(const CKelvoraDoc& doc, const ReceiptListing& listing,
+ReceiptPrintOrder(const CTrip& doc, const ReceiptListing& listing,
                   const std::function<bool(const CRecord&)>& include) {
     std::vector<ReceiptPageSource> pages;
     // Most trips have no receipts: every print job would walk every record.
@@ -331,11 +323,6 @@ std::string DescribeRecords(const std::vector<const CRecord*>& records) {
         text += DescribeRecord(*records[i]);
     }
     return text;
-}
-
-FolderResult AddReceiptFile(const fs::path& folder, const fs::path& source,
-                            const std::string& name) {
-    return CopyReceiptFile(source, folder, name);
 }
 
 void RemoveFolderIfEmpty(const fs::path& folder) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/trip/kelvora_doc.h"
+#include "model/trip/trip.h"
 
 #include <filesystem>
 #include <functional>
@@ -56,8 +56,6 @@ std::vector<std::string> ReceiptNumbers(const CTrip& doc);
 // exist lists nothing; hidden files and subfolders are not receipts.
 ReceiptListing ListReceiptFolder(const std::filesystem::path& folder,
                                  const std::vector<std::string>& numbers);
-// The same for the trip's own folder and numbers; nothing for a trip never saved.
-ReceiptListing ListTripReceipts(const CKelvoraDoc& doc);
 
 // The name a new file of that receipt number gets: "114.jpg" for its first,
 // "114-2.jpg" after the highest page it has, passing over a page whose name
@@ -76,7 +74,7 @@ struct ReceiptPageSource {
 // record's files in page order. Only records that print and that include
 // accepts take part; a file two records share prints once, with the first.
 std::vector<ReceiptPageSource>
-ReceiptPrintOrder(const CKelvoraDoc& doc, const ReceiptListing& listing,
+ReceiptPrintOrder(const CTrip& doc, const ReceiptListing& listing,
                   const std::function<bool(const CRecord&)>& include = nullptr);
 
 struct FolderResult {
@@ -109,12 +107,6 @@ std::string DescribeRecords(const std::vector<const CRecord*>& records);
 const std::vector<std::string>& ReceiptExtensions();
 // The extension of path in lower case when it is one of those, else empty.
 std::string ReceiptExtensionOf(const std::filesystem::path& path);
-
-// Copies the file at source into folder under name, making the folder when
-// it is missing. An existing file is never replaced, and a copy that failed
-// leaves neither a part of the file nor a folder made for it.
-FolderResult AddReceiptFile(const std::filesystem::path& folder,
-                            const std::filesystem::path& source, const std::string& name);
 
 // Removes folder when nothing is left in it, so that a trip without receipts
 // has no folder. A folder that is a link stays: it is the user's.

@@ -5,24 +5,26 @@
 #include <algorithm>
 
 CStatement::CStatement(std::vector<std::uint8_t> bytes, const CKelvoraDoc& doc)
-    : m_bytes(std::move(bytes)), m_encoding(GuessEncoding(m_bytes)) {
+    : m_bytes(std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes))),
+      m_encoding(GuessEncoding(*m_bytes)) {
     m_options.dateFormat.reset(); // nothing is chosen before the first guess
     SetEncoding(m_encoding, doc);
 }
 
 std::string_view CStatement::Text() const {
     if (!m_bytesAreText) {
-        return m_text;
+        return *m_text;
     }
-    const std::string_view bytes(reinterpret_cast<const char*>(m_bytes.data()), m_bytes.size());
+    const std::string_view bytes(reinterpret_cast<const char*>(m_bytes->data()), m_bytes->size());
     return bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
 }
 
 void CStatement::SetEncoding(TextEncoding encoding, const CKelvoraDoc& doc) {
     m_encoding = encoding;
-    m_invalid = InvalidByteCount(m_bytes, encoding);
+    m_invalid = InvalidByteCount(*m_bytes, encoding);
     m_bytesAreText = encoding == TextEncoding::Utf8 && m_invalid == 0;
-    m_text = m_bytesAreText ? std::string() : DecodeToUtf8(m_bytes, encoding);
+    m_text = std::make_shared<const std::string>(m_bytesAreText ? std::string()
+                                                                : DecodeToUtf8(*m_bytes, encoding));
     SetSeparator(GuessSeparator(Text()), doc);
 }
 
@@ -49,9 +51,17 @@ bool CStatement::SetFirstLine(std::size_t line, const CKelvoraDoc& doc) {
 }
 
 std::optional<ImportPlan> CStatement::Plan(const ImportOptions& options, const CKelvoraDoc& doc,
-                                           const Progress& progress, bool keepOutsideTrip) const {
-    CImportPlanner planner(options, doc, keepOutsideTrip);
+                                           const Progress& progress, bool keepOutsideTrip,
+                                           const SkippedSink& skipped) const {
     const std::string_view text = Text();
+    std::shared_ptr<const void> owner = m_bytes;
+    if (!m_bytesAreText) {
+        owner = m_text;
+    }
+    CImportPlanner planner(
+        options, doc, keepOutsideTrip,
+        {std::move(owner), text, options.separator, options.columns.description});
+    planner.OnSkipped(skipped);
     // Room for every row at once, judged by the first rows' length: the
     // records of a long statement are not moved again and again as they grow.
     if (keepOutsideTrip && m_headBytes > 0) {
@@ -60,9 +70,10 @@ std::optional<ImportPlan> CStatement::Plan(const ImportOptions& options, const C
     CsvCursor cursor(text, options.separator);
     const std::size_t first = options.firstRow + (options.header ? 1 : 0);
     std::size_t index = 0;
-    for (CsvRow row; cursor.Next(row); ++index) {
+    std::size_t offset = 0;
+    for (CsvRow row; cursor.Next(row); ++index, offset = cursor.Offset()) {
         if (index >= first) {
-            planner.Read(row);
+            planner.Read(row, offset);
         }
         // Often enough for a progress bar, seldom enough to cost nothing.
         if (progress && index % 4096 == 0 && !progress(cursor.Offset(), text.size())) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,10 +51,11 @@ public:
     using Progress = std::function<bool(std::size_t done, std::size_t total)>;
     // Reads every row of the table with the options into a plan, in one pass
     // over the text. Without keepOutsideTrip, rows outside the trip's days are
-    // counted but not kept. None when progress stopped it.
+    // counted but not kept. skipped is told of every row that cannot be
+    // read, of which the plan keeps the first. None when progress stopped it.
     std::optional<ImportPlan> Plan(const ImportOptions& options, const CKelvoraDoc& doc,
-                                   const Progress& progress = {},
-                                   bool keepOutsideTrip = true) const;
+                                   const Progress& progress = {}, bool keepOutsideTrip = true,
+                                   const SkippedSink& skipped = {}) const;
     ImportPlan Plan(const CKelvoraDoc& doc) const { return *Plan(m_options, doc); }
 
 private:
@@ -63,11 +65,12 @@ private:
     void Guess(char separator, const CKelvoraDoc& doc,
                std::optional<std::size_t> firstRow = std::nullopt);
 
-    std::vector<std::uint8_t> m_bytes;
+    // Shared with the plans, which read their rows' descriptions from the text.
+    std::shared_ptr<const std::vector<std::uint8_t>> m_bytes;
     TextEncoding m_encoding;
     std::size_t m_invalid = 0;
     // The decoded text, unless the bytes are UTF-8 already and serve as it.
-    std::string m_text;
+    std::shared_ptr<const std::string> m_text;
     bool m_bytesAreText = false;
     std::vector<CsvRow> m_rows;
     std::size_t m_headBytes = 0; // the length of the text that m_rows hold

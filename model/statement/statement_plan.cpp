@@ -1,7 +1,6 @@
 #include "model/statement/statement_plan.h"
 
 #include "model/statement/statement_currency.h"
-#include "model/statement/statement_records.h"
 #include "model/text/ascii_text.h"
 #include "model/text/cp1252_nearest.h"
 #include "model/text/decimal_text.h"
@@ -12,6 +11,8 @@
 #include "model/trip/trip_dates.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -33,24 +34,6 @@ std::string Quoted(std::string_view cell) {
         --cut; // not inside a UTF-8 character
     }
     return "\"" + std::string(cell.substr(0, cut)) + "...\"";
-}
-
-// Runs of blanks, tabs and line breaks become one blank.
-std::string OneLine(std::string_view text) {
-    std::string out;
-    bool blank = false;
-    for (char c : text) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-            blank = !out.empty();
-            continue;
-        }
-        if (blank) {
-            out.push_back(' ');
-            blank = false;
-        }
-        out.push_back(c);
-    }
-    return out;
 }
 
 // The date of a trip's record as the import writes dates, when it reads as one.
@@ -86,7 +69,8 @@ struct CImportPlanner::Reader {
         : m_options(options), m_doc(doc), m_trip(TripDateSpan(doc)),
           m_keepOutsideTrip(keepOutsideTrip), m_matcher(options.rules) {}
 
-    void Read(const CsvRow& row) {
+    // offset: where the row starts in the source's text, if it is read from one.
+    void Read(const CsvRow& row, std::optional<std::size_t> offset) {
         m_row = &row;
         switch (row.fault) {
         case CsvFault::UnclosedQuote:
@@ -137,29 +121,34 @@ struct CImportPlanner::Reader {
         }
         record.amount = RoundedAmount(record.amount, m_decimals);
         record.credit = record.amount.starts_with('-');
+        std::string_view text;
         if (m_options.columns.description != kNoColumn) {
-            const std::optional<std::string_view> text =
+            const std::optional<std::string_view> cell =
                 Cell(m_options.columns.description, "description");
-            if (!text) {
+            if (!cell) {
                 return;
             }
-            record.description = Utf8ToCp1252Nearest(OneLine(*text), record.replaced);
-        }
-        if (record.description.size() > kMaxTextLength) {
-            record.description.resize(kMaxTextLength);
-        }
-        if (record.description.empty()) {
-            record.description = kBlank;
+            text = *cell;
         }
         record.category =
             m_options.category
                 ? *m_options.category
                 : CategoryOf(
                       m_options.columns.description == kNoColumn
-                          ? std::string()
+                          ? kNoText
                           : row.cells[static_cast<std::size_t>(m_options.columns.description)]);
+        record.include = !record.credit && !record.outsideTrip;
+        if (offset) {
+            // The description is made again from the row when it is shown or added.
+            const std::size_t length = PlannedDescriptionLength(text, record.replaced);
+            m_plan.records.AddRead(std::move(record), *date, *offset, length);
+            return;
+        }
+        record.description = PlannedDescription(text, record.replaced);
         Add(std::move(record));
     }
+
+    inline static const std::string kNoText;
 
     // Statements name the same merchants again and again: each is classified once.
     Category CategoryOf(const std::string& description) {
@@ -207,7 +196,15 @@ struct CImportPlanner::Reader {
         Add(std::move(record));
     }
 
-    void Skip(std::string reason) { m_plan.skipped.push_back({m_row->line, std::move(reason)}); }
+    void Skip(std::string reason) {
+        SkippedRow row{m_row->line, std::move(reason)};
+        if (m_skippedSink) {
+            m_skippedSink(row);
+        }
+        if (++m_plan.skippedCount <= ImportPlan::kKeptSkipped) {
+            m_plan.skipped.push_back(std::move(row));
+        }
+    }
 
     // The cell of a mapped column; the row is skipped when it is too short.
     std::optional<std::string_view> Cell(int column, std::string_view what) {
@@ -362,6 +359,7 @@ struct CImportPlanner::Reader {
     std::string m_decimalsOf;
     int m_decimals = 2;
     ImportPlan m_plan;
+    SkippedSink m_skippedSink;
     const CsvRow* m_row = nullptr;
 };
 
@@ -406,14 +404,18 @@ std::string OptionsProblem(const ImportOptions& options) {
 }
 
 std::size_t ImportPlan::IncludedCount() const {
-    return static_cast<std::size_t>(std::count_if(
-        records.begin(), records.end(), [](const PlannedRecord& r) { return r.include; }));
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        count += records.Row(i).include ? 1 : 0;
+    }
+    return count;
 }
 
 std::size_t ImportPlan::ReplacedCount() const {
     std::size_t count = 0;
-    for (const PlannedRecord& r : records) {
-        count += r.include ? r.replaced : 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const PlannedRow& row = records.Row(i);
+        count += row.include ? row.replaced : 0;
     }
     return count;
 }
@@ -424,8 +426,22 @@ CImportPlanner::CImportPlanner(const ImportOptions& options, const CKelvoraDoc& 
 
 CImportPlanner::~CImportPlanner() = default;
 
+CImportPlanner::CImportPlanner(const ImportOptions& options, const CKelvoraDoc& doc,
+                               bool keepOutsideTrip, CPlannedRecords::Source source)
+    : CImportPlanner(options, doc, keepOutsideTrip) {
+    m_reader->m_plan.records = CPlannedRecords(std::move(source));
+}
+
+void CImportPlanner::OnSkipped(SkippedSink sink) {
+    m_reader->m_skippedSink = std::move(sink);
+}
+
 void CImportPlanner::Read(const CsvRow& row) {
-    m_reader->Read(row);
+    m_reader->Read(row, std::nullopt);
+}
+
+void CImportPlanner::Read(const CsvRow& row, std::size_t offset) {
+    m_reader->Read(row, offset);
 }
 
 void CImportPlanner::Reserve(std::size_t records) {
@@ -434,17 +450,45 @@ void CImportPlanner::Reserve(std::size_t records) {
 
 namespace {
 
+// The amount a row's digits stand for, as near as ReadNumber reads its text.
+double RowValue(const PlannedRow& row) {
+    constexpr double kScale[] = {1, 10, 100, 1000};
+    return static_cast<double>(row.digits) / kScale[row.decimals];
+}
+
 void MarkRecordsInTrip(ImportPlan& plan, const CKelvoraDoc& doc) {
     std::map<RecordKey, std::size_t> inTrip = TripRecords(doc);
-    for (PlannedRecord& record : plan.records) {
-        if (inTrip.empty()) {
-            break;
+    if (inTrip.empty()) {
+        return;
+    }
+    // Only rows of an amount the trip holds are compared whole, so that a
+    // long statement's texts are not all made for a trip of a few records.
+    std::vector<double> amounts;
+    for (const auto& [key, count] : inTrip) {
+        amounts.push_back(std::get<2>(key));
+    }
+    std::sort(amounts.begin(), amounts.end());
+    const auto mayBeInTrip = [&](const PlannedRow& row) {
+        if (row.held) {
+            return true;
         }
-        const auto found = inTrip.find(KeyOf(record.date, record.currency, record.amount));
+        const double value = RowValue(row);
+        const double near = 1e-9 * std::max(1.0, std::abs(value));
+        const auto found = std::lower_bound(amounts.begin(), amounts.end(), value - near);
+        return found != amounts.end() && *found <= value + near;
+    };
+    CPlannedRecords& records = plan.records;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        PlannedRow& row = records.Row(i);
+        if (!mayBeInTrip(row)) {
+            continue;
+        }
+        const auto found =
+            inTrip.find(KeyOf(records.Date(i), records.Currency(i), records.Amount(i)));
         if (found != inTrip.end() && found->second > 0) {
             --found->second;
-            record.inTrip = true;
-            record.include = false;
+            row.inTrip = true;
+            row.include = false;
         }
     }
 }
@@ -458,11 +502,11 @@ ImportPlan CImportPlanner::Finish() {
 }
 
 void FlipCostSign(ImportPlan& plan, const CKelvoraDoc& doc) {
-    for (PlannedRecord& record : plan.records) {
-        record.amount = NegatedAmount(record.amount);
-        record.credit = record.amount.starts_with('-');
-        record.inTrip = false;
-        record.include = !record.credit && !record.outsideTrip;
+    plan.records.Negate();
+    for (std::size_t i = 0; i < plan.records.size(); ++i) {
+        PlannedRow& row = plan.records.Row(i);
+        row.inTrip = false;
+        row.include = !row.credit && !row.outsideTrip;
     }
     MarkRecordsInTrip(plan, doc);
 }
@@ -477,29 +521,74 @@ ImportPlan PlanImport(const std::vector<CsvRow>& rows, const ImportOptions& opti
     return planner.Finish();
 }
 
-SignTotals TotalsBySign(const ImportPlan& plan) {
-    SignTotals t;
-    for (const PlannedRecord& record : plan.records) {
-        if (record.credit) {
-            ++t.negative;
-            t.negativeSum =
-                AddDecimals(t.negativeSum, record.amount.substr(1)).value_or(t.negativeSum);
-        } else {
-            ++t.positive;
-            t.positiveSum = AddDecimals(t.positiveSum, record.amount).value_or(t.positiveSum);
+namespace {
+
+// Adds amounts up exactly: the digits of a row in thousandths in a whole
+// number, carried into the decimal text before it could overflow.
+class CSignSum {
+public:
+    void Add(const PlannedRow& row) {
+        constexpr std::int64_t kToThousandths[] = {1000, 100, 10, 1};
+        constexpr std::int64_t kCarryAt = std::int64_t{1} << 61;
+        const std::int64_t magnitude = std::abs(std::int64_t{row.digits});
+        m_thousandths += magnitude * kToThousandths[row.decimals];
+        if (m_thousandths > kCarryAt) {
+            Carry();
         }
     }
-    t.positiveSum = FixedDecimals(t.positiveSum, 2).value_or(t.positiveSum);
-    t.negativeSum = FixedDecimals(t.negativeSum, 2).value_or(t.negativeSum);
+    void Add(const std::string& magnitude) {
+        m_text = AddDecimals(m_text, magnitude).value_or(m_text);
+    }
+    std::string Sum() {
+        Carry();
+        return FixedDecimals(m_text, 2).value_or(m_text);
+    }
+
+private:
+    void Carry() {
+        std::string thousandths = std::to_string(m_thousandths);
+        thousandths.insert(0, thousandths.size() < 4 ? 4 - thousandths.size() : 0, '0');
+        thousandths.insert(thousandths.size() - 3, 1, '.');
+        Add(thousandths);
+        m_thousandths = 0;
+    }
+
+    std::string m_text = "0.00";
+    std::int64_t m_thousandths = 0;
+};
+
+} // namespace
+
+SignTotals TotalsBySign(const ImportPlan& plan) {
+    SignTotals t;
+    CSignSum positive;
+    CSignSum negative;
+    for (std::size_t i = 0; i < plan.records.size(); ++i) {
+        const PlannedRow& row = plan.records.Row(i);
+        CSignSum& sum = row.credit ? negative : positive;
+        ++(row.credit ? t.negative : t.positive);
+        if (row.held) {
+            const std::string amount = plan.records.Amount(i);
+            sum.Add(row.credit ? amount.substr(1) : amount);
+        } else {
+            sum.Add(row);
+        }
+    }
+    t.positiveSum = positive.Sum();
+    t.negativeSum = negative.Sum();
     return t;
 }
 
 std::vector<std::string> UnlistedCurrencies(const ImportPlan& plan, const CKelvoraDoc& doc) {
     std::vector<std::string> names;
-    for (const PlannedRecord& record : plan.records) {
-        if (record.include && !doc.FindCurrencySlot(record.currency) &&
-            std::find(names.begin(), names.end(), record.currency) == names.end()) {
-            names.push_back(record.currency);
+    for (std::size_t i = 0; i < plan.records.size(); ++i) {
+        if (!plan.records.Row(i).include) {
+            continue;
+        }
+        const std::string& name = plan.records.Currency(i);
+        if (!doc.FindCurrencySlot(name) &&
+            std::find(names.begin(), names.end(), name) == names.end()) {
+            names.push_back(name);
         }
     }
     return names;

@@ -1,40 +1,15 @@
 #pragma once
 
+#include "model/statement/planned_records.h"
 #include "model/statement/statement_options.h"
 #include "model/text/csv_reader.h"
 #include "model/trip/kelvora_doc.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-// A statement row read into the fields of a transaction, in the forms the
-// trip stores: windows-1252 texts, the date as "mm/dd/yy", the amount as the
-// program writes amounts, a currency name.
-struct PlannedRecord {
-    std::size_t line = 0; // where the row starts in the file, from 1
-    std::string date;
-    std::string description; // " " when the row has none
-    std::string amount;
-    std::string currency;
-    Category category = Category::Other;
-    // The trip already holds a record of the same date, amount and currency.
-    bool inTrip = false;
-    // Whether the record is to be added; rows already in the trip start out
-    // left out.
-    bool include = true;
-    // Characters of the description that windows-1252 cannot hold and that
-    // became their nearest form.
-    std::size_t replaced = 0;
-    // Money paid in (a refund, a payment): its amount is negative, and it is
-    // added, as a negative cost, only when the user ticks it.
-    bool credit = false;
-    // The date lies outside the trip's days: listed, but not ticked.
-    bool outsideTrip = false;
-    // A row of the trip's own CSV export: the record it was, every field.
-    std::shared_ptr<const CRecord> exact = nullptr;
-};
 
 // A row that cannot be read whole and is therefore left out whole.
 struct SkippedRow {
@@ -42,9 +17,18 @@ struct SkippedRow {
     std::string reason; // UTF-8, a sentence without the line number
 };
 
+// Told of each row that is skipped, as it is.
+using SkippedSink = std::function<void(const SkippedRow& row)>;
+
 struct ImportPlan {
-    std::vector<PlannedRecord> records;
-    std::vector<SkippedRow> skipped;
+    // The rows that cannot be read that a plan keeps: the first ones, which
+    // the dialog lists; a statement of nothing but bad rows (a decimal comma
+    // chosen for points) keeps no more than these.
+    static constexpr std::size_t kKeptSkipped = 1000;
+
+    CPlannedRecords records;
+    std::vector<SkippedRow> skipped; // the first kKeptSkipped
+    std::size_t skippedCount = 0;    // all of them
     // The rows read outside the trip's days that were not kept as records.
     std::size_t outsideTrip = 0;
 
@@ -78,8 +62,16 @@ public:
     // Without keepOutsideTrip, rows outside the trip's days are only counted.
     CImportPlanner(const ImportOptions& options, const CKelvoraDoc& doc,
                    bool keepOutsideTrip = true);
+    // Rows given with their offset in source's text hold their fixed
+    // fields only (CPlannedRecords).
+    CImportPlanner(const ImportOptions& options, const CKelvoraDoc& doc, bool keepOutsideTrip,
+                   CPlannedRecords::Source source);
+    // Tells sink of every row skipped, past the ones the plan keeps too.
+    void OnSkipped(SkippedSink sink);
     ~CImportPlanner();
     void Read(const CsvRow& row);
+    // The row starts at that offset of the source's text.
+    void Read(const CsvRow& row, std::size_t offset);
     // Makes room for that many records.
     void Reserve(std::size_t records);
     ImportPlan Finish();

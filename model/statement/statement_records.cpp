@@ -17,19 +17,6 @@ bool IsUntouched(const CRecord& record) {
 
 } // namespace
 
-std::string& DescriptionField(CRecord& record) {
-    if (auto* taxi = dynamic_cast<CTaxi*>(&record)) {
-        return taxi->m_mode;
-    }
-    if (auto* hotel = dynamic_cast<CHotel*>(&record)) {
-        return hotel->m_hotelName;
-    }
-    if (auto* meals = dynamic_cast<CMeals*>(&record)) {
-        return meals->m_estabName;
-    }
-    return dynamic_cast<CDescribedRecord&>(record).m_description;
-}
-
 std::size_t DescriptionLimit(Category c) {
     switch (c) {
     case Category::Transportation:
@@ -48,12 +35,19 @@ std::size_t CutLength(const PlannedRecord& record) {
     return record.description.size() > limit ? record.description.size() - limit : 0;
 }
 
+std::size_t CutLength(const CPlannedRecords& records, std::size_t i) {
+    const std::size_t limit = DescriptionLimit(records.Row(i).category);
+    const std::size_t length = records.DescriptionLength(i);
+    return length > limit ? length - limit : 0;
+}
+
 std::size_t AddToTrip(const ImportPlan& plan, const std::string& project, CKelvoraDoc& doc) {
     std::size_t added = 0;
-    for (const PlannedRecord& planned : plan.records) {
-        if (!planned.include) {
+    for (std::size_t i = 0; i < plan.records.size(); ++i) {
+        if (!plan.records.Row(i).include) {
             continue;
         }
+        const PlannedRecord planned = plan.records[i];
         std::unique_ptr<CRecord> record;
         if (planned.exact && planned.exact->GetCategory() == planned.category) {
             record = planned.exact->Clone();
@@ -100,9 +94,10 @@ std::string AddProblem(const ImportPlan& plan, const CKelvoraDoc& doc) {
         blankOnly[Index(c)] = list.size() == 1 && IsUntouched(*list.front());
     }
     // The untouched blank record of a category gives way to the first record added to it.
-    for (const PlannedRecord& record : plan.records) {
-        if (record.include && blankOnly[Index(record.category)]) {
-            blankOnly[Index(record.category)] = false;
+    for (std::size_t i = 0; i < plan.records.size(); ++i) {
+        const PlannedRow& row = plan.records.Row(i);
+        if (row.include && blankOnly[Index(row.category)]) {
+            blankOnly[Index(row.category)] = false;
             --records;
         }
     }

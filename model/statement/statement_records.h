@@ -6,17 +6,14 @@
 #include <cstddef>
 #include <string>
 
-// The field of a record that holds what a statement calls its description:
-// the mode of transport, the hotel's name, the establishment's name, or the
-// description.
-std::string& DescriptionField(CRecord& record);
-
 // The longest description a record of the category takes: what its editor's
 // box holds, so that an imported record opens and saves as typed ones do.
 std::size_t DescriptionLimit(Category c);
 // How many characters of the record's description are cut to fit its
 // category's limit when it is added.
 std::size_t CutLength(const PlannedRecord& record);
+// The same for the row of a plan, without making its texts.
+std::size_t CutLength(const CPlannedRecords& records, std::size_t i);
 
 // Appends the plan's records that are to be added, each at the end of its
 // category's list, with the project/client number given. A list that still

@@ -12,3 +12,6 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
 // The windows-1252 byte of one Unicode code point, if it has one.
 std::optional<char> CodePointToCp1252(char32_t cp);
 char32_t Cp1252ToCodePoint(unsigned char byte);
+// The text with every letter in lower case ("ÉCOLE" gives "école"), for
+// telling names apart without their case.
+std::string Cp1252Lower(std::string_view bytes);

@@ -41,3 +41,16 @@ std::unique_ptr<CRecord> NewRecord(Category c) {
 bool CountsAsEmpty(const CRecordList& list) {
     return list.size() == 1 && list.front()->m_amount == kBlank;
 }
+
+std::string& DescriptionField(CRecord& record) {
+    if (auto* taxi = dynamic_cast<CTaxi*>(&record)) {
+        return taxi->m_mode;
+    }
+    if (auto* hotel = dynamic_cast<CHotel*>(&record)) {
+        return hotel->m_hotelName;
+    }
+    if (auto* meals = dynamic_cast<CMeals*>(&record)) {
+        return meals->m_estabName;
+    }
+    return dynamic_cast<CDescribedRecord&>(record).m_description;
+}

@@ -179,3 +179,8 @@ using CRecordList = std::vector<std::unique_ptr<CRecord>>;
 // A list whose only record has the amount " " counts as having no records: the
 // report and the transaction listings leave it out.
 bool CountsAsEmpty(const CRecordList& list);
+
+// The field of a record that holds what a statement calls its description:
+// the mode of transport, the hotel's name, the establishment's name, or the
+// description.
+std::string& DescriptionField(CRecord& record);

@@ -1,5 +1,6 @@
 #include "model/trip/trip_summary.h"
 
+#include "model/text/cp1252.h"
 #include "model/text/decimal_text.h"
 #include "model/trip/convert.h"
 #include "model/trip/project_totals.h"
@@ -28,6 +29,11 @@ std::size_t ListedRecords(const CKelvoraDoc& doc) {
     return count;
 }
 
+// "Acme" and "ACME" are one client, written two ways.
+bool SameProject(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && Cp1252Lower(a) == Cp1252Lower(b);
+}
+
 } // namespace
 
 TripSummary SummarizeTrip(const CKelvoraDoc& doc) {
@@ -51,8 +57,9 @@ std::vector<ProjectSummary> SummarizeProjects(const CKelvoraDoc& doc) {
         }
         for (const auto& record : list) {
             const std::string name = ProjectNameOf(doc, record->m_project);
-            auto part = std::find_if(parts.begin(), parts.end(),
-                                     [&](const ProjectSummary& p) { return p.project == name; });
+            auto part = std::find_if(parts.begin(), parts.end(), [&](const ProjectSummary& p) {
+                return SameProject(p.project, name);
+            });
             if (part == parts.end()) {
                 parts.push_back({name, doc.m_baseCurrency});
                 part = parts.end() - 1;
@@ -75,7 +82,7 @@ std::vector<ProjectSummary> SummarizeProjects(const CKelvoraDoc& doc) {
 void AddProjects(std::vector<ProjectSummary>& totals, const std::vector<ProjectSummary>& trip) {
     for (const ProjectSummary& part : trip) {
         const auto found = std::find_if(totals.begin(), totals.end(), [&](const auto& t) {
-            return t.project == part.project && t.baseCurrency == part.baseCurrency;
+            return SameProject(t.project, part.project) && t.baseCurrency == part.baseCurrency;
         });
         if (found == totals.end()) {
             totals.push_back(part);

@@ -35,13 +35,15 @@ TripSummary SummarizeTrip(const CKelvoraDoc& doc);
 
 // The trip's records by the name of the project/client they are charged to,
 // in the order the names first occur: a record charged to "1" to "5" counts
-// for that place's name (two places of one name count as one project), any
-// other record for the empty name. Each part adds up the records'
+// for that place's name (two places of one name count as one project, and
+// names that differ only in their letters' case are one name, written as it
+// is first met), any other record for the empty name. Each part adds up the records'
 // base-currency amounts as the project/client listing does.
 std::vector<ProjectSummary> SummarizeProjects(const CKelvoraDoc& doc);
 
 // Adds the parts of one trip into the running totals, keeping apart what
-// differs in name or base currency; new names come last.
+// differs in name (letter case aside) or base currency; new names come last,
+// and a name keeps the spelling met first.
 void AddProjects(std::vector<ProjectSummary>& totals, const std::vector<ProjectSummary>& trip);
 
 // The trips' figures added up for each base currency, in the order the base

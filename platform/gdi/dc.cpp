@@ -4,6 +4,7 @@
 #include "platform/gdi/dc_font_cache.h"
 #include "platform/gdi/image_source.h"
 #include "platform/gdi/ink_map.h"
+#include "platform/gdi/pdf_page_placer.h"
 
 #include <QColor>
 #include <QPainter>
@@ -298,6 +299,26 @@ bool CDC::StretchImage(const CRect& rect, CImageSource& image) {
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform);
     m_painter->drawImage(target, picture);
     m_painter->restore();
+    AddInk(target);
+    return true;
+}
+
+bool CDC::PlacePdfPage(const CRect& rect, const std::string& path, int page) {
+    if (m_device.pdfPages == nullptr) {
+        return false;
+    }
+    if (m_painter == nullptr) {
+        return true;
+    }
+    const QPointF a = ToDevice(rect.left, rect.top, m_mapMode, m_device, m_viewportOrg);
+    const QPointF b = ToDevice(rect.right, rect.bottom, m_mapMode, m_device, m_viewportOrg);
+    const QRectF target = QRectF(a, b).normalized();
+    if (!m_device.pdfPages->Place(m_painter->combinedTransform().mapRect(target), path, page)) {
+        return false;
+    }
+    if (m_recorder != nullptr) {
+        m_recorder->OnImage(CDCRecorder::Image{rect, {}});
+    }
     AddInk(target);
     return true;
 }

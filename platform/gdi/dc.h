@@ -112,6 +112,11 @@ public:
     // own size or 200 dots per inch. False when the picture cannot be read;
     // a device context that only measures draws and decodes nothing.
     bool StretchImage(const CRect& rect, CImageSource& image);
+    // Leaves rect (logical units) for page (from 0) of the PDF file at path
+    // (UTF-8), which the PDF file being written places there as it is. False
+    // on every other device, and when the file cannot place that page: the
+    // caller then draws it as a picture. Measuring, it draws nothing.
+    bool PlacePdfPage(const CRect& rect, const std::string& path, int page);
 
     bool GetTextMetrics(TEXTMETRIC* tm) const;
     CSize GetTextExtent(const std::string& text) const;

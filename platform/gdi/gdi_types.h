@@ -89,6 +89,8 @@ enum : int { TRANSPARENT = 1, OPAQUE = 2 };
 enum : int { FW_NORMAL = 400, FW_BOLD = 700 };
 enum : std::uint8_t { FF_SWISS = 0x20, FF_MODERN = 0x30, FIXED_PITCH = 1 };
 
+class CPdfPagePlacer;
+
 // What the device is: its resolution and whether it prints.
 struct DeviceInfo {
     int horzRes = 1024;    // HORZRES: width of the whole device in pixels
@@ -96,4 +98,6 @@ struct DeviceInfo {
     int logPixelsX = 96;   // LOGPIXELSX
     int logPixelsY = 96;   // LOGPIXELSY
     bool printing = false; // a printer, a PDF or a print preview page
+    // A PDF file that places PDF receipts' pages as they are; none elsewhere.
+    CPdfPagePlacer* pdfPages = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPdfDocument>
 #include <QtPlugin>
+#include <algorithm>
 #include <cmath>
 
 // The program's own picture formats, for every reader of pictures it has.
@@ -54,13 +55,16 @@ private:
 
 } // namespace
 
-CImageFile::CImageFile(std::string path) : m_path(std::move(path)) {
+CImageFile::CImageFile(std::string path, int page) : m_path(std::move(path)), m_page(page) {
     QImageReader::setAllocationLimit(static_cast<int>(kMaxImageBytes >> 20));
 }
 
 CSize CImageFile::GetSize() {
     QImageReader reader(FromUtf8(m_path));
     reader.setAutoTransform(true);
+    if (m_page > 0 && !reader.jumpToImage(m_page)) {
+        return {};
+    }
     QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) {
         return {};
@@ -74,6 +78,9 @@ CSize CImageFile::GetSize() {
 QImage CImageFile::Render(CSize size) {
     QImageReader reader(FromUtf8(m_path));
     reader.setAutoTransform(true);
+    if (m_page > 0 && !reader.jumpToImage(m_page)) {
+        return {};
+    }
     if (size.cx > 0 && size.cy > 0) {
         // The reader scales the picture as stored, before turning it upright.
         QSize stored(size.cx, size.cy);
@@ -83,6 +90,14 @@ QImage CImageFile::Render(CSize size) {
         reader.setScaledSize(stored);
     }
     return reader.read();
+}
+
+int ImagePageCount(const std::string& path) {
+    QImageReader reader(FromUtf8(path));
+    if (reader.format() != "tiff") {
+        return 1;
+    }
+    return std::max(reader.imageCount(), 0);
 }
 
 std::string PdfFileLimitProblem(const std::string& path) {

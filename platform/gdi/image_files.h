@@ -7,18 +7,25 @@
 
 class QPdfDocument;
 
-// A picture file in any format Qt reads (JPEG, PNG, BMP, GIF, ...). Only its
-// header is read until it is drawn; then it is decoded straight at the size
-// asked for, turned upright as the camera recorded it.
+// A picture file in any format Qt reads (JPEG, PNG, BMP, GIF, TIFF, ...), or
+// page (from 0) of a TIFF file of several. Only its header is read until it
+// is drawn; then it is decoded straight at the size asked for, turned upright
+// as the camera recorded it.
 class CImageFile : public CImageSource {
 public:
-    explicit CImageFile(std::string path); // UTF-8
+    explicit CImageFile(std::string path, int page = 0); // UTF-8
     CSize GetSize() override;
     QImage Render(CSize size) override;
 
 private:
     std::string m_path;
+    int m_page;
 };
+
+// The pages of a TIFF file at path (UTF-8), which a scanner may fill with a
+// receipt of several; 1 for any other picture (the frames of an animation
+// are no pages), 0 when the file cannot be read as a TIFF file.
+int ImagePageCount(const std::string& path);
 
 // Which limit of model/input_limits.h the PDF file at path (UTF-8) passes
 // (PdfLimitProblem), read through a mapping of the file; empty when it passes

@@ -41,6 +41,14 @@ qint64 CAtomicFileDevice::writeData(const char* data, qint64 size) {
     return size;
 }
 
+FileResult CAtomicFileDevice::WrittenSoFar(std::string& temporaryPath) {
+    if (!m_buffer.empty()) {
+        Flush();
+    }
+    temporaryPath = m_file.TemporaryPath();
+    return m_file.Status();
+}
+
 FileResult CAtomicFileDevice::Commit() {
     if (!m_buffer.empty()) {
         Flush();

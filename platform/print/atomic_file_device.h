@@ -20,6 +20,9 @@ public:
     bool isSequential() const override { return true; }
     // Writes what is buffered and puts the file in place.
     FileResult Commit();
+    // Writes what is buffered, for reading the file back from its temporary
+    // path before it takes the target's place (or is given up).
+    FileResult WrittenSoFar(std::string& temporaryPath);
     const FileResult& Result() const { return m_file.Status(); }
 
 protected:

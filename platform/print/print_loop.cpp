@@ -1,7 +1,9 @@
 #include "platform/print/print_loop.h"
 
 #include "platform/base/translations.h"
+#include "platform/gdi/pdf_page_placer.h"
 #include "platform/print/atomic_file_device.h"
+#include "platform/print/pdf_page_import.h"
 #include "platform/print/print_pages.h"
 #include "platform/print/print_server.h"
 
@@ -45,7 +47,7 @@ PaperGeometry PagedPaperGeometry(const QPagedPaintDevice& device) {
 
 PrintResult RunPrintJob(CPrintable& view, CPrintInfo& info, QPainter& painter,
                         QPagedPaintDevice& device, unsigned fromPage, unsigned toPage,
-                        const PrintProgress& progress) {
+                        const PrintProgress& progress, CPdfPagePlacer* pdfPages) {
     bool cancelled = false;
     unsigned next = fromPage;
     const auto goOn = [&] {
@@ -58,7 +60,9 @@ PrintResult RunPrintJob(CPrintable& view, CPrintInfo& info, QPainter& painter,
     if (!goOn()) {
         return stopped;
     }
-    const PageRun out = RunPages(view, info, PagedDeviceInfo(device), &painter, fromPage, toPage,
+    DeviceInfo paged = PagedDeviceInfo(device);
+    paged.pdfPages = pdfPages;
+    const PageRun out = RunPages(view, info, paged, &painter, fromPage, toPage,
                                  [&] { return goOn() && device.newPage(); });
     if (cancelled) {
         stopped.pages = out.drawn;
@@ -96,11 +100,43 @@ struct PdfJob {
     PrintProgress progress;
 };
 
+// The pages of PDF receipts for the PDF a QPdfWriter draws, placed once it
+// has finished: the rectangles the drawing left for them are turned from the
+// writer's device pixels into the points of its pages as the writer turns
+// its own drawing.
+class CPdfReceiptPlacer : public CPdfPagePlacer {
+public:
+    void SetPage(const QPageLayout& layout, int resolution, unsigned outputPage) {
+        m_scale = 72.0 / resolution;
+        m_pageHeight = layout.fullRectPoints().height();
+        m_origin = layout.mode() == QPageLayout::FullPageMode
+                       ? QPoint()
+                       : layout.paintRectPixels(resolution).topLeft();
+        m_outputPage = outputPage;
+    }
+    bool Place(const QRectF& deviceRect, const std::string& path, int page) override {
+        const QRectF r = deviceRect.translated(m_origin);
+        return m_import.Add(m_outputPage, path, page,
+                            {r.left() * m_scale, m_pageHeight - r.bottom() * m_scale,
+                             r.right() * m_scale, m_pageHeight - r.top() * m_scale});
+    }
+    CPdfPageImport& Import() { return m_import; }
+
+private:
+    CPdfPageImport m_import;
+    double m_scale = 1;
+    double m_pageHeight = 0;
+    QPoint m_origin;
+    unsigned m_outputPage = 0;
+};
+
 // The printout into a PDF file that takes the place of an older file only
 // when every byte of it is on the disk; until then a failure leaves no file
-// behind, and its message names the file and the cause.
+// behind, and its message names the file and the cause. The pages of PDF
+// receipts are placed as they are when placeReceipts says so, else drawn as
+// pictures.
 PrintResult PrintIntoPdfFile(CPrintable& view, CPrintInfo& info, const std::string& path,
-                             const PdfJob& pages) {
+                             const PdfJob& pages, bool placeReceipts = true) {
     CAtomicFileDevice file(path);
     const auto fileFailed = [&](const FileResult& cause, unsigned drawn) {
         return Failed(path + ": " + TranslatedFailure(cause), drawn);
@@ -109,6 +145,7 @@ PrintResult PrintIntoPdfFile(CPrintable& view, CPrintInfo& info, const std::stri
         return fileFailed(file.Result(), 0);
     }
     PrintResult result;
+    CPdfReceiptPlacer placer;
     {
         QPdfWriter writer(&file);
         writer.setResolution(pages.resolution);
@@ -124,8 +161,13 @@ PrintResult PrintIntoPdfFile(CPrintable& view, CPrintInfo& info, const std::stri
                                : FileResult{FileStatus::Other, "the PDF could not be started", 0};
             return fileFailed(cause, 0);
         }
-        result =
-            RunPrintJob(view, info, painter, writer, pages.fromPage, pages.toPage, pages.progress);
+        // Told before each page, which page of the file the drawing is on.
+        const PrintProgress progress = [&](unsigned page) {
+            placer.SetPage(writer.pageLayout(), writer.resolution(), page - pages.fromPage);
+            return !pages.progress || pages.progress(page);
+        };
+        result = RunPrintJob(view, info, painter, writer, pages.fromPage, pages.toPage, progress,
+                             placeReceipts ? &placer : nullptr);
         painter.end();
     }
     // A write that failed on the way is the cause, wherever the job noticed it.
@@ -135,7 +177,36 @@ PrintResult PrintIntoPdfFile(CPrintable& view, CPrintInfo& info, const std::stri
     if (result.status != PrintResult::Status::Printed) {
         return result;
     }
-    if (const FileResult committed = file.Commit(); !committed) {
+    if (placer.Import().Empty()) {
+        if (const FileResult committed = file.Commit(); !committed) {
+            return fileFailed(committed, result.pages);
+        }
+        return result;
+    }
+    // The PDF as drawn is read back, the receipts' pages placed on it, and
+    // the whole written through a file of its own, which takes the target's
+    // place; the drawn one goes.
+    std::string drawn;
+    if (const FileResult flushed = file.WrittenSoFar(drawn); !flushed) {
+        return fileFailed(flushed, result.pages);
+    }
+    CAtomicFile placed(path);
+    if (const FileResult opened = placed.Open(); !opened) {
+        return fileFailed(opened, result.pages);
+    }
+    const std::string problem =
+        placer.Import().Write(drawn, [&](const unsigned char* bytes, std::size_t size) {
+            return static_cast<bool>(placed.Write({bytes, size}));
+        });
+    if (!placed.Status()) {
+        return fileFailed(placed.Status(), result.pages);
+    }
+    if (!problem.empty()) {
+        // A receipt that qpdf read but could not place: the printout is
+        // drawn again with every receipt as a picture, as other devices do.
+        return PrintIntoPdfFile(view, info, path, pages, false);
+    }
+    if (const FileResult committed = placed.Commit(); !committed) {
         return fileFailed(committed, result.pages);
     }
     return result;

@@ -47,10 +47,11 @@ using PrintProgress = std::function<bool(unsigned page)>;
 
 // The job without its preparation: OnBeginPrinting, every page while the view
 // goes on (drawn from fromPage to toPage, the ones before counted), and
-// OnEndPrinting, on a painter already begun on device.
+// OnEndPrinting, on a painter already begun on device. pdfPages, for a PDF
+// file, takes the PDF receipts' pages to place as they are.
 PrintResult RunPrintJob(CPrintable& view, CPrintInfo& info, QPainter& painter,
                         QPagedPaintDevice& device, unsigned fromPage = 1, unsigned toPage = 0xFFFF,
-                        const PrintProgress& progress = {});
+                        const PrintProgress& progress = {}, CPdfPagePlacer* pdfPages = nullptr);
 
 // How many pages the view prints on device, counted without drawing; at
 // most kPrintPageCap.
@@ -60,7 +61,8 @@ unsigned CountPrintedPages(CPrintable& view, const QPagedPaintDevice& device);
 // printer), then the job on printer with the page range chosen there, named
 // after the printout's title. Fails when the printer is not there or the
 // print server does not take the job, with a message naming the printer.
-// Print to File writes its PDF as PrintViewToPdf does: whole, or not at all.
+// Print to File writes its PDF as PrintViewToPdf does: whole, or not at all,
+// with the pages of PDF receipts placed as they are (their text kept).
 // A job stopped by progress is aborted: nothing of it is printed.
 PrintResult PrintView(CPrintable& view, QPrinter& printer, const PrintProgress& progress = {});
 

@@ -161,6 +161,37 @@ TEST(CliImport, RefusesWhatItCannotDoAndWritesNothing) {
     }
 }
 
+// 05/03 and 03/05 put one row inside the trip's first days either way: the
+// command asks instead of choosing, and the format given decides which row
+// is the trip's.
+TEST(CliImport, DatesThatReadBothWaysAskForTheDateFormat) {
+    CliSandbox box;
+    box.Write("trip.kvr", EuroTrip()); // 1 to 5 March 2024, a taxi ride of 12.50
+    box.Write("card.csv", "Date,Description,Amount,Currency\n"
+                          "05/03/2024,Taxi,4.00,EUR\n"
+                          "03/05/2024,Hotel,8.00,EUR\n");
+    const CliRun asked =
+        box.Run({"import", "trip.kvr", "card.csv", "out.kvr", "--costs", "positive"});
+    EXPECT_EQ(asked.status, 2);
+    EXPECT_EQ(asked.err, "kelvora-cli: card.csv: the dates read day first and month first alike, "
+                         "and the trip's dates do not tell which; give --date-format DD/MM/YYYY "
+                         "or --date-format MM/DD/YYYY (or the YY forms)\n");
+    EXPECT_EQ(asked.out, "");
+    EXPECT_FALSE(box.Exists("out.kvr"));
+    EXPECT_EQ(box.ReadBytes("trip.kvr"), EuroTrip());
+
+    const struct {
+        const char* format;
+        const char* total;
+    } answers[] = {{"DD/MM/YYYY", "16.50"}, {"MM/DD/YYYY", "20.50"}};
+    for (const auto& a : answers) {
+        const CliRun run = box.Run({"import", "trip.kvr", "card.csv", "out.kvr", "--costs",
+                                    "positive", "--date-format", a.format});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Load(box, "out.kvr")->m_grandTotal, a.total) << a.format;
+    }
+}
+
 TEST(CliImport, EachFileThatHoldsNoStatementHasItsOwnMessage) {
     CliSandbox box;
     box.Write("trip.kvr", EuroTrip());

@@ -1,5 +1,6 @@
 #include "cli_report_support.h"
 #include "model/trip/kelvora_doc.h"
+#include "tests/support/tiff_pages.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -13,7 +14,9 @@ namespace {
 // A PDF of the given number of pages, written out by hand so that the test
 // needs no PDF library of its own. Each of the first pages draws one of
 // contents (a stream object: dictionary and data); the others are blank.
-std::string Pdf(int pages, const std::vector<std::string>& contents = {}) {
+// resources, when given, are every page's.
+std::string Pdf(int pages, const std::vector<std::string>& contents = {},
+                const std::string& resources = {}) {
     std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>"};
     std::string kids;
     for (int i = 0; i < pages; ++i) {
@@ -25,6 +28,9 @@ std::string Pdf(int pages, const std::vector<std::string>& contents = {}) {
         std::string drawn;
         if (static_cast<std::size_t>(i) < contents.size()) {
             drawn = " /Contents " + std::to_string(3 + pages + i) + " 0 R";
+        }
+        if (!resources.empty()) {
+            drawn += " /Resources " + resources;
         }
         objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 400]" + drawn + " >>");
     }
@@ -49,6 +55,31 @@ std::string Pdf(int pages, const std::vector<std::string>& contents = {}) {
 
 std::string BlankPdf(int pages) {
     return Pdf(pages);
+}
+
+// A folio of pages that carry their text, as a hotel sends its bill: each
+// says which sheet it is.
+std::string TextPdf(int pages) {
+    std::vector<std::string> contents;
+    for (int i = 1; i <= pages; ++i) {
+        const std::string text = "BT /F1 14 Tf 30 350 Td (Folio 4711 sheet " + std::to_string(i) +
+                                 ") Tj 0 -300 Td (Room 12 night " + std::to_string(i) + ") Tj ET";
+        contents.push_back("<< /Length " + std::to_string(text.size()) + " >>\nstream\n" + text +
+                           "\nendstream");
+    }
+    return Pdf(pages, contents,
+               "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >>");
+}
+
+// The pages of a PDF's text, as pdftotext divides them.
+std::vector<std::string> TextPages(const std::string& text) {
+    std::vector<std::string> pages;
+    std::size_t from = 0;
+    for (std::size_t end = text.find('\f'); end != std::string::npos;
+         from = end + 1, end = text.find('\f', from)) {
+        pages.push_back(text.substr(from, end - from));
+    }
+    return pages;
 }
 
 // data through zlib, in blocks, as a PDF's Flate filter packs it.
@@ -165,6 +196,43 @@ TEST_F(CliReceipts, TheReportIsFollowedByOnePagePerReceiptPage) {
     const CliRun bare = m_box.Run({"report", "trip.kvr", "--no-receipts", "--pdf", "bare.pdf"});
     ASSERT_EQ(bare.status, 0) << bare.err;
     EXPECT_EQ(PdfText(m_box, "bare.pdf"), PdfText(m_box, "plain.pdf"));
+}
+
+// A PDF receipt's pages go into the report's PDF as they are: their text
+// stays text, and they cost their own few bytes, not a picture's megabytes.
+TEST_F(CliReceipts, APdfReceiptsPagesKeepTheirTextAndSize) {
+    m_box.Write("trip.receipts/H-7.pdf", TextPdf(40));
+    const CliRun run = m_box.Run({"report", "trip.kvr", "--pdf", "out.pdf"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> pages = TextPages(PdfText(m_box, "out.pdf"));
+    ASSERT_EQ(pages.size(), static_cast<std::size_t>(m_reportPages + 40));
+    for (int i = 1; i <= 40; ++i) {
+        const std::string& page = pages[static_cast<std::size_t>(m_reportPages + i - 1)];
+        const std::string n = std::to_string(i);
+        ExpectInOrder(page, {"HOTEL", "H-7.pdf, page " + n + " of 40", "#H-7", "12500",
+                             "Folio 4711 sheet " + n, "Room 12 night " + n});
+    }
+    const std::vector<std::string> plain = TextPages(PdfText(m_box, "plain.pdf"));
+    EXPECT_TRUE(std::equal(plain.begin(), plain.end(), pages.begin()));
+    // Drawn as pictures, the 40 pages took 9.9 MB.
+    EXPECT_LT(m_box.Read("out.pdf").size(), m_box.Read("plain.pdf").size() + 120 * 1024);
+}
+
+// Every page of a TIFF receipt prints, as a PDF's do.
+TEST_F(CliReceipts, EveryPageOfATiffReceiptPrints) {
+    m_box.Write("trip.receipts/H-7.tif", TiffPages(40, 60, {0, 128, 255}));
+    const CliRun run = m_box.Run({"report", "trip.kvr", "--pdf", "out.pdf"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = PdfText(m_box, "out.pdf");
+    EXPECT_EQ(PageCount(text), m_reportPages + 3);
+    ExpectInOrder(text, {"H-7.tif, page 1 of 3", "H-7.tif, page 2 of 3", "H-7.tif, page 3 of 3"});
+    EXPECT_EQ(text.find("cannot be read"), std::string::npos);
+
+    m_box.Write("trip.receipts/H-7.tif", TiffPages(1, 1, std::vector<std::uint8_t>(101, 9)));
+    const CliRun check = m_box.Run({"check", "trip.kvr"});
+    EXPECT_EQ(check.out, "ok\n");
+    EXPECT_EQ(check.err, "warning: the receipt file trip.receipts/H-7.tif has 101 pages; a report "
+                         "prints its first 100\n");
 }
 
 TEST_F(CliReceipts, AProjectListingCarriesOnlyItsRecordsReceipts) {

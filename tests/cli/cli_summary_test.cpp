@@ -5,6 +5,7 @@
 #include "model/trip/kelvora_doc.h"
 #include "model/trip/trip_file.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -17,7 +18,9 @@ namespace {
 // A recalculated trip in one base currency, with records charged to the
 // projects/clients given by number.
 std::vector<std::uint8_t> Trip(const std::string& traveler, const std::string& base,
-                               const std::vector<std::pair<std::string, std::string>>& records) {
+                               const std::vector<std::pair<std::string, std::string>>& records,
+                               const std::array<std::string, 5>& projects = {"Acme", "Zenith", "",
+                                                                             "", ""}) {
     CKelvoraDoc doc;
     doc.OnNewDocument();
     doc.m_travelerName = traveler;
@@ -25,7 +28,9 @@ std::vector<std::uint8_t> Trip(const std::string& traveler, const std::string& b
     doc.m_baseCurrency = base;
     doc.m_currencyNames[0] = base;
     doc.m_rates[0] = "1.0";
-    doc.m_projectNames = {"Acme", "Zenith", "", "", ""};
+    for (std::size_t p = 0; p < projects.size(); ++p) {
+        doc.m_projectNames[p] = projects[p];
+    }
     std::size_t i = 0;
     for (const auto& [amount, project] : records) {
         const Category c = kAllCategories[i++ % kCategoryCount];
@@ -72,6 +77,23 @@ TEST(CliSummary, OneLinePerTripThenTotalsPerBaseCurrency) {
               "Acme,Euro,7.00,0.00,0.00,0.00,0.00,7.00,1,1\r\n"
               "Acme,US $,11.25,0.00,0.00,0.00,0.00,11.25,2,2\r\n"
               "Zenith,US $,0.00,20.50,0.00,0.00,0.00,20.50,1,1\r\n");
+}
+
+// "Acme" typed in one trip and "ACME" in another are one client: one line,
+// named as first met, in the order of the names without their case.
+TEST(CliSummary, NamesThatDifferOnlyInCaseAreOneProject) {
+    CliSandbox box;
+    box.Write("a.kvr", Trip("Ann", "Euro", {{"1", "1"}, {"2", "2"}, {"4", "3"}},
+                            {"ACME", "\xC9mile", "acme", "", ""}));
+    box.Write("b.kvr", Trip("Bo", "Euro", {{"8", "1"}, {"16", "2"}, {"32", "3"}},
+                            {"Acme", "zeta", "\xC9MILE", "", ""}));
+    const CliRun run = box.Run({"summary", "--by", "project", "a.kvr", "b.kvr"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "project,base_currency,transportation,hotel,meals,other,entertainment,total,"
+                       "records,trips\r\n"
+                       "ACME,Euro,9.00,0.00,4.00,0.00,0.00,13.00,3,2\r\n"
+                       "zeta,Euro,0.00,16.00,0.00,0.00,0.00,16.00,1,1\r\n"
+                       "\xC3\x89mile,Euro,0.00,2.00,32.00,0.00,0.00,34.00,2,2\r\n");
 }
 
 TEST(CliSummary, RefusesWhatItCannotDo) {

@@ -4,7 +4,6 @@
 // chosen without the mouse.
 
 #include "app/about_dlg.h"
-#include "dialogs/import_dlg.h"
 #include "dialogs/mileage_dlg.h"
 #include "dialogs/mileage_rates_dlg.h"
 #include "dialogs/per_diem_dlg.h"
@@ -14,6 +13,7 @@
 #include "dialogs/receipts_dlg.h"
 #include "dialogs/record_editor_factory.h"
 #include "dialogs/reference_rates_dlg.h"
+#include "dialogs/statement/import_dlg.h"
 #include "platform/base/command_ids.h"
 #include "tests/gui/support_app.h"
 #include "tests/gui/support_dialogs.h"

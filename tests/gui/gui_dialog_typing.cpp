@@ -4,12 +4,12 @@
 // replaces the blank.
 
 #include "dialogs/category_words_dlg.h"
-#include "dialogs/import_dlg.h"
 #include "dialogs/other_dlg.h"
 #include "dialogs/projects_dlg.h"
 #include "dialogs/rates_dlg.h"
 #include "dialogs/receipt_number_dlg.h"
 #include "dialogs/record_editor_factory.h"
+#include "dialogs/statement/import_dlg.h"
 #include "dialogs/taxi_dlg.h"
 #include "platform/base/command_ids.h"
 #include "tests/gui/support_dialogs.h"

@@ -1,5 +1,6 @@
 // The print loop, the PDF export and the print preview, driven with a small
-// view that prints numbered lines and ends its printout on page 3.
+// view that prints numbered lines and ends its printout on page 3, and can
+// leave room on page 2 for the page of a PDF file.
 #include "model/trip/kelvora_doc.h"
 #include "platform/doc/view.h"
 #include "platform/print/print_loop.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -25,7 +28,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -47,6 +52,12 @@ public:
     bool endless = false;
     // Records what the drawn pages draw.
     CDCRecorder* recorder = nullptr;
+    // A PDF file whose first page goes into kPlace on page 2, placed by the
+    // device or else drawn as the words "As a picture"; placed runs after
+    // the device took it.
+    std::string pdfPage;
+    std::function<void()> placed;
+    static constexpr CRect kPlace{100, -100, 400, -500};
 
     void OnDraw(CDC*) override {}
     bool CanPrint() const override { return true; }
@@ -81,6 +92,15 @@ public:
         if (first + kPerPage >= kLines) {
             m_finished = true;
         }
+        if (info->m_nCurPage == 2 && !pdfPage.empty()) {
+            if (dc->PlacePdfPage(kPlace, pdfPage, 0)) {
+                if (placed) {
+                    placed();
+                }
+            } else {
+                dc->TextOut(kPlace.left, kPlace.top, "As a picture");
+            }
+        }
     }
 
     std::vector<unsigned> DrawnPages() const {
@@ -104,6 +124,28 @@ QString PdfText(const QString& path) {
     p.start("pdftotext", {"-layout", path, "-"});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A letter page that is black all over, with its text in white.
+void WriteBlackPdf(const QString& path) {
+    QPdfWriter writer(path);
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter painter(&writer);
+    painter.fillRect(QRect(QPoint(0, 0), QSize(writer.width(), writer.height())), Qt::black);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, writer.width(), writer.height()), Qt::AlignCenter,
+                     "The receipt's own words");
+}
+
+// Page page of the PDF at path, drawn at dpi.
+QImage RenderedPage(const QString& path, int page, int dpi) {
+    const QString prefix = path + "-page";
+    QProcess p;
+    p.start("pdftoppm", {"-f", QString::number(page), "-l", QString::number(page), "-r",
+                         QString::number(dpi), "-singlefile", "-png", path, prefix});
+    p.waitForFinished(30000);
+    return QImage(prefix + ".png");
 }
 
 int PdfPages(const QString& path) {
@@ -139,6 +181,7 @@ private slots:
     void pdfPrintsEveryPageInOrder_data();
     void pdfPrintsEveryPageInOrder();
     void pdfToAnUnwritablePlaceFails();
+    void aPdfPageIsPlacedAsItIsOrDrawnAsAPicture();
     void renderingAPageCountsTheOnesBefore();
     void pageAfterTheEndExistsOnlyInPreview();
     void endlessViewIsStopped();
@@ -216,6 +259,75 @@ void PrintLoopTest::pdfToAnUnwritablePlaceFails() {
     QCOMPARE(int(result.status), int(PrintResult::Status::Failed));
     QVERIFY(!result.error.empty());
     QVERIFY(view.calls.empty());
+}
+
+// The PDF export places a PDF file's page where the view left room for it,
+// as it is; a file that cannot be placed is drawn as a picture, also one
+// that goes while the printout is drawn (the export draws it again).
+void PrintLoopTest::aPdfPageIsPlacedAsItIsOrDrawnAsAPicture() {
+    const QString receipt = m_dir.filePath("black.pdf");
+    const QString notPdf = m_dir.filePath("not.pdf");
+    QFile bad(notPdf);
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("%PDF-1.4 and nothing after it");
+    bad.close();
+    const struct {
+        const char* name;
+        QString file;
+        bool goes;
+        bool placed;
+    } cases[] = {
+        {"placed", receipt, false, true},
+        {"not a PDF", notPdf, false, false},
+        {"gone before the file is written", receipt, true, false},
+    };
+    for (const auto& c : cases) {
+        WriteBlackPdf(receipt);
+        NumberedView view;
+        view.pdfPage = c.file.toStdString();
+        view.placed = [&] {
+            if (c.goes) {
+                QFile::remove(receipt);
+            }
+        };
+        const QString path = m_dir.filePath("placed.pdf");
+        const PrintResult result = PrintViewToPdf(view, path.toStdString(), PaperSize::Letter);
+        QCOMPARE(int(result.status), int(PrintResult::Status::Printed));
+        QCOMPARE(PdfPages(path), 3);
+        const QString text = PdfText(path);
+        QVERIFY2(text.contains("Line 80"), c.name);
+        QVERIFY2(text.contains("receipt's own words") == c.placed, c.name);
+        QVERIFY2(text.contains("As a picture") == !c.placed, c.name);
+        if (!c.placed) {
+            continue;
+        }
+        // kPlace, at 0.01 inch from the corner of the half-inch margins, at
+        // 50 dots per inch: a letter page fills its width and is centred down it.
+        const QImage page = RenderedPage(path, 2, 50);
+        QCOMPARE(page.size(), QSize(425, 550));
+        const auto at = [&](double x, double y) {
+            return qGray(page.pixel(qRound((0.5 + x) * 50), qRound((0.5 + y) * 50)));
+        };
+        QVERIFY(at(2.5, 3.0) < 20);
+        QVERIFY(at(1.05, 1.3) < 20 && at(3.95, 4.7) < 20);
+        QVERIFY(at(0.9, 3.0) > 235 && at(4.1, 3.0) > 235);
+        QVERIFY(at(2.5, 0.95) > 235 && at(2.5, 5.05) > 235);
+    }
+    // The preview draws it as a picture.
+    NumberedView view;
+    view.pdfPage = receipt.toStdString();
+    QImage image(850, 1100, QImage::Format_RGB32);
+    QPainter painter(&image);
+    DeviceInfo device;
+    device.horzRes = 750;
+    device.vertRes = 1000;
+    device.logPixelsX = device.logPixelsY = 100;
+    device.printing = true;
+    RecordingDC recorder;
+    view.recorder = &recorder;
+    QVERIFY(RenderPage(view, 2, painter, device));
+    QVERIFY(std::any_of(recorder.texts.begin(), recorder.texts.end(),
+                        [](const CDCRecorder::Text& t) { return t.text == "As a picture"; }));
 }
 
 void PrintLoopTest::renderingAPageCountsTheOnesBefore() {

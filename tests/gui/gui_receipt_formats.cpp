@@ -1,8 +1,10 @@
 // Receipts in the picture formats phones and scanners write besides JPEG and
-// PNG: TIFF, WebP and HEIC read, measured and drawn like any picture, and a
-// HEIC file cut short named as one no page can show.
+// PNG: TIFF, WebP and HEIC read, measured and drawn like any picture, every
+// page of a TIFF file of several, and a HEIC file cut short named as one no
+// page can show.
 #include "platform/gdi/image_check.h"
 #include "platform/gdi/image_files.h"
+#include "tests/support/tiff_pages.h"
 
 #include <QApplication>
 #include <QFile>
@@ -36,6 +38,7 @@ private slots:
     void picturesOfEveryFormatPrint_data();
     void picturesOfEveryFormatPrint();
     void aHeicCutShortIsNamed();
+    void everyPageOfATiffIsItsOwn();
 };
 
 void ReceiptFormatsTest::picturesOfEveryFormatPrint_data() {
@@ -80,6 +83,33 @@ void ReceiptFormatsTest::aHeicCutShortIsNamed() {
     out.close();
     QVERIFY(!ReceiptFileProblem(cut.toStdString()).empty());
     QVERIFY(CImageFile(cut.toStdString()).Render(CSize{30, 50}).isNull());
+}
+
+void ReceiptFormatsTest::everyPageOfATiffIsItsOwn() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("scan.tif");
+    const std::vector<std::uint8_t> greys = {0, 128, 255};
+    const std::string bytes = TiffPages(30, 50, greys);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    file.close();
+    QCOMPARE(ImagePageCount(path.toStdString()), 3);
+    QCOMPARE(ReceiptFileProblem(path.toStdString()), std::string());
+    for (int page = 0; page < 3; ++page) {
+        CImageFile image(path.toStdString(), page);
+        QCOMPARE(image.GetSize(), (CSize{30, 50}));
+        const QImage drawn = image.Render(CSize{15, 25});
+        QCOMPARE(drawn.size(), QSize(15, 25));
+        QCOMPARE(qGray(drawn.pixel(7, 12)),
+                 static_cast<int>(greys[static_cast<std::size_t>(page)]));
+    }
+    QVERIFY(CImageFile(path.toStdString(), 3).Render(CSize{15, 25}).isNull());
+
+    // A TIFF of one page, as Qt writes one.
+    const QString single = dir.filePath("one.tif");
+    QVERIFY(Picture().save(single));
+    QCOMPARE(ImagePageCount(single.toStdString()), 1);
 }
 
 QTEST_MAIN(ReceiptFormatsTest)

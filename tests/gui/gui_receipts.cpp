@@ -148,6 +148,13 @@ int PdfPageCount(const QString& path) {
     return at < 0 ? -1 : info.mid(at + 6).section('\n', 0, 0).trimmed().toInt();
 }
 
+QString PdfText(const QString& path) {
+    QProcess p;
+    p.start("pdftotext", {path, "-"});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 // Runs Data > Receipts... with the user's actions on the dialog; the
 // dialog's file chooser answers with whatever chosen holds.
 bool WithReceiptsDialog(CAppFixture& app, const std::function<void(CReceiptsDlg&)>& user) {
@@ -212,6 +219,7 @@ private slots:
     void aTripNeverSavedIsSavedBeforeAttaching();
     void theTrashIsMadeWhereTheDesktopKeepsIt();
     void thePrintDialogLeavesTheReceiptsOutByItsOwnKey();
+    void printToFileKeepsAPdfReceiptsText();
     void longFileNamesLeaveTheColumnsInSight();
 };
 
@@ -768,6 +776,52 @@ void ReceiptsTest::thePrintDialogLeavesTheReceiptsOutByItsOwnKey() {
     app.Command(ID_FILE_PRINT);
     QVERIFY(*again);
     QCOMPARE(lastOffered, 2);
+}
+
+// File > Print to File places a PDF receipt's pages as they are, also when
+// the range printed starts past the report: the file's pages are not the
+// printout's.
+void ReceiptsTest::printToFileKeepsAPdfReceiptsText() {
+    CAppFixture app;
+    CKelvoraDoc& trip = Trip(app);
+    FillTrip(trip);
+    QVERIFY(app.App().GetDocManager().DoSave(trip, app.PathIn("tokyo.kvr").toStdString()));
+    QVERIFY(QDir(app.Dir()).mkdir("tokyo.receipts"));
+    WriteTwoPagePdf(app.PathIn("tokyo.receipts/114.pdf"));
+    const auto forget = qScopeGuard([] { AppPrinter().setOutputFileName(QString()); });
+
+    // QPdfWriter's text joins "fi" into one glyph.
+    const struct {
+        int from;
+        int pages;
+    } ranges[] = {{0, 3}, {3, 1}};
+    for (const auto& range : ranges) {
+        AppPrinter().setOutputFileName(app.PathIn(QString("from-%1.pdf").arg(range.from)));
+        auto answered = WhenModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<QDialog*>(w);
+            auto* from = dialog != nullptr ? dialog->findChild<QSpinBox*>("from") : nullptr;
+            if (from == nullptr) {
+                return false;
+            }
+            if (range.from == 0) {
+                dialog->findChild<QAbstractButton*>("printAll")->click();
+            } else {
+                dialog->findChild<QAbstractButton*>("printRange")->click();
+                from->setValue(range.from);
+                dialog->findChild<QSpinBox*>("to")->setValue(range.from);
+            }
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            return true;
+        });
+        app.Command(ID_FILE_PRINT);
+        QVERIFY(*answered);
+        // The file the dialog was left with.
+        const QString printed = AppPrinter().outputFileName();
+        QCOMPARE(PdfPageCount(printed), range.pages);
+        const QString text = PdfText(printed);
+        QVERIFY2(text.contains("second page"), qPrintable(text));
+        QCOMPARE(text.contains("rst page"), range.from == 0);
+    }
 }
 
 void ReceiptsTest::longFileNamesLeaveTheColumnsInSight() {

@@ -2,7 +2,7 @@
 // window, driven as a user would; the import gives byte for byte the trip
 // that kelvora-cli import gives from the same files.
 
-#include "dialogs/import_dlg.h"
+#include "dialogs/statement/import_dlg.h"
 #include "dialogs/trip_commands.h"
 #include "model/trip/convert.h"
 #include "model/trip/trip_file.h"

@@ -3,10 +3,10 @@
 // following the saved state, the Edit menu's texts and keys.
 
 #include "dialogs/active_trip.h"
-#include "dialogs/import_dlg.h"
 #include "dialogs/meals_dlg.h"
 #include "dialogs/projects_dlg.h"
 #include "dialogs/rates_dlg.h"
+#include "dialogs/statement/import_dlg.h"
 #include "dialogs/trip_commands.h"
 #include "model/trip/trip_file.h"
 #include "model/undo/trip_step.h"

@@ -1,4 +1,6 @@
+#include "model/receipts/receipt_copy.h"
 #include "model/receipts/receipt_folder.h"
+#include "model/receipts/trip_receipts.h"
 #include "tests/model/temp_folder_test.h"
 #include "tests/support/private_tmpfs.h"
 

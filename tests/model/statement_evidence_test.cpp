@@ -210,8 +210,8 @@ TEST(StatementEvidence, AnExportedTripImportsBackExactly) {
     ASSERT_TRUE(statement.Options().tripCsv);
     ImportPlan plan = statement.Plan(back);
     ASSERT_EQ(plan.records.size(), 2u);
-    for (PlannedRecord& r : plan.records) {
-        r.include = true; // the credit too
+    for (std::size_t i = 0; i < plan.records.size(); ++i) {
+        plan.records.Row(i).include = true; // the credit too
     }
     AddToTrip(plan, kBlank, back);
     for (Category c : kAllCategories) {

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "dialogs/import_records_model.h"
+#include "dialogs/statement/import_reading.h"
+#include "dialogs/statement/import_records_model.h"
 #include "model/statement/statement_file.h"
 #include "model/statement/statement_plan.h"
 #include "platform/dialog/dialog.h"
 
-#include <atomic>
 #include <map>
 #include <string>
-#include <thread>
 
 class CKelvoraDoc;
 class QComboBox;
@@ -75,9 +74,6 @@ public:
     const ImportOptions& Options() const { return m_statement.Options(); }
     const CStatement& Statement() const { return m_statement; }
 
-    // The name each category has in the dialog.
-    static QString CategoryLabel(Category c);
-
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
@@ -88,9 +84,11 @@ private:
 
     // Shows the statement's options in the controls, and what they give.
     void ShowAll();
+    // The options panel (import_dlg_options.cpp): the controls that say
+    // how the file is read.
+    void ConnectControls();
     void ShowOptions();
     void ShowColumnChoices();
-    void ShowPreview();
     // Reads the file's rows again with the options, keeping the user's ticks
     // and categories, and shows the result.
     void Replan();
@@ -99,14 +97,9 @@ private:
     // Stops a reading on the worker and waits for it.
     void StopPlanning();
     void ShowRecords();
-    void ShowSkipped();
     void ShowSummary();
-    // What the amounts of either sign add up to, while the file does not tell
-    // which are the costs.
-    QString SignTotalsText() const;
 
-    void ConnectControls();
-    void OnRecordChanged(const PlannedRecord& record, int column);
+    void OnRecordChanged(int row, int column);
     // Ticks or unticks the rows from first to last, both included, at once.
     void TickRows(int first, int last, bool include);
     // Shows the table from the line the user typed; true when it moved.
@@ -127,11 +120,11 @@ private:
     // The row last ticked or unticked, where a Shift+click range starts.
     int m_anchor = -1;
     bool m_ranging = false;
-    // Long statements are read on a worker; each reading has its number, so
-    // that only the last one started is shown.
-    std::thread m_worker;
-    std::atomic<bool> m_stop = false;
-    unsigned m_generation = 0;
-    bool m_reading = false;
+    // Long statements are read on a worker.
+    CStatementReading m_reading;
     QProgressBar* m_progress = nullptr;
 };
+
+// The controls of Import Transactions, in dialog units and in Tab order
+// (import_dlg_template.cpp).
+DlgTemplate ImportTemplate();

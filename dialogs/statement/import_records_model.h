@@ -6,7 +6,8 @@
 #include <functional>
 
 // The import dialog's table of transactions: a view of the plan's records,
-// a row each, however many there are, with no item held per cell. Ticking a
+// a row each, however many there are, with no item held per cell; a row's
+// texts are made when it is shown. Ticking a
 // row or choosing its category changes the record and tells `changed`.
 class CImportRecordsModel : public QAbstractTableModel {
 public:
@@ -26,9 +27,9 @@ public:
     explicit CImportRecordsModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
     // Shows the records; they must outlive the model or the next call.
-    void SetRecords(std::vector<PlannedRecord>* records);
-    // Called with the record after the user ticked it or chose its category.
-    void OnChanged(std::function<void(const PlannedRecord&, int column)> changed) {
+    void SetRecords(CPlannedRecords* records);
+    // Called with the row after the user ticked it or chose its category.
+    void OnChanged(std::function<void(int row, int column)> changed) {
         m_changed = std::move(changed);
     }
     // Ticks or unticks the rows from first to last, both included.
@@ -42,9 +43,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     // The note a row shows: why it starts out unticked, what is cut.
-    static QString NoteOf(const PlannedRecord& record);
+    QString NoteOf(std::size_t row) const;
 
 private:
-    std::vector<PlannedRecord>* m_records = nullptr;
-    std::function<void(const PlannedRecord&, int column)> m_changed;
+    CPlannedRecords* m_records = nullptr;
+    std::function<void(int row, int column)> m_changed;
 };

@@ -1,7 +1,7 @@
-#include "dialogs/statement_commands.h"
+#include "dialogs/statement/statement_commands.h"
 
 #include "dialogs/category_words.h"
-#include "dialogs/import_dlg.h"
+#include "dialogs/statement/import_dlg.h"
 #include "model/file/atomic_file.h"
 #include "model/file/read_file.h"
 #include "model/file/same_file.h"

@@ -1,6 +1,6 @@
-#include "dialogs/import_records_model.h"
+#include "dialogs/statement/import_records_model.h"
 
-#include "dialogs/import_dlg.h"
+#include "dialogs/statement/import_choices.h"
 #include "model/statement/statement_records.h"
 #include "model/text/cp1252.h"
 
@@ -14,7 +14,7 @@ QString Utf8(const std::string& cp1252) {
 
 } // namespace
 
-void CImportRecordsModel::SetRecords(std::vector<PlannedRecord>* records) {
+void CImportRecordsModel::SetRecords(CPlannedRecords* records) {
     beginResetModel();
     m_records = records;
     endResetModel();
@@ -25,11 +25,11 @@ void CImportRecordsModel::SetIncluded(int first, int last, bool include) {
         return;
     }
     for (int r = first; r <= last; ++r) {
-        PlannedRecord& record = (*m_records)[static_cast<std::size_t>(r)];
-        if (record.include != include) {
-            record.include = include;
+        PlannedRow& row = m_records->Row(static_cast<std::size_t>(r));
+        if (row.include != include) {
+            row.include = include;
             if (m_changed) {
-                m_changed(record, kAddColumn);
+                m_changed(r, kAddColumn);
             }
         }
     }
@@ -44,7 +44,8 @@ int CImportRecordsModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : kColumnCount;
 }
 
-QString CImportRecordsModel::NoteOf(const PlannedRecord& record) {
+QString CImportRecordsModel::NoteOf(std::size_t row) const {
+    const PlannedRow& record = m_records->Row(row);
     QStringList notes;
     if (record.inTrip) {
         notes << "already in the trip: tick to add it again";
@@ -55,7 +56,7 @@ QString CImportRecordsModel::NoteOf(const PlannedRecord& record) {
     if (record.outsideTrip) {
         notes << "outside the trip's dates";
     }
-    if (CutLength(record) > 0) {
+    if (CutLength(*m_records, row) > 0) {
         notes << QString("description cut to %1 characters").arg(DescriptionLimit(record.category));
     }
     return notes.join("; ");
@@ -65,7 +66,8 @@ QVariant CImportRecordsModel::data(const QModelIndex& index, int role) const {
     if (m_records == nullptr || !index.isValid()) {
         return {};
     }
-    const PlannedRecord& record = (*m_records)[static_cast<std::size_t>(index.row())];
+    const auto row = static_cast<std::size_t>(index.row());
+    const PlannedRow& record = m_records->Row(row);
     if (role == Qt::CheckStateRole && index.column() == kAddColumn) {
         return record.include ? Qt::Checked : Qt::Unchecked;
     }
@@ -79,17 +81,19 @@ QVariant CImportRecordsModel::data(const QModelIndex& index, int role) const {
     case kLineColumn:
         return QString::number(record.line);
     case kDateColumn:
-        return QString::fromStdString(record.date);
-    case kDescriptionColumn:
-        return record.description == kBlank ? QString() : Utf8(record.description);
+        return QString::fromStdString(m_records->Date(row));
+    case kDescriptionColumn: {
+        const std::string description = m_records->Description(row);
+        return description == kBlank ? QString() : Utf8(description);
+    }
     case kAmountColumn:
-        return QString::fromStdString(record.amount);
+        return QString::fromStdString(m_records->Amount(row));
     case kCurrencyColumn:
-        return Utf8(record.currency);
+        return Utf8(m_records->Currency(row));
     case kCategoryColumn:
-        return CImportDlg::CategoryLabel(record.category);
+        return QString::fromLatin1(ImportCategoryLabel(record.category));
     case kNoteColumn:
-        return NoteOf(record);
+        return NoteOf(row);
     default:
         return {};
     }
@@ -99,12 +103,12 @@ bool CImportRecordsModel::setData(const QModelIndex& index, const QVariant& valu
     if (m_records == nullptr || !index.isValid()) {
         return false;
     }
-    PlannedRecord& record = (*m_records)[static_cast<std::size_t>(index.row())];
+    PlannedRow& record = m_records->Row(static_cast<std::size_t>(index.row()));
     if (index.column() == kAddColumn && role == Qt::CheckStateRole) {
         record.include = value.toInt() == Qt::Checked;
     } else if (index.column() == kCategoryColumn && role == Qt::EditRole) {
         for (Category c : kAllCategories) {
-            if (CImportDlg::CategoryLabel(c) == value.toString()) {
+            if (QString::fromLatin1(ImportCategoryLabel(c)) == value.toString()) {
                 record.category = c;
             }
         }
@@ -112,7 +116,7 @@ bool CImportRecordsModel::setData(const QModelIndex& index, const QVariant& valu
         return false;
     }
     if (m_changed) {
-        m_changed(record, index.column());
+        m_changed(index.row(), index.column());
     }
     // The note tells of a cut description, which the category decides.
     emit dataChanged(this->index(index.row(), 0), this->index(index.row(), kColumnCount - 1));
