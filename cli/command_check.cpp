@@ -1,7 +1,6 @@
 #include "cli/cli_error.h"
 #include "cli/cli_text.h"
 #include "cli/command_runs.h"
-#include "cli/commands.h"
 #include "cli/escaped_text.h"
 #include "cli/qt_messages.h"
 #include "model/input_limits.h"

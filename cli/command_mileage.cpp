@@ -2,7 +2,6 @@
 #include "cli/cli_host.h"
 #include "cli/cli_text.h"
 #include "cli/command_runs.h"
-#include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/trip_io.h"
 #include "model/allowances/mileage.h"

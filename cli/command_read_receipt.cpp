@@ -2,7 +2,6 @@
 #include "cli/cli_error.h"
 #include "cli/cli_text.h"
 #include "cli/command_runs.h"
-#include "cli/commands.h"
 #include "cli/trip_io.h"
 #include "model/text/cp1252.h"
 #include "model/trip/currency_table.h"

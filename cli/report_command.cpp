@@ -2,7 +2,6 @@
 #include "cli/cli_error.h"
 #include "cli/cli_text.h"
 #include "cli/command_runs.h"
-#include "cli/commands.h"
 #include "cli/trip_io.h"
 #include "model/file/same_file.h"
 #include "model/trip/kelvora_doc.h"
