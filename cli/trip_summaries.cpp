@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <malloc.h>
 #include <thread>
 
 namespace {
@@ -24,6 +25,20 @@ FileSummary Summarize(const std::string& path, bool projects) {
     return result;
 }
 
+// Each trip read takes a few megabytes and gives them back when it is
+// summarized. The C library returned them to the system after every trip
+// (madvise, brk) and took them again for the next, and each return stopped
+// every other worker's memory use until the page tables were cleared: a
+// quarter of one worker's time, and on four processors the workers waited on
+// each other. The command ends soon after, so the freed memory is kept for
+// the next trip instead.
+void KeepFreedMemory() {
+    constexpr int kKeep = 256 << 20;
+    constexpr int kLargestFromHeap = 32 << 20; // the C library's upper bound
+    mallopt(M_TRIM_THRESHOLD, kKeep);
+    mallopt(M_MMAP_THRESHOLD, kLargestFromHeap);
+}
+
 } // namespace
 
 std::vector<FileSummary> SummarizeFiles(std::span<const std::string> paths, bool projects,
@@ -37,6 +52,7 @@ std::vector<FileSummary> SummarizeFiles(std::span<const std::string> paths, bool
     };
     threads = std::clamp<unsigned>(threads, 1,
                                    static_cast<unsigned>(std::max<std::size_t>(paths.size(), 1)));
+    KeepFreedMemory();
     std::vector<std::jthread> workers;
     for (unsigned t = 1; t < threads; ++t) {
         workers.emplace_back(work);

@@ -56,5 +56,5 @@ DlgTemplate BusenTemplate() {
 } // namespace
 
 CBusenDlg::CBusenDlg(CKelvoraDoc& doc, QWidget* parent)
-    : CDescribedEditorDlg(doc, Category::Entertainment, BusenTemplate(), IDC_DATE, kBoxes, parent) {
-}
+    : CDescribedEditorDlg(doc, Category::Entertainment, BusenTemplate(), IDC_DATE, kBoxes,
+                          &R::m_description, parent) {}

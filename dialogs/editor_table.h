@@ -27,10 +27,11 @@ public:
     void StoreValues(CRecord& record) const final { Copy(As(*m_values), As(record)); }
 
 protected:
+    // merchant: the field that takes the name of whoever a receipt is from.
     CRecordEditorFor(CKelvoraDoc& doc, Category category, DlgTemplate tpl, int dateBoxId,
-                     std::span<const EditorBox<R>> boxes, QWidget* parent)
+                     std::span<const EditorBox<R>> boxes, std::string R::*merchant, QWidget* parent)
         : CRecordEditorDlg(doc, category, std::move(tpl), dateBoxId, parent),
-          m_values(NewRecord(category)), m_boxes(boxes) {
+          m_values(NewRecord(category)), m_boxes(boxes), m_merchant(merchant) {
         // A newly made editor holds empty texts until it is opened at a record.
         for (const EditorBox<R>& box : m_boxes) {
             if (box.field) {
@@ -54,6 +55,24 @@ protected:
             ids.push_back(box.id);
         }
         return ids;
+    }
+
+    ReceiptBoxes BoxesForReceipt() const override {
+        ReceiptBoxes found;
+        for (const EditorBox<R>& box : m_boxes) {
+            if (box.field == static_cast<std::string R::*>(&CRecord::m_date)) {
+                found.date = {box.id, box.maxChars};
+            } else if (box.field == static_cast<std::string R::*>(&CRecord::m_amount)) {
+                found.amount = {box.id, box.maxChars};
+            } else if (box.field == static_cast<std::string R::*>(&CRecord::m_currency)) {
+                found.currency = {box.id, box.maxChars};
+            } else if (box.field == static_cast<std::string R::*>(&CRecord::m_receipt)) {
+                found.receipt = {box.id, box.maxChars};
+            } else if (box.field == m_merchant) {
+                found.merchant = {box.id, box.maxChars};
+            }
+        }
+        return found;
     }
 
 private:
@@ -82,4 +101,5 @@ private:
 
     std::unique_ptr<CRecord> m_values;
     std::span<const EditorBox<R>> m_boxes;
+    std::string R::*m_merchant;
 };

@@ -62,4 +62,5 @@ DlgTemplate HotelTemplate() {
 } // namespace
 
 CHotelDlg::CHotelDlg(CKelvoraDoc& doc, QWidget* parent)
-    : CRecordEditorFor(doc, Category::Hotel, HotelTemplate(), IDC_DATE, kBoxes, parent) {}
+    : CRecordEditorFor(doc, Category::Hotel, HotelTemplate(), IDC_DATE, kBoxes,
+                       &CHotel::m_hotelName, parent) {}

@@ -57,4 +57,5 @@ DlgTemplate MealsTemplate() {
 } // namespace
 
 CMealsDlg::CMealsDlg(CKelvoraDoc& doc, QWidget* parent)
-    : CRecordEditorFor(doc, Category::Meals, MealsTemplate(), IDC_DATE, kBoxes, parent) {}
+    : CRecordEditorFor(doc, Category::Meals, MealsTemplate(), IDC_DATE, kBoxes,
+                       &CMeals::m_estabName, parent) {}

@@ -55,4 +55,5 @@ DlgTemplate OtherTemplate() {
 } // namespace
 
 COtherDlg::COtherDlg(CKelvoraDoc& doc, QWidget* parent)
-    : CDescribedEditorDlg(doc, Category::Other, OtherTemplate(), IDC_DATE, kBoxes, parent) {}
+    : CDescribedEditorDlg(doc, Category::Other, OtherTemplate(), IDC_DATE, kBoxes,
+                          &R::m_description, parent) {}

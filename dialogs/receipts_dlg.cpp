@@ -10,7 +10,6 @@
 #include "model/undo/trip_step.h"
 #include "platform/base/command_ids.h"
 #include "platform/dialog/desktop_files.h"
-#include "platform/dialog/file_dialogs.h"
 #include "platform/dialog/message_box.h"
 #include "platform/doc/doc_manager.h"
 #include "platform/doc/doc_shell.h"
@@ -39,13 +38,13 @@ enum FileKind : int { kReceipt, kUnmatched, kOutside };
 DlgTemplate ReceiptsTemplate() {
     using D = CReceiptsDlg;
     // Where the receipts are kept and what is wrong with them: a few lines.
-    DlgControl folder = Label("", 7, 166, 366);
+    DlgControl folder = Label("", 7, 186, 366);
     folder.id = D::IDC_FOLDER;
     folder.cy = 40;
     return {D::IDD,
             "Receipts",
             380,
-            210,
+            230,
             8,
             "MS Sans Serif",
             true,
@@ -57,6 +56,7 @@ DlgTemplate ReceiptsTemplate() {
                 Button(D::IDC_OPEN, "&Open", 323, 36),
                 Button(D::IDC_GIVE, "&Give to...", 323, 54),
                 Button(D::IDC_REMOVE, "&Remove", 323, 72),
+                Button(D::IDC_NEW_RECORD, "N&ew record from receipt...", 7, 166, 110),
                 Button(IDCANCEL, "Close", 323, 148),
                 folder,
             }};
@@ -95,14 +95,6 @@ std::string Troubles(const CKelvoraDoc& doc, const ReceiptListing& listing) {
     return text;
 }
 
-std::optional<std::string> ChooseReceiptFile(QWidget* parent) {
-    FileFilter filter{"Receipts", "", {}};
-    for (const std::string& ext : ReceiptExtensions()) {
-        filter.patterns.push_back("*" + ext);
-    }
-    return PromptFileOpen(parent, filter, "Attach Receipt");
-}
-
 bool SaveThroughShell(CKelvoraDoc& doc) {
     CDocShell* shell = GetDocShell();
     return shell != nullptr && shell->DocManager().DoFileSave(doc);
@@ -111,8 +103,9 @@ bool SaveThroughShell(CKelvoraDoc& doc) {
 } // namespace
 
 CReceiptsDlg::CReceiptsDlg(CKelvoraDoc& doc, QWidget* parent)
-    : CDialog(ReceiptsTemplate(), parent), m_chooseFile(ChooseReceiptFile), m_openFile(DesktopOpen),
-      m_moveToTrash(MoveToDesktopTrash), m_saveTrip(SaveThroughShell),
+    : CDialog(ReceiptsTemplate(), parent),
+      m_chooseFile([](QWidget* owner) { return ChooseReceiptFile(owner, "Attach Receipt"); }),
+      m_openFile(DesktopOpen), m_moveToTrash(MoveToDesktopTrash), m_saveTrip(SaveThroughShell),
       m_chooseRecord(
           [this](const std::vector<CRecord*>& offered) { return ChooseRecordFromMenu(offered); }),
       m_doc(doc) {
@@ -120,6 +113,7 @@ CReceiptsDlg::CReceiptsDlg(CKelvoraDoc& doc, QWidget* parent)
     OnCommand(IDC_OPEN, [this] { OnOpen(); });
     OnCommand(IDC_GIVE, [this] { OnGive(); });
     OnCommand(IDC_REMOVE, [this] { OnRemove(); });
+    OnCommand(IDC_NEW_RECORD, [this] { OnNewRecord(); });
 }
 
 QTreeWidget* CReceiptsDlg::List() const {
@@ -481,4 +475,14 @@ void CReceiptsDlg::OnGive() {
     }
     GiveNumber(*record, *number);
     Fill(renamed);
+}
+
+void CReceiptsDlg::OnNewRecord() {
+    std::optional<fs::path> file;
+    if (SelectedKind() == kUnmatched) {
+        file = SelectedFile();
+    }
+    // A trip saved on the way has its folder now, even when nothing was added.
+    NewRecordFromReceipt(m_doc, this, m_receiptHooks, file);
+    Fill();
 }

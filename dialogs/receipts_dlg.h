@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/receipt_record.h"
 #include "platform/dialog/dialog.h"
 
 #include <filesystem>
@@ -20,7 +21,9 @@ class QTreeWidgetItem;
 // transaction has none), Open shows a picture or PDF in the desktop's viewer,
 // Give to... renames a file that belongs to no transaction to a
 // transaction's number, Remove moves a file to the trash (or deletes it where
-// there is none, when the user says so). Enter opens the chosen file, or
+// there is none, when the user says so), New record from receipt... makes the
+// chosen file that belongs to no transaction (or one the user picks) a new
+// record. Enter opens the chosen file, or
 // attaches one to the chosen transaction; Delete removes. Below the list:
 // where the receipts are kept, and what is wrong with them.
 class CReceiptsDlg : public CDialog {
@@ -34,6 +37,7 @@ public:
         IDC_REMOVE = 1204,
         IDC_FOLDER = 1205,
         IDC_GIVE = 1206,
+        IDC_NEW_RECORD = 1207,
     };
 
     explicit CReceiptsDlg(CKelvoraDoc& doc, QWidget* parent = nullptr);
@@ -53,6 +57,8 @@ public:
     // Give to...: the transaction the chosen file goes to, or null when the
     // user chose none; offered are the trip's transactions.
     std::function<CRecord*(const std::vector<CRecord*>& offered)> m_chooseRecord;
+    // What New record from receipt... asks of the desktop.
+    ReceiptRecordHooks m_receiptHooks = DesktopReceiptRecordHooks();
 
     QTreeWidget* List() const;
 
@@ -73,6 +79,7 @@ private:
     void OnOpen();
     void OnRemove();
     void OnGive();
+    void OnNewRecord();
     CRecord* ChooseRecordFromMenu(const std::vector<CRecord*>& offered);
     // The receipt number a record's file takes, asking for one where it has
     // none; nothing when the user cancelled.

@@ -39,7 +39,60 @@ bool CRecordEditorDlg::OnInitDialog() {
     }
     const bool focusFirst = CDialog::OnInitDialog();
     m_shown = BoxTexts();
+    if (m_fill) {
+        FillFromReceipt();
+    }
     return focusFirst;
+}
+
+void CRecordEditorDlg::OpenOnFilledRecord(std::size_t index, ReceiptFill fill) {
+    OpenAt(index);
+    m_fill = std::move(fill);
+}
+
+void CRecordEditorDlg::FillFromReceipt() {
+    for (int id : {IDC_EDITOR_PREVIOUS, IDC_EDITOR_NEXT, IDC_EDITOR_NEW, IDC_EDITOR_INSERT,
+                   IDC_EDITOR_DELETE}) {
+        if (QWidget* button = GetDlgItem(id)) {
+            button->setEnabled(false);
+        }
+    }
+    const ReceiptBoxes boxes = BoxesForReceipt();
+    const std::pair<FillableBox, const FilledBox*> filled[] = {
+        {boxes.date, &m_fill->date},         {boxes.amount, &m_fill->amount},
+        {boxes.currency, &m_fill->currency}, {boxes.merchant, &m_fill->merchant},
+        {boxes.receipt, &m_fill->receipt},
+    };
+    for (const auto& [box, fill] : filled) {
+        QWidget* control = box.id != 0 ? GetDlgItem(box.id) : nullptr;
+        if (control == nullptr || fill->text.empty()) {
+            continue;
+        }
+        QString text = QString::fromStdString(fill->text).trimmed();
+        // A name longer than the box takes is cut to fit, where typing it
+        // would be refused on Save.
+        if (box.maxChars != kAnyLength && text.size() > box.maxChars) {
+            text = text.left(box.maxChars).trimmed();
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            edit->setText(text);
+            edit->setCursorPosition(0);
+        } else if (auto* multi = qobject_cast<QPlainTextEdit*>(control)) {
+            multi->setPlainText(text);
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            int at = combo->findText(text, Qt::MatchExactly);
+            if (at < 0) {
+                // Shown as it stands and kept, as a record's value the list
+                // does not offer.
+                combo->insertItem(0, text);
+                at = 0;
+            }
+            combo->setCurrentIndex(at);
+        }
+        if (!fill->source.empty()) {
+            control->setToolTip(QString::fromStdString("Read from the receipt: " + fill->source));
+        }
+    }
 }
 
 void CRecordEditorDlg::OnOK() {
@@ -184,6 +237,7 @@ bool CRecordEditorDlg::Save() {
     step.Done(StepName("Save", record), 1);
     m_doc.SetModifiedFlag();
     m_shown = BoxTexts();
+    m_saved = true;
     if (record.m_receipt != receipt) {
         OnReceiptNumberChanged(this, m_doc, record, receipt);
     }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +48,21 @@ struct BoxSpec {
     int maxChars;
 };
 
+// A box filled from what a receipt says, as if the user had typed it: the
+// text, and the line of the receipt it came from (both UTF-8). An empty text
+// leaves the box empty.
+struct FilledBox {
+    std::string text;
+    std::string source;
+};
+
+// The boxes of a new record filled from a receipt: the currency is a name of
+// the editor's list (one it does not offer is shown as it stands), the
+// receipt number the one its file is attached under.
+struct ReceiptFill {
+    FilledBox date, amount, currency, merchant, receipt;
+};
+
 // What the five record editors share: browsing one category list of the trip
 // and changing it in place. Each editor adds its template and the table of its
 // controls (CRecordEditorFor).
@@ -62,6 +78,14 @@ public:
     void SetRecordCounter(std::uint16_t counter) { m_counter = counter; }
     std::uint16_t GetRecordCounter() const { return m_counter; }
     Category GetCategory() const { return m_category; }
+
+    // Opens the editor on the blank record at index, just added, with its
+    // boxes filled as if the user had typed them, so that closing asks to
+    // save. The editor then keeps to that record: Previous, Next, New, Insert
+    // and Delete are off.
+    void OpenOnFilledRecord(std::size_t index, ReceiptFill fill);
+    // Whether Save stored the boxes into the current record since it opened.
+    bool Saved() const { return m_saved; }
 
     // Copies a record's edited fields (all but the base-currency amount) into
     // the values, or the values into a record's edited fields.
@@ -86,6 +110,16 @@ protected:
     void CheckInBase(CDataExchange* pDX);
     // The input controls in exchange order.
     virtual std::vector<int> BoxIds() const = 0;
+    // The boxes a receipt fills, with the longest text each takes; id 0 for
+    // a box the editor does not have.
+    struct FillableBox {
+        int id = 0;
+        int maxChars = kAnyLength;
+    };
+    struct ReceiptBoxes {
+        FillableBox date, amount, currency, merchant, receipt;
+    };
+    virtual ReceiptBoxes BoxesForReceipt() const = 0;
 
     std::uint16_t m_counter = 0;
 
@@ -101,6 +135,8 @@ private:
     // "Delete Meals record 03/05/96": the undo step of a change to record.
     std::string StepName(const char* verb, const CRecord& record) const;
     std::vector<QString> BoxTexts() const;
+    // Puts the receipt's texts into the boxes, after they showed the record.
+    void FillFromReceipt();
     // Whether the editor may close or show another record: at once when the
     // boxes show what the current record holds, otherwise as the user answers
     // "Save changes to this record?" (Yes saves first, and a failed check
@@ -123,6 +159,8 @@ private:
     std::vector<QString> m_shown;             // the boxes' texts when they matched the record
     std::pair<int, std::string> m_readAmount; // the Amount box and its text, as last read
     std::string m_readCurrency;
+    std::optional<ReceiptFill> m_fill;
+    bool m_saved = false;
 };
 
 // Controls every record editor has, for the editors' templates.

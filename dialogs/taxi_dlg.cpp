@@ -62,4 +62,5 @@ DlgTemplate TaxiTemplate() {
 } // namespace
 
 CTaxiDlg::CTaxiDlg(CKelvoraDoc& doc, QWidget* parent)
-    : CRecordEditorFor(doc, Category::Transportation, TaxiTemplate(), IDC_DATE, kBoxes, parent) {}
+    : CRecordEditorFor(doc, Category::Transportation, TaxiTemplate(), IDC_DATE, kBoxes,
+                       &CTaxi::m_mode, parent) {}

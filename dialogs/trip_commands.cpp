@@ -10,6 +10,8 @@
 #include "model/undo/trip_step.h"
 #include "platform/base/command_ids.h"
 
+#include <QApplication>
+
 namespace {
 
 // "&Undo Delete Meals record 03/05/96": the step's name never gives a mnemonic.
@@ -28,6 +30,7 @@ CTripCommands::CTripCommands(CKelvoraDoc& doc) : m_doc(doc), m_undo(doc) {
     OnCommand(ID_DATA_BUSENT, [this] { OnDataBusent(); });
     OnCommand(ID_DATA_NAMESRATES, [this] { OnDataNamesrates(); });
     OnCommand(ID_DATA_RECEIPTS, [this] { OnDataReceipts(); });
+    OnCommand(ID_DATA_RECEIPT_RECORD, [this] { OnDataReceiptRecord(); });
     OnCommand(ID_DATA_MILEAGE, [this] { AddMileageToTrip(m_doc); });
     OnCommand(ID_DATA_PER_DIEM, [this] { AddPerDiemToTrip(m_doc); });
     OnCommand(ID_SORT_DATE, [this] { OnSortDate(); });
@@ -87,5 +90,10 @@ void CTripCommands::OnSortDate() {
 
 void CTripCommands::OnDataReceipts() {
     CReceiptsDlg dlg(m_doc);
+    dlg.m_receiptHooks = m_receiptHooks;
     dlg.DoModal();
+}
+
+void CTripCommands::OnDataReceiptRecord() {
+    NewRecordFromReceipt(m_doc, QApplication::activeWindow(), m_receiptHooks);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/receipt_record.h"
 #include "dialogs/trip_undo.h"
 #include "model/trip/category.h"
 #include "platform/base/cmd_target.h"
@@ -20,9 +21,12 @@ public:
     void OnDataBusent() { RunEditor(Category::Entertainment); }
     void OnDataNamesrates();
     void OnDataReceipts();
+    void OnDataReceiptRecord();
     void OnSortDate();
 
     CTripUndoStack& UndoStack() { return m_undo; }
+    // What New record from receipt... asks of the desktop, replaceable for tests.
+    ReceiptRecordHooks& ReceiptHooks() { return m_receiptHooks; }
 
 private:
     // Opens the category's editor at its first record and recalculates once
@@ -31,4 +35,5 @@ private:
 
     CKelvoraDoc& m_doc;
     CTripUndoStack m_undo;
+    ReceiptRecordHooks m_receiptHooks = DesktopReceiptRecordHooks();
 };

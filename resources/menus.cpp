@@ -6,8 +6,6 @@
 #include <QtGlobal>
 #include <vector>
 
-// The texts are the English sources of the translations (context "Menus"):
-// the menus translate them as they are built.
 namespace {
 
 using M = MenuItem;
@@ -107,7 +105,9 @@ MenuResource ReportMenu() {
                   M::Command(QT_TRANSLATE_NOOP("Menus", "Add Mi&leage..."), ID_DATA_MILEAGE),
                   M::Command(QT_TRANSLATE_NOOP("Menus", "Add Per &Diem..."), ID_DATA_PER_DIEM),
                   M::Separator(),
-                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Receipts..."), ID_DATA_RECEIPTS)}),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Receipts..."), ID_DATA_RECEIPTS),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "N&ew record from receipt..."),
+                             ID_DATA_RECEIPT_RECORD)}),
         M::Popup(QT_TRANSLATE_NOOP("Menus", "F&onts"),
                  {M::Command(QT_TRANSLATE_NOOP("Menus", "&Screen Fonts"), ID_FONTS_SCREEN),
                   M::Command(QT_TRANSLATE_NOOP("Menus", "&Printer Fonts"), ID_FONTS_PRINTER)}),
@@ -121,10 +121,12 @@ MenuResource ReportMenu() {
 }
 
 // The receipts are reached from every trip window; the record editors only
-// from report windows.
+// from report windows, and from a receipt from every one.
 MenuItem ReceiptsDataMenu() {
     return M::Popup(QT_TRANSLATE_NOOP("Menus", "&Data"),
-                    {M::Command(QT_TRANSLATE_NOOP("Menus", "&Receipts..."), ID_DATA_RECEIPTS)});
+                    {M::Command(QT_TRANSLATE_NOOP("Menus", "&Receipts..."), ID_DATA_RECEIPTS),
+                     M::Command(QT_TRANSLATE_NOOP("Menus", "N&ew record from receipt..."),
+                                ID_DATA_RECEIPT_RECORD)});
 }
 
 MenuResource RowMenu() {

@@ -44,6 +44,8 @@ test_packages=(
     git
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format-16
+    # the sanitizer tree's linker: a quarter of the default one's time
+    lld
     xvfb xauth poppler-utils desktop-file-utils dpkg-dev file groff-base
     imagemagick x11-utils
     # the command-line tests measure the tool's peak memory

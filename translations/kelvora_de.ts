@@ -776,6 +776,10 @@ Die Reise unter einem anderen Namen speichern?</translation>
         <source>Always &amp;English</source>
         <translation>Immer &amp;Englisch</translation>
     </message>
+    <message>
+        <source>N&amp;ew record from receipt...</source>
+        <translation>Buchung aus Beleg &amp;erstellen...</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>
@@ -1398,6 +1402,12 @@ Statusleiste ein/aus</translation>
     <message>
         <source>Show Kelvora in English from its next start, whatever the desktop&apos;s language</source>
         <translation>Kelvora ab dem nächsten Start auf Englisch zeigen, unabhängig von der Sprache des Desktops</translation>
+    </message>
+    <message>
+        <source>Read a receipt and open a new record filled from it, with the receipt attached
+New Record from Receipt</source>
+        <translation>Einen Beleg lesen und eine daraus ausgefüllte neue Buchung mit angehängtem Beleg öffnen
+Buchung aus Beleg</translation>
     </message>
 </context>
 <context>

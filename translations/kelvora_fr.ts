@@ -776,6 +776,10 @@ Enregistrer le déplacement sous un autre nom ?</translation>
         <source>Always &amp;English</source>
         <translation>Toujours en &amp;anglais</translation>
     </message>
+    <message>
+        <source>N&amp;ew record from receipt...</source>
+        <translation>Nouvelle opération depuis un justi&amp;ficatif...</translation>
+    </message>
 </context>
 <context>
     <name>Model</name>
@@ -1398,6 +1402,12 @@ Barre d&apos;état</translation>
     <message>
         <source>Show Kelvora in English from its next start, whatever the desktop&apos;s language</source>
         <translation>Afficher Kelvora en anglais dès son prochain démarrage, quelle que soit la langue du bureau</translation>
+    </message>
+    <message>
+        <source>Read a receipt and open a new record filled from it, with the receipt attached
+New Record from Receipt</source>
+        <translation>Lire un justificatif et ouvrir une nouvelle opération remplie d&apos;après lui, avec le justificatif joint
+Opération depuis un justificatif</translation>
     </message>
 </context>
 <context>

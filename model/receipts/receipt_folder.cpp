@@ -219,6 +219,32 @@ std::string NextReceiptFileName(const ReceiptListing& listing, const std::string
     return Cp1252ToUtf8(number + "-" + std::to_string(page)) + extension;
 }
 
+std::string NewReceiptNumber(const std::vector<std::string>& numbers,
+                             const ReceiptListing& listing) {
+    // Longer numbers are somebody's own scheme (a date, an invoice number):
+    // counting on from them would make a number nobody wants.
+    constexpr std::size_t kMostDigits = 9;
+    unsigned long highest = 0;
+    auto take = [&highest](const std::string& text) {
+        const std::string digits = text.substr(0, text.find('-'));
+        if (!digits.empty() && digits.size() <= kMostDigits &&
+            std::all_of(digits.begin(), digits.end(),
+                        [](char c) { return c >= '0' && c <= '9'; })) {
+            highest = std::max(highest, std::stoul(digits));
+        }
+    };
+    for (const std::string& number : numbers) {
+        take(number);
+    }
+    for (const ReceiptFile& file : listing.matched) {
+        take(file.path.stem().string());
+    }
+    for (const fs::path& path : listing.unmatched) {
+        take(path.stem().string());
+    }
+    return std::to_string(highest + 1);
+}
+
 std::vector<ReceiptPageSource>
 ReceiptPrintOrder(const CTrip& doc, const ReceiptListing& listing,
                   const std::function<bool(const CRecord&)>& include) {

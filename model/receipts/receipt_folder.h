@@ -63,6 +63,13 @@ ReceiptListing ListReceiptFolder(const std::filesystem::path& folder,
 std::string NextReceiptFileName(const ReceiptListing& listing, const std::string& number,
                                 const std::string& extension);
 
+// A receipt number for a new record: one past the highest number of digits
+// alone that a record holds or a file of the listing's folder is named by
+// ("115" after "114" and "114-2.jpg"), "1" when there is none; never one a
+// file of the folder already carries.
+std::string NewReceiptNumber(const std::vector<std::string>& numbers,
+                             const ReceiptListing& listing);
+
 // One printed receipt page's source: the file and the record it belongs to.
 struct ReceiptPageSource {
     const CRecord* record = nullptr;

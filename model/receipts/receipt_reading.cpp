@@ -374,8 +374,13 @@ std::optional<ReceiptFinding> FindDate(const std::vector<std::string>& lines,
     if (hints.tripFirst && hints.tripLast) {
         const long long first = DayNumber(*hints.tripFirst);
         const long long last = DayNumber(*hints.tripLast);
+        // The trip writes its years with two digits, which read as 20yy: a
+        // receipt's 1995 is the trip's 95 all the same.
         const auto distance = [&](const DateReading& r) {
-            const long long day = DayNumber(r.date);
+            CalendarDate date = r.date;
+            const int years = hints.tripFirst->year - date.year;
+            date.year += (years >= 0 ? years + 50 : years - 50) / 100 * 100;
+            const long long day = DayNumber(date);
             return day < first ? first - day : (day > last ? day - last : 0);
         };
         for (const DateReading& r : readings) {

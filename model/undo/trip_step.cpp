@@ -35,3 +35,36 @@ void CRecordUndoStep::Done(const std::string& text, std::size_t countAfter) {
     }
     history->Add(text, std::move(m_change));
 }
+
+CGatheredUndoStep::CGatheredUndoStep(CKelvoraDoc& doc) : m_doc(doc), m_history(doc.GetHistory()) {
+    if (m_history != nullptr) {
+        m_before = std::make_unique<CTrip>(CopyOf(doc));
+        doc.SetHistory(nullptr);
+    }
+}
+
+CGatheredUndoStep::~CGatheredUndoStep() {
+    Resume();
+}
+
+void CGatheredUndoStep::Resume() {
+    // Something that replaced the trip's steps meanwhile keeps its own.
+    if (m_history != nullptr && m_doc.GetHistory() == nullptr) {
+        m_doc.SetHistory(m_history);
+    }
+    m_history = nullptr;
+}
+
+void CGatheredUndoStep::Done(const std::string& text) {
+    CTripHistory* history = m_history;
+    Resume();
+    if (history == nullptr || m_doc.GetHistory() != history || !m_before) {
+        return;
+    }
+    const auto was = FileBytesOf(*m_before);
+    if (was && was == FileBytesOf(m_doc)) {
+        return;
+    }
+    history->Add(text, std::make_unique<CWholeTripChange>(std::move(*m_before)));
+    m_before.reset();
+}

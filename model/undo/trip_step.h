@@ -9,6 +9,8 @@
 
 class CKelvoraDoc;
 class CRecordRangeChange;
+class CTrip;
+class CTripHistory;
 
 // Runs change on the trip and makes all it did one undo step named text
 // (UTF-8, as the Edit menu shows it after "Undo "), provided it changed what
@@ -41,4 +43,32 @@ public:
 private:
     CKelvoraDoc& m_doc;
     std::unique_ptr<CRecordRangeChange> m_change;
+};
+
+// One undo step for a change the user makes in several moves that would each
+// be a step of their own (a record added, saved in its editor, saved again):
+// the trip is kept whole when it is made, the moves make no steps until Done,
+// and Done makes all that changed one step named text. Without Done (the user
+// gave the change up) no step is made. Where the trip keeps no undo steps, it
+// does nothing.
+//
+//     CGatheredUndoStep step(doc);
+//     /* add a record, let the user edit and save it */
+//     step.Done("New Meals record from receipt 03/05/96");
+class CGatheredUndoStep {
+public:
+    explicit CGatheredUndoStep(CKelvoraDoc& doc);
+    ~CGatheredUndoStep();
+    CGatheredUndoStep(const CGatheredUndoStep&) = delete;
+    CGatheredUndoStep& operator=(const CGatheredUndoStep&) = delete;
+
+    void Done(const std::string& text);
+
+private:
+    // Gives the trip its undo steps back.
+    void Resume();
+
+    CKelvoraDoc& m_doc;
+    CTripHistory* m_history;
+    std::unique_ptr<CTrip> m_before;
 };

@@ -19,6 +19,7 @@ enum : unsigned {
     ID_FILE_EXPORT_CSV = 32801,
     ID_DATA_MILEAGE = 32820,
     ID_DATA_PER_DIEM = 32821,
+    ID_DATA_RECEIPT_RECORD = 32822,
     // The settings' choice of English whatever the desktop's language.
     ID_VIEW_ENGLISH = 32840,
 

@@ -191,8 +191,7 @@ bool CDC::TextOut(int x, int y, const std::string& text) {
         return true;
     }
 
-    const QString str = LineTextFromCp1252(text);
-    const double width = rf.metrics.horizontalAdvance(str);
+    const double width = rf.Width(text);
     double left = at.x();
     switch (m_align & TA_CENTER) {
     case TA_CENTER:
@@ -221,7 +220,7 @@ bool CDC::TextOut(int x, int y, const std::string& text) {
         m_impl->painterFont = m_impl->current;
     }
     m_painter->setPen(ToQColor(m_textColor));
-    m_painter->drawText(QPointF(left, top + rf.ascentDev), str);
+    m_painter->drawText(QPointF(left, top + rf.ascentDev), LineTextFromCp1252(text));
     // Glyphs may reach a little past their advance on either side.
     AddInk(cell.adjusted(-cellHeight / 2, 0, cellHeight / 2, 0));
     return true;
@@ -362,8 +361,7 @@ bool CDC::GetTextMetrics(TEXTMETRIC* tm) const {
 
 CSize CDC::GetTextExtent(const std::string& text) const {
     const RealizedFont& rf = m_impl->Current(m_font, m_mapMode, m_device);
-    const double width =
-        text.empty() ? 0.0 : rf.metrics.horizontalAdvance(LineTextFromCp1252(text));
+    const double width = rf.Width(text);
     const Scale s = ScaleOf(m_mapMode, m_device);
     return CSize{RoundToInt(width / s.x), rf.tm.tmHeight};
 }

@@ -15,6 +15,8 @@ namespace {
 
 constexpr double kPrinterFontPoints = 12.0;
 constexpr std::size_t kCacheLimit = 256;
+// Texts whose width a font keeps: a few pages' worth of distinct texts.
+constexpr std::size_t kWidthCacheLimit = 4096;
 // Qt's font engines misreport metrics of glyphs much larger than this; a trip
 // file may ask for any height, so larger ones are drawn at this size.
 constexpr int kMaxEmPixels = 8192;
@@ -66,8 +68,8 @@ QFont BaseFont(const LOGFONT& lf, bool printing) {
 
 std::shared_ptr<RealizedFont> Measure(QFont font, const LOGFONT& recorded, int mapMode,
                                       const DeviceInfo& dev) {
-    auto rf =
-        std::make_shared<RealizedFont>(RealizedFont{font, QFontMetricsF(font), 0, 0, {}, recorded});
+    auto rf = std::make_shared<RealizedFont>(
+        RealizedFont{font, QFontMetricsF(font), 0, 0, {}, recorded, {}});
     const Axes a = AxesOf(mapMode, dev);
     rf->ascentDev = rf->metrics.ascent();
     rf->descentDev = rf->metrics.descent();
@@ -176,6 +178,21 @@ std::shared_ptr<const RealizedFont> Lookup(bool isDefault, const LOGFONT& lf, in
 }
 
 } // namespace
+
+double RealizedFont::Width(const std::string& text) const {
+    if (text.empty()) {
+        return 0.0;
+    }
+    if (auto found = widths.find(text); found != widths.end()) {
+        return found->second;
+    }
+    if (widths.size() >= kWidthCacheLimit) {
+        widths.clear();
+    }
+    const double width = metrics.horizontalAdvance(LineTextFromCp1252(text));
+    widths.emplace(text, width);
+    return width;
+}
 
 std::shared_ptr<const RealizedFont> RealizeFont(const LOGFONT& lf, int mapMode,
                                                 const DeviceInfo& dev) {

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 // A font description made into a Qt font for one device and mapping, with the
 // measurements every text drawn in it needs. Realised fonts are shared by all
@@ -17,6 +19,12 @@ struct RealizedFont {
     double descentDev = 0;
     TEXTMETRIC tm;   // logical units
     LOGFONT logFont; // the description as recorded, height in logical units
+
+    // The advance of a windows-1252 text in device pixels, as Qt measures it.
+    // A report measures each text to fit and again to place it, and repeats
+    // its dates, currencies and amounts: a text is shaped once per font.
+    double Width(const std::string& text) const;
+    mutable std::unordered_map<std::string, double> widths; // what Width has measured
 };
 
 std::shared_ptr<const RealizedFont> RealizeFont(const LOGFONT& lf, int mapMode,

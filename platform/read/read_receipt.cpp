@@ -5,7 +5,8 @@
 #include "platform/read/e_invoice.h"
 #include "platform/read/receipt_text.h"
 
-ReceiptReading ReadReceipt(const std::string& path, const ReceiptHints& hints) {
+ReceiptReading ReadReceipt(const std::string& path, const ReceiptHints& hints,
+                           const ReadingWatch& watch) {
     ReceiptReading reading;
     // A PDF past the receipt limits reaches neither PDF library.
     if (ReceiptExtensionOf(std::filesystem::path(path)) == ".pdf") {
@@ -18,7 +19,11 @@ ReceiptReading ReadReceipt(const std::string& path, const ReceiptHints& hints) {
         reading.proposal = std::move(*invoice);
         return reading;
     }
-    const ReceiptText text = ReadReceiptText(path, hints.languages);
+    const ReceiptText text = ReadReceiptText(path, hints.languages, watch);
+    if (text.stopped) {
+        reading.stopped = true;
+        return reading;
+    }
     if (!text.error.empty()) {
         reading.error = text.error;
         return reading;

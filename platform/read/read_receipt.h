@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/receipts/receipt_reading.h"
+#include "platform/read/reading_watch.h"
 
 #include <string>
 
@@ -9,7 +10,9 @@
 // recognised from the picture).
 struct ReceiptReading {
     ReceiptProposal proposal;
-    std::string error; // why the file could not be read; empty when it was
+    std::string error;    // why the file could not be read; empty when it was
+    bool stopped = false; // the watch stopped it before it was done: nothing was read
 };
 
-ReceiptReading ReadReceipt(const std::string& path, const ReceiptHints& hints);
+ReceiptReading ReadReceipt(const std::string& path, const ReceiptHints& hints,
+                           const ReadingWatch& watch = {});

@@ -9,9 +9,11 @@
 #include <QPdfSelection>
 #include <QString>
 #include <algorithm>
+#include <dlfcn.h>
 #include <leptonica/allheaders.h>
 #include <memory>
 #include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
 
 namespace {
 
@@ -63,6 +65,44 @@ PixPtr CleanUp(const QImage& picture) {
     return pix;
 }
 
+// The recogniser's monitor, which it asks word by word whether to go on and
+// tells how far it is.
+struct Monitor {
+    tesseract::ETEXT_DESC desc;
+    const ReadingWatch* watch = nullptr;
+    int from = 0;
+    int to = 100;
+    bool stopped = false;
+
+    Monitor(const ReadingWatch& w, int first, int last) : watch(&w), from(first), to(last) {
+        desc.cancel = [](void* self, int) {
+            auto* monitor = static_cast<Monitor*>(self);
+            monitor->stopped = monitor->stopped || monitor->watch->Stopped();
+            return monitor->stopped;
+        };
+        desc.cancel_this = this;
+        desc.progress_callback2 = [](tesseract::ETEXT_DESC* d, int, int, int, int) {
+            const auto* monitor = static_cast<const Monitor*>(d->cancel_this);
+            monitor->watch->Report(monitor->from +
+                                   (monitor->to - monitor->from) * d->progress / 100);
+            return true;
+        };
+    }
+};
+
+// The recogniser runs its steps on several threads through OpenMP, which wait
+// for one another at each step: on a computer busy with other work, where
+// those threads seldom run together, a receipt photo took 24 s instead of
+// half a second. With dynamic adjustment the runtime starts only as many
+// threads as there are processors free. It is a setting of the calling
+// thread's, made where the recogniser links OpenMP at all.
+void AdaptRecognitionThreads() {
+    using SetDynamic = void (*)(int);
+    if (void* found = dlsym(RTLD_DEFAULT, "omp_set_dynamic")) {
+        reinterpret_cast<SetDynamic>(found)(1);
+    }
+}
+
 } // namespace
 
 std::string RecogniserLanguages(const std::vector<ReceiptLanguage>& languages) {
@@ -91,13 +131,21 @@ std::optional<ReceiptLanguage> ReceiptLanguageFromCode(const std::string& code) 
     return std::nullopt;
 }
 
-ReceiptText RecogniseText(const QImage& picture, const std::vector<ReceiptLanguage>& languages) {
+ReceiptText RecogniseText(const QImage& picture, const std::vector<ReceiptLanguage>& languages,
+                          const ReadingWatch& watch, int from, int to) {
     ReceiptText result;
+    watch.Report(from);
     const PixPtr pix = CleanUp(picture);
+    // Each step before the words are read takes a while of its own.
+    if (watch.Stopped()) {
+        result.stopped = true;
+        return result;
+    }
     if (!pix) {
         result.error = "the picture is too large to be read";
         return result;
     }
+    AdaptRecognitionThreads();
     tesseract::TessBaseAPI api;
     // The recogniser and its image library talk on standard error about
     // what they guessed; the reader reports what matters itself.
@@ -105,7 +153,11 @@ ReceiptText RecogniseText(const QImage& picture, const std::vector<ReceiptLangua
     api.SetVariable("debug_file", "/dev/null");
     if (api.Init(nullptr, RecogniserLanguages(languages).c_str(), tesseract::OEM_LSTM_ONLY) != 0) {
         result.error =
-            "the text recognition data for " + RecogniserLanguages(languages) + " is not installed";
+            "the text recognition data for " + RecogniserLanguages(languages) + " is missing";
+        return result;
+    }
+    if (watch.Stopped()) {
+        result.stopped = true;
         return result;
     }
     // A receipt is one column of lines, words at the left and figures at the
@@ -114,15 +166,24 @@ ReceiptText RecogniseText(const QImage& picture, const std::vector<ReceiptLangua
     api.SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
     api.SetVariable("preserve_interword_spaces", "1");
     api.SetImage(pix.get());
+    Monitor monitor(watch, from, to);
+    if (watch.Stopped() || api.Recognize(&monitor.desc) != 0 || monitor.stopped) {
+        result.stopped = watch.Stopped() || monitor.stopped;
+        if (!result.stopped) {
+            result.error = "the text recognition failed";
+        }
+        return result;
+    }
     const std::unique_ptr<char[]> text(api.GetUTF8Text());
     api.End();
     result.text = text ? text.get() : "";
     result.recognised = true;
+    watch.Report(to);
     return result;
 }
 
-ReceiptText ReadReceiptText(const std::string& path,
-                            const std::vector<ReceiptLanguage>& languages) {
+ReceiptText ReadReceiptText(const std::string& path, const std::vector<ReceiptLanguage>& languages,
+                            const ReadingWatch& watch) {
     const QString file = QString::fromUtf8(path.c_str());
     const QFileInfo info(file);
     if (!info.exists()) {
@@ -140,12 +201,19 @@ ReceiptText ReadReceiptText(const std::string& path,
         // As many pages as a printout carries of it.
         const int pages = std::min(pdf.pageCount(), kMaxReceiptPdfPages);
         for (int page = 0; page < pages; ++page) {
+            if (watch.Stopped()) {
+                result.stopped = true;
+                return result;
+            }
+            const int from = 100 * page / pages;
+            watch.Report(from);
             QString text = pdf.getAllText(page).text();
             if (text.trimmed().isEmpty()) {
                 const QSizeF points = pdf.pagePointSize(page);
                 const QSize pixels = (points * kScanDpi / 72.0).toSize();
-                const ReceiptText scanned = RecogniseText(pdf.render(page, pixels), languages);
-                if (!scanned.error.empty()) {
+                const ReceiptText scanned = RecogniseText(pdf.render(page, pixels), languages,
+                                                          watch, from, 100 * (page + 1) / pages);
+                if (scanned.stopped || !scanned.error.empty()) {
                     return scanned;
                 }
                 text = QString::fromUtf8(scanned.text.c_str());
@@ -157,8 +225,10 @@ ReceiptText ReadReceiptText(const std::string& path,
                 .replace(u'\r', u'\n');
             result.text += text.toStdString() + "\n";
         }
+        watch.Report(100);
         return result;
     }
+    watch.Report(0);
     QImageReader reader(file);
     reader.setAutoTransform(true);
     const QImage picture = reader.read();
@@ -168,5 +238,6 @@ ReceiptText ReadReceiptText(const std::string& path,
                                ")",
                            false};
     }
-    return RecogniseText(picture, languages);
+    // Decoding a photo takes a little of the time, recognising it the rest.
+    return RecogniseText(picture, languages, watch, 5, 100);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/receipts/receipt_reading.h"
+#include "platform/read/reading_watch.h"
 
 #include <string>
 #include <vector>
@@ -15,11 +16,15 @@ struct ReceiptText {
     std::string text;
     std::string error;       // why the file could not be read; empty when it was
     bool recognised = false; // some of the text came from recognition
+    bool stopped = false;    // the watch stopped the reading: the text is not all there
 };
 
-ReceiptText ReadReceiptText(const std::string& path, const std::vector<ReceiptLanguage>& languages);
-// Text recognition of one picture.
-ReceiptText RecogniseText(const QImage& picture, const std::vector<ReceiptLanguage>& languages);
+ReceiptText ReadReceiptText(const std::string& path, const std::vector<ReceiptLanguage>& languages,
+                            const ReadingWatch& watch = {});
+// Text recognition of one picture; its progress runs from `from` to `to`
+// percent of the watch's.
+ReceiptText RecogniseText(const QImage& picture, const std::vector<ReceiptLanguage>& languages,
+                          const ReadingWatch& watch = {}, int from = 0, int to = 100);
 
 // "eng", "deu", "fra": the recogniser's names of the languages, and back.
 std::string RecogniserLanguages(const std::vector<ReceiptLanguage>& languages);

@@ -116,10 +116,10 @@ void StartupTest::reportMenuHasEveryItem() {
     QMenu* sorting = FindMenu(bar, "&View")->actions().at(4)->menu();
     QVERIFY(sorting != nullptr);
     QCOMPARE(MenuTexts(sorting), QStringList({"by &Date", "by &Project/Client"}));
-    QCOMPARE(
-        MenuTexts(FindMenu(bar, "&Data")),
-        QStringList({"&Names/Rates", "&Transport", "&Hotel", "&Meals", "&Other", "&Bus. Entertain.",
-                     "-", "Add Mi&leage...", "Add Per &Diem...", "-", "&Receipts..."}));
+    QCOMPARE(MenuTexts(FindMenu(bar, "&Data")),
+             QStringList({"&Names/Rates", "&Transport", "&Hotel", "&Meals", "&Other",
+                          "&Bus. Entertain.", "-", "Add Mi&leage...", "Add Per &Diem...", "-",
+                          "&Receipts...", "N&ew record from receipt..."}));
     QCOMPARE(MenuTexts(FindMenu(bar, "F&onts")), QStringList({"&Screen Fonts", "&Printer Fonts"}));
     QMenu* window = FindMenu(bar, "&Window");
     QCOMPARE(MenuTexts(window).mid(0, 4),

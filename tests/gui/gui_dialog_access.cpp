@@ -9,6 +9,7 @@
 #include "dialogs/per_diem_dlg.h"
 #include "dialogs/projects_dlg.h"
 #include "dialogs/rates_dlg.h"
+#include "dialogs/receipt_category_dlg.h"
 #include "dialogs/receipt_number_dlg.h"
 #include "dialogs/receipts_dlg.h"
 #include "dialogs/record_editor_factory.h"
@@ -248,11 +249,14 @@ void DialogAccessTest::projectsAndAbout() {
     // their texts fit where they stand without being squeezed.
     CReceiptNumberDlg number;
     CheckDialog(number, {});
+    CReceiptCategoryDlg category("lunch.jpg");
+    CheckDialog(category, {});
     CRecordingHost host;
     auto trip = NewDialogTrip(host);
     CReceiptsDlg receipts(*trip);
     CheckDialog(receipts, {});
-    for (const CDialog* dlg : std::initializer_list<const CDialog*>{&number, &receipts}) {
+    for (const CDialog* dlg :
+         std::initializer_list<const CDialog*>{&number, &category, &receipts}) {
         for (const QLabel* label : dlg->findChildren<QLabel*>()) {
             const int stretch = label->font().stretch();
             QVERIFY2(stretch == QFont::AnyStretch || stretch == QFont::Unstretched,

@@ -162,7 +162,8 @@ private slots:
         QVERIFY(!app.Frame().IsCommandEnabled(ID_FILE_PRINT_PREVIEW));
         QCOMPARE(app.Frame().CurrentMenuId(), 120u);
         QMenuBar* bar = app.Frame().menuBar();
-        QCOMPARE(MenuTexts(FindMenu(bar, "&Data")), QStringList({"&Receipts..."}));
+        QCOMPARE(MenuTexts(FindMenu(bar, "&Data")),
+                 QStringList({"&Receipts...", "N&ew record from receipt..."}));
         QVERIFY(FindMenu(bar, "F&onts") == nullptr);
         QCOMPARE(MenuTexts(FindMenu(bar, "&View")),
                  QStringList({"&Toolbar", "&Status Bar", "&Report View", "Always &English"}));
@@ -225,7 +226,8 @@ private slots:
             QCOMPARE(titles, want.titles);
             QCOMPARE(MenuTexts(FindMenu(bar, "&File")), want.file);
             QCOMPARE(MenuTexts(FindMenu(bar, "&View")), want.view);
-            QCOMPARE(MenuTexts(FindMenu(bar, "&Data")), QStringList({"&Receipts..."}));
+            QCOMPARE(MenuTexts(FindMenu(bar, "&Data")),
+                     QStringList({"&Receipts...", "N&ew record from receipt..."}));
             const QStringList window = MenuTexts(FindMenu(bar, "&Window"));
             QCOMPARE(window.mid(0, 3), QStringList({"&New Window", "&Cascade", "&Tile"}));
             QVERIFY(!window.contains("&Arrange Icons"));

@@ -155,6 +155,31 @@ TEST_F(ReceiptFolderTest, NewFilesFollowTheHighestPage) {
     EXPECT_EQ(NextReceiptFileName(taken, "114", ".png"), "114-6.png");
 }
 
+TEST_F(ReceiptFolderTest, ANewRecordsNumberFollowsEveryNumberInUse) {
+    const fs::path folder = m_root / "t.receipts";
+    const struct {
+        std::vector<std::string> numbers;
+        std::vector<std::string> files;
+        const char* next;
+    } cases[] = {
+        {{}, {}, "1"},
+        // Numbers of other schemes, and ones too long to count on from, are passed over.
+        {{"M-12", "H-220", "20260314123456"}, {}, "1"},
+        {{"114", "7"}, {}, "115"},
+        // A file that belongs to no record, or a further page, keeps its number.
+        {{"114"}, {"114-3.jpg", "120.png", "notes.pdf"}, "121"},
+        {{"0009"}, {}, "10"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder);
+        for (const std::string& file : c.files) {
+            Touch(folder / file);
+        }
+        EXPECT_EQ(NewReceiptNumber(c.numbers, ListReceiptFolder(folder, c.numbers)), c.next)
+            << c.next;
+    }
+}
+
 TEST_F(ReceiptFolderTest, LinksOutOfTheFolderAreNoReceipts) {
     const fs::path folder = m_root / "t.receipts";
     Touch(folder / "114.jpg", "inside");

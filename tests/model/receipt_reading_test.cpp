@@ -93,6 +93,17 @@ TEST(ReceiptReading, TheTripsDaysDecideAnAmbiguousDate) {
     hints.tripFirst = CalendarDate{2026, 4, 1};
     hints.tripLast = CalendarDate{2026, 4, 9};
     EXPECT_EQ(ProposeFromReceiptText(text, hints).date->value, "04/05/26");
+
+    // A receipt's four-digit year meets the trip's two-digit one, read as 20yy.
+    ReceiptHints nineties = Hints({ReceiptLanguage::English, ReceiptLanguage::German});
+    const auto range = TravelDateRange("05/08/95 - 05/12/95");
+    nineties.tripFirst = range->first;
+    nineties.tripLast = range->second;
+    EXPECT_EQ(ProposeFromReceiptText("Cafe Hauptwache\n11.05.1995 16:20\nSumme 10,30\n", nineties)
+                  .date->value,
+              "05/11/95");
+    EXPECT_EQ(ProposeFromReceiptText("Rose Tavern\n10/05/95\nTotal 11.60\n", nineties).date->value,
+              "05/10/95");
 }
 
 TEST(ReceiptReading, NothingFoundIsNull) {
