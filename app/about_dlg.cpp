@@ -3,6 +3,7 @@
 #include "app/licence_text.h"
 #include "model/version.h"
 #include "platform/base/command_ids.h"
+#include "platform/base/translations.h"
 #include "platform/dialog/controls.h"
 
 #include <QLabel>
@@ -20,20 +21,28 @@ DlgControl WithId(DlgControl control, int id) {
 DlgTemplate AboutTemplate() {
     DlgTemplate t;
     t.id = 100;
-    t.caption = "About Kelvora";
+    t.caption = TranslateUtf8("CAboutDlg", "About Kelvora");
     t.cx = 250;
     t.cy = 98;
     t.pointSize = 8;
     t.controls = {
         ProgramIcon(11, 17),
-        Label("Kelvora Version " + std::string(kKelvoraShortVersion), 40, 10, 130),
-        Label("Release " + std::string(kKelvoraVersion), 40, 21, 130),
-        Label("Copyright \u00a9 2026 Kelvora developers", 40, 32, 130),
-        Label("Free software under the MIT License.", 40, 43, 130),
+        Label(Translate("CAboutDlg", "Kelvora Version %1")
+                  .arg(QString::fromUtf8(kKelvoraShortVersion.data(),
+                                         static_cast<qsizetype>(kKelvoraShortVersion.size())))
+                  .toStdString(),
+              40, 10, 130),
+        Label(Translate("CAboutDlg", "Release %1")
+                  .arg(QString::fromUtf8(kKelvoraVersion.data(),
+                                         static_cast<qsizetype>(kKelvoraVersion.size())))
+                  .toStdString(),
+              40, 21, 130),
+        Label(TranslateUtf8("CAboutDlg", "Copyright \u00a9 2026 Kelvora developers"), 40, 32, 130),
+        Label(TranslateUtf8("CAboutDlg", "Free software under the MIT License."), 40, 43, 130),
         WithId(Label(std::string(kKelvoraHomePage), 40, 57, 150), CAboutDlg::IDC_HOME_PAGE),
         WithId(Label(LibraryVersions(), 40, 75, 200), CAboutDlg::IDC_LIBRARIES),
-        Button(IDOK, "OK", 196, 6, 46, 14, kTabStop | kDefault),
-        Button(CAboutDlg::IDC_LICENCE, "&License...", 196, 24, 46, 14),
+        Button(IDOK, TranslateUtf8("CAboutDlg", "OK"), 196, 6, 46, 14, kTabStop | kDefault),
+        Button(CAboutDlg::IDC_LICENCE, TranslateUtf8("CAboutDlg", "&License..."), 196, 24, 46, 14),
     };
     return t;
 }
@@ -41,14 +50,14 @@ DlgTemplate AboutTemplate() {
 DlgTemplate LicenceTemplate() {
     DlgTemplate t;
     t.id = 101;
-    t.caption = "Kelvora License";
+    t.caption = TranslateUtf8("CLicenceDlg", "Kelvora License");
     t.cx = 280;
     t.cy = 200;
     t.pointSize = 8;
     t.controls = {
         Named(EditBox(CLicenceDlg::IDC_TEXT, 7, 7, 266, 166, kTabStop | kMultiLine | kVScroll),
-              "MIT License"),
-        Button(IDOK, "OK", 223, 179, 50, 14, kTabStop | kDefault),
+              TranslateUtf8("CLicenceDlg", "MIT License")),
+        Button(IDOK, TranslateUtf8("CLicenceDlg", "OK"), 223, 179, 50, 14, kTabStop | kDefault),
     };
     return t;
 }

@@ -2,6 +2,7 @@
 
 #include "dialogs/splash_dlg.h"
 #include "model/text/cp1252.h"
+#include "platform/base/translations.h"
 #include "platform/dialog/desktop_files.h"
 #include "platform/dialog/message_box.h"
 #include "platform/doc/view.h"
@@ -24,7 +25,8 @@ bool CKelvoraTripHost::HasActiveView() const {
 }
 
 void CKelvoraTripHost::ShowWarning(const std::string& text) {
-    MessageBox(ActiveView(), Cp1252ToUtf8(text), "WARNING");
+    MessageBox(ActiveView(), TranslatedModelText("CKelvoraDoc", Cp1252ToUtf8(text)),
+               TranslateUtf8("CKelvoraTripHost", "WARNING"));
 }
 
 void CKelvoraTripHost::InvalidateActiveView() {
@@ -40,7 +42,8 @@ void CKelvoraTripHost::ShowTitleDialog() {
 
 void CKelvoraTripHost::ShowStatus(const std::string& text) {
     if (CMDIFrameWnd* main = AfxGetMainWnd()) {
-        main->statusBar()->showMessage(QString::fromStdString(text));
+        main->statusBar()->showMessage(
+            QString::fromStdString(TranslatedModelText("CKelvoraDoc", text)));
     }
 }
 

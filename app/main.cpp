@@ -23,18 +23,21 @@ void NameTheProgram() {
 // --version answer on the terminal and end the program, as an unknown option
 // does with its message.
 void DescribeCommandLine(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        "Records the costs of a business trip and prints its expense report.");
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main", "Records the costs of a business trip and prints its expense report."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(
-        "new-instance", "Start a Kelvora of its own even while one runs on this display; "
-                        "without it, the running one opens the files and comes to the front."));
+        "new-instance",
+        QCoreApplication::translate(
+            "main", "Start a Kelvora of its own even while one runs on this display; "
+                    "without it, the running one opens the files and comes to the front.")));
     parser.addPositionalArgument(
-        "FILE",
-        "A trip file to open, as File > Open opens it. Any word that is not one of the options "
-        "above names a file, and so does every word after --.",
-        "[--] [FILE...]");
+        QCoreApplication::translate("main", "FILE"),
+        QCoreApplication::translate(
+            "main", "A trip file to open, as File > Open opens it. Any word that is not one of "
+                    "the options above names a file, and so does every word after --."),
+        QCoreApplication::translate("main", "[--] [FILE...]"));
 }
 
 struct StartOptions {

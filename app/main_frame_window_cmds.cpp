@@ -3,6 +3,7 @@
 #include "model/trip/kelvora_doc.h"
 #include "model/undo/trip_step.h"
 #include "platform/base/command_ids.h"
+#include "platform/base/translations.h"
 #include "platform/doc/doc_template.h"
 #include "platform/frame/mdi_child.h"
 #include "views/kelvora_view.h"
@@ -65,7 +66,7 @@ void CMainFrame::OnSortProject() {
         dlg.m_names[i] = trip->m_projectNames[i];
     }
     if (dlg.DoModal() == IDOK) {
-        AsOneUndoStep(*trip, "Projects/Clients", [&] {
+        AsOneUndoStep(*trip, TranslateUtf8("CMainFrame", "Projects/Clients"), [&] {
             bool changed = false;
             for (std::size_t i = 0; i < CProjectsDlg::kCount; ++i) {
                 changed = changed || trip->m_projectNames[i] != dlg.m_names[i];

@@ -1,4 +1,5 @@
 #include "cli/cli_error.h"
+#include "cli/cli_text.h"
 #include "cli/command_runs.h"
 #include "cli/trip_io.h"
 #include "cli/trip_json.h"
@@ -11,9 +12,10 @@ int RunBuild(std::span<const std::string> args, std::ostream&, std::ostream&) {
     try {
         trip = TripFromJson(ParseJson(input.get()));
     } catch (const nlohmann::json::exception& e) {
-        throw CliError(jsonPath + ": not valid JSON: " + e.what());
+        throw CliError(
+            CliText("kelvora-cli", "%1: not valid JSON: %2").Arg(jsonPath).Arg(e.what()));
     } catch (const CliError& e) {
-        throw CliError(jsonPath + ": " + e.what());
+        throw CliError(CliText("kelvora-cli", "%1: %2").Arg(jsonPath).Arg(e.what()));
     }
     LockTripForWriting(args[1]);
     SaveTrip(args[1], trip);

@@ -1,4 +1,5 @@
 #include "cli/cli_error.h"
+#include "cli/cli_text.h"
 #include "cli/command_runs.h"
 #include "cli/escaped_text.h"
 #include "cli/qt_messages.h"
@@ -6,6 +7,7 @@
 #include "model/receipts/receipt_folder.h"
 #include "model/text/cp1252.h"
 #include "model/trip/trip_file.h"
+#include "platform/base/translations.h"
 #include "platform/gdi/image_check.h"
 #include "platform/gdi/image_files.h"
 
@@ -25,8 +27,9 @@ std::string PagesLeftOut(const std::filesystem::path& file) {
     if (pages <= kMaxReceiptPdfPages) {
         return {};
     }
-    return "has " + std::to_string(pages) + " pages; a report prints its first " +
-           std::to_string(kMaxReceiptPdfPages);
+    return CliText("kelvora-cli", "has %1 pages; a report prints its first %2")
+        .Arg(pages)
+        .Arg(kMaxReceiptPdfPages);
 }
 
 // What keeps the trip's receipts from printing as they should, one warning a
@@ -39,16 +42,25 @@ void WarnOfReceiptTroubles(const std::string& tripPath, const CTrip& trip, std::
     const std::vector<std::string> numbers = ReceiptNumbers(trip);
     const ReceiptListing listing = ListReceiptFolder(folder, numbers);
     if (!listing.error.empty()) {
-        err << "warning: cannot read the receipt folder " << EscapedText(folder.string()) << ": "
-            << listing.error << "\n";
+        err << CliText("kelvora-cli", "warning: cannot read the receipt folder %1: %2")
+                   .Arg(EscapedText(folder.string()))
+                   .Arg(listing.error)
+                   .Utf8()
+            << "\n";
     }
     if (listing.missing && !numbers.empty()) {
-        err << "warning: the receipt folder " << EscapedText(folder.string())
-            << " is missing, and records hold receipt numbers\n";
+        err << CliText(
+                   "kelvora-cli",
+                   "warning: the receipt folder %1 is missing, and records hold receipt numbers")
+                   .Arg(EscapedText(folder.string()))
+                   .Utf8()
+            << "\n";
     }
     for (const SharedReceiptNumber& shared : SharedReceiptNumbers(trip)) {
-        err << "warning: the receipt number " << EscapedText(Cp1252ToUtf8(shared.number))
-            << " is held by " << shared.records.size() << " records:";
+        err << CliText("kelvora-cli", "warning: the receipt number %1 is held by %2 records:")
+                   .Arg(EscapedText(Cp1252ToUtf8(shared.number)))
+                   .Arg(static_cast<long long>(shared.records.size()))
+                   .Utf8();
         for (std::size_t i = 0; i < shared.records.size(); ++i) {
             err << (i == 0 ? " " : "; ")
                 << EscapedText(Cp1252ToUtf8(DescribeRecord(*shared.records[i])));
@@ -56,8 +68,11 @@ void WarnOfReceiptTroubles(const std::string& tripPath, const CTrip& trip, std::
         err << "\n";
     }
     for (const std::filesystem::path& link : listing.outside) {
-        err << "warning: the receipt file " << EscapedText(link.string())
-            << " is a link that leads out of the receipt folder, and is no receipt\n";
+        err << CliText("kelvora-cli", "warning: the receipt file %1 is a link that leads out of "
+                                      "the receipt folder, and is no receipt")
+                   .Arg(EscapedText(link.string()))
+                   .Utf8()
+            << "\n";
     }
     std::vector<std::string> problems;
     {
@@ -69,13 +84,19 @@ void WarnOfReceiptTroubles(const std::string& tripPath, const CTrip& trip, std::
     }
     for (std::size_t i = 0; i < problems.size(); ++i) {
         if (!problems[i].empty()) {
-            err << "warning: the receipt file " << EscapedText(listing.matched[i].path.string())
-                << " " << problems[i] << "\n";
+            err << CliText("kelvora-cli", "warning: the receipt file %1 %2")
+                       .Arg(EscapedText(listing.matched[i].path.string()))
+                       .Arg(problems[i])
+                       .Utf8()
+                << "\n";
         }
     }
     for (const std::filesystem::path& file : listing.unmatched) {
-        err << "warning: the receipt file " << EscapedText(file.string())
-            << " belongs to no record's receipt number\n";
+        err << CliText("kelvora-cli",
+                       "warning: the receipt file %1 belongs to no record's receipt number")
+                   .Arg(EscapedText(file.string()))
+                   .Utf8()
+            << "\n";
     }
 }
 
@@ -84,11 +105,12 @@ void WarnOfReceiptTroubles(const std::string& tripPath, const CTrip& trip, std::
 int RunCheck(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     const TripLoad load = LoadTripFile(args[0]);
     if (load.result.status == FileStatus::BadFormat) {
-        out << DescribeFailure(load.result) << "\n";
+        out << TranslatedFailure(load.result) << "\n";
         return 1;
     }
     if (!load.result) {
-        throw CliError(args[0] + ": " + DescribeFailure(load.result));
+        throw CliError(
+            CliText("kelvora-cli", "%1: %2").Arg(args[0]).Arg(TranslatedFailure(load.result)));
     }
     out << "ok\n";
     KeepQtNotesToItself();

@@ -1,5 +1,6 @@
 #include "cli/cli_error.h"
 #include "cli/cli_host.h"
+#include "cli/cli_text.h"
 #include "cli/command_runs.h"
 #include "cli/escaped_text.h"
 #include "cli/trip_io.h"
@@ -13,6 +14,7 @@
 #include "model/text/ascii_text.h"
 #include "model/text/cp1252.h"
 #include "model/trip/record_fields.h"
+#include "platform/base/translations.h"
 
 #include <algorithm>
 #include <charconv>
@@ -33,7 +35,8 @@ std::size_t PositiveNumber(std::string_view option, std::string_view value) {
     std::size_t number = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (error != std::errc() || end != value.data() + value.size() || number < 1) {
-        throw CliError(std::string(option) + " " + Quote(value) + ": give a number from 1");
+        throw CliError(
+            CliText("kelvora-cli", "%1 %2: give a number from 1").Arg(option).Arg(Quote(value)));
     }
     return number;
 }
@@ -44,16 +47,21 @@ Category CategoryNamed(std::string_view option, std::string_view name) {
             return c;
         }
     }
-    throw CliError(std::string(option) + ": unknown category " + Quote(name) +
-                   "; use transportation, hotel, meals, other or entertainment");
+    throw CliError(
+        CliText("kelvora-cli",
+                "%1: unknown category %2; use transportation, hotel, meals, other or entertainment")
+            .Arg(option)
+            .Arg(Quote(name)));
 }
 
 std::string CurrencyNamed(std::string_view value, const CKelvoraDoc& doc) {
     if (std::optional<std::string> name = CurrencyOfCell(value, doc)) {
         return *name;
     }
-    throw CliError("--map currency=" + std::string(value) +
-                   ": neither a currency code nor one of the trip's currencies");
+    throw CliError(
+        CliText("kelvora-cli",
+                "--map currency=%1: neither a currency code nor one of the trip's currencies")
+            .Arg(value));
 }
 
 // --map date=1,desc=2,amount=3,currency=4 (or debit=3,credit=4 and
@@ -66,7 +74,7 @@ void ApplyMap(std::string_view map, const CKelvoraDoc& doc, std::size_t width, I
     for (std::string item; std::getline(items, item, ',');) {
         const std::size_t equals = item.find('=');
         if (equals == std::string::npos) {
-            throw CliError("--map: " + Quote(item) + " is not KEY=COLUMN");
+            throw CliError(CliText("kelvora-cli", "--map: %1 is not KEY=COLUMN").Arg(Quote(item)));
         }
         const std::string key = AsciiUpper(item.substr(0, equals)) == "DESCRIPTION"
                                     ? std::string("desc")
@@ -74,7 +82,7 @@ void ApplyMap(std::string_view map, const CKelvoraDoc& doc, std::size_t width, I
         const std::string value = item.substr(equals + 1);
         if (std::find_if(keys.begin(), keys.end(),
                          [&](const std::string& k) { return SameLetters(k, key); }) != keys.end()) {
-            throw CliError("--map: " + Quote(key) + " is given twice");
+            throw CliError(CliText("kelvora-cli", "--map: %1 is given twice").Arg(Quote(key)));
         }
         keys.push_back(key);
         const bool none = SameLetters(value, "none");
@@ -84,8 +92,13 @@ void ApplyMap(std::string_view map, const CKelvoraDoc& doc, std::size_t width, I
             }
             const std::size_t number = PositiveNumber("--map " + key, value);
             if (number > width) {
-                throw CliError("--map " + key + "=" + value + ": the table has only " +
-                               std::to_string(width) + (width == 1 ? " column" : " columns"));
+                throw CliError(
+                    (width == 1
+                         ? CliText("kelvora-cli", "--map %1=%2: the table has only %3 column")
+                         : CliText("kelvora-cli", "--map %1=%2: the table has only %3 columns"))
+                        .Arg(key)
+                        .Arg(value)
+                        .Arg(static_cast<long long>(width)));
             }
             return static_cast<int>(number) - 1;
         };
@@ -112,8 +125,9 @@ void ApplyMap(std::string_view map, const CKelvoraDoc& doc, std::size_t width, I
         } else if (SameLetters(key, "currency")) {
             o.columns.currency = column();
         } else {
-            throw CliError("--map: unknown key " + Quote(key) +
-                           "; use date, desc, amount, debit, credit, indicator and currency");
+            throw CliError(CliText("kelvora-cli", "--map: unknown key %1; use date, desc, amount, "
+                                                  "debit, credit, indicator and currency")
+                               .Arg(Quote(key)));
         }
     }
 }
@@ -133,12 +147,15 @@ void ApplyRules(const std::string& path, ImportOptions& o) {
         const std::size_t colon = line.find(':');
         const std::string where = path + ":" + std::to_string(number);
         if (colon == std::string::npos) {
-            throw CliError(where + ": give a category, a colon and its words");
+            throw CliError(
+                CliText("kelvora-cli", "%1: give a category, a colon and its words").Arg(where));
         }
         const Category c =
             CategoryNamed(where, TrimBlanks(std::string_view(line).substr(0, colon)));
         if (c == Category::Other) {
-            throw CliError(where + ": other costs have no words; they take what no word files");
+            throw CliError(CliText("kelvora-cli",
+                                   "%1: other costs have no words; they take what no word files")
+                               .Arg(where));
         }
         o.rules.Words(c) = SplitWords(std::string_view(line).substr(colon + 1));
     }
@@ -159,20 +176,23 @@ void ApplyOption(const std::string& name, const std::string& value, ImportOption
         o.costs = value == "negative" ? CostSign::Negative : CostSign::Positive;
     } else if (name == "--project") {
         if (value.size() != 1 || value[0] < '1' || value[0] > '5') {
-            throw CliError("--project: unknown project/client " + Quote(value) + "; use 1 to 5");
+            throw CliError(
+                CliText("kelvora-cli", "--project: unknown project/client %1; use 1 to 5")
+                    .Arg(Quote(value)));
         }
         o.project = value;
     } else if (name == "--decimal") {
-        throw CliError("--decimal: use point or comma");
+        throw CliError(CliText("kelvora-cli", "--decimal: use point or comma"));
     } else if (name == "--date-format") {
         throw CliError(
-            "--date-format: use YYYY-MM-DD, DD/MM/YYYY, DD/MM/YY, MM/DD/YYYY or MM/DD/YY");
+            CliText("kelvora-cli",
+                    "--date-format: use YYYY-MM-DD, DD/MM/YYYY, DD/MM/YY, MM/DD/YYYY or MM/DD/YY"));
     } else if (name == "--header") {
-        throw CliError("--header: use yes or no");
+        throw CliError(CliText("kelvora-cli", "--header: use yes or no"));
     } else if (name == "--costs") {
-        throw CliError("--costs: use positive or negative");
+        throw CliError(CliText("kelvora-cli", "--costs: use positive or negative"));
     } else {
-        throw CliError("unknown option " + Quote(name));
+        throw CliError(CliText("kelvora-cli", "unknown option %1").Arg(Quote(name)));
     }
 }
 
@@ -247,10 +267,10 @@ void DescribeReading(std::ostream& out, const CStatement& statement) {
 std::vector<std::uint8_t> ReadStatement(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     if (const FileResult read = ReadRegularFile(path, std::uint64_t{256} << 20, bytes); !read) {
-        throw CliError(path + ": " + DescribeFailure(read));
+        throw CliError(CliText("kelvora-cli", "%1: %2").Arg(path).Arg(TranslatedFailure(read)));
     }
     if (bytes.empty()) {
-        throw CliError(path + ": the file is empty");
+        throw CliError(CliText("kelvora-cli", "%1: the file is empty").Arg(path));
     }
     return bytes;
 }
@@ -259,15 +279,19 @@ std::vector<std::uint8_t> ReadStatement(const std::string& path) {
 void CheckReadable(const std::string& path, const CStatement& statement) {
     const std::string_view text = statement.Text();
     if (text.find('\0') != std::string_view::npos) {
-        throw CliError(path + ": not a text file (it holds NUL bytes); give a CSV statement");
+        throw CliError(
+            CliText("kelvora-cli", "%1: not a text file (it holds NUL bytes); give a CSV statement")
+                .Arg(path));
     }
     const std::vector<CsvRow>& rows = statement.Rows();
     const ImportOptions& o = statement.Options();
     if (rows.empty()) {
-        throw CliError(path + ": the file holds only blank lines");
+        throw CliError(CliText("kelvora-cli", "%1: the file holds only blank lines").Arg(path));
     }
     if (o.firstRow + (o.header ? 1 : 0) >= rows.size()) {
-        throw CliError(path + ": the file names its columns but holds no transactions");
+        throw CliError(
+            CliText("kelvora-cli", "%1: the file names its columns but holds no transactions")
+                .Arg(path));
     }
 }
 
@@ -308,11 +332,13 @@ int RunImport(std::span<const std::string> args, std::ostream& out, std::ostream
     const std::string& csvPath = args[1];
     const std::string& outPath = args[2];
     if (IsSameFile(outPath, csvPath)) {
-        throw CliError(outPath + ": is the statement itself; give another OUT");
+        throw CliError(
+            CliText("kelvora-cli", "%1: is the statement itself; give another OUT").Arg(outPath));
     }
     if (IsSameFile(outPath, args[0])) {
-        throw CliError(outPath +
-                       ": is the trip read; give another OUT, so the trip stays as it is");
+        throw CliError(CliText("kelvora-cli",
+                               "%1: is the trip read; give another OUT, so the trip stays as it is")
+                           .Arg(outPath));
     }
     LockTripForWriting(outPath);
     CKelvoraDoc doc;
@@ -326,18 +352,19 @@ int RunImport(std::span<const std::string> args, std::ostream& out, std::ostream
     for (std::size_t i = 3; i < args.size(); i += 2) {
         if (args[i] == "--all-dates") {
             if (allDates) {
-                throw CliError("--all-dates is given twice");
+                throw CliError(CliText("kelvora-cli", "--all-dates is given twice"));
             }
             allDates = true;
             --i;
             continue;
         }
         if (i + 1 >= args.size()) {
-            throw CliError(args[i] + " needs a value");
+            throw CliError(CliText("kelvora-cli", "%1 needs a value").Arg(args[i]));
         }
         if (std::find_if(options.begin(), options.end(),
                          [&](const auto& o) { return o.first == args[i]; }) != options.end()) {
-            throw CliError(args[i] + " is given twice; give each option once");
+            throw CliError(
+                CliText("kelvora-cli", "%1 is given twice; give each option once").Arg(args[i]));
         }
         options.emplace_back(args[i], args[i + 1]);
     }
@@ -345,7 +372,8 @@ int RunImport(std::span<const std::string> args, std::ostream& out, std::ostream
         if (name == "--encoding") {
             const std::optional<TextEncoding> e = EncodingNamed(value);
             if (!e) {
-                throw CliError("--encoding: use UTF-8, windows-1252, UTF-16LE or UTF-16BE");
+                throw CliError(CliText(
+                    "kelvora-cli", "--encoding: use UTF-8, windows-1252, UTF-16LE or UTF-16BE"));
             }
             statement.SetEncoding(*e, doc);
         }
@@ -354,7 +382,8 @@ int RunImport(std::span<const std::string> args, std::ostream& out, std::ostream
         if (name == "--separator") {
             const std::optional<char> s = SeparatorNamed(value);
             if (!s) {
-                throw CliError("--separator: use \",\", \";\", \"|\" or tab");
+                throw CliError(
+                    CliText("kelvora-cli", "--separator: use \",\", \";\", \"|\" or tab"));
             }
             statement.SetSeparator(*s, doc);
         }
@@ -364,7 +393,8 @@ int RunImport(std::span<const std::string> args, std::ostream& out, std::ostream
             const std::size_t line = PositiveNumber(name, value);
             if (!statement.SetFirstLine(line, doc) &&
                 (statement.Rows().empty() || statement.Rows().back().line < line)) {
-                throw CliError("--first-line " + value + ": the file has no row there");
+                throw CliError(CliText("kelvora-cli", "--first-line %1: the file has no row there")
+                                   .Arg(value));
             }
         }
     }
@@ -375,12 +405,12 @@ int RunImport(std::span<const std::string> args, std::ostream& out, std::ostream
     for (const auto& [name, value] : options) {
         if (name == "--duplicates") {
             if (value != "skip" && value != "add") {
-                throw CliError("--duplicates: use skip or add");
+                throw CliError(CliText("kelvora-cli", "--duplicates: use skip or add"));
             }
             addRecordsInTrip = value == "add";
         } else if (name == "--credits") {
             if (value != "skip" && value != "add") {
-                throw CliError("--credits: use skip or add");
+                throw CliError(CliText("kelvora-cli", "--credits: use skip or add"));
             }
             addCredits = value == "add";
         } else if (name == "--map") {
@@ -392,7 +422,9 @@ int RunImport(std::span<const std::string> args, std::ostream& out, std::ostream
         }
     }
     if (const std::string problem = ProblemText(o); !problem.empty()) {
-        throw CliError(csvPath + ": " + problem);
+        throw CliError(CliText("kelvora-cli", "%1: %2")
+                           .Arg(csvPath)
+                           .Arg(TranslatedModelText("Model", problem)));
     }
     DescribeReading(out, statement);
 
@@ -423,7 +455,9 @@ int RunImport(std::span<const std::string> args, std::ostream& out, std::ostream
             << " yet; its records convert once Names/Rates lists it\n";
     }
     if (const std::string problem = AddProblem(plan, doc); !problem.empty()) {
-        throw CliError(csvPath + ": " + problem);
+        throw CliError(CliText("kelvora-cli", "%1: %2")
+                           .Arg(csvPath)
+                           .Arg(TranslatedModelText("Model", problem)));
     }
     const std::size_t added = AddToTrip(plan, o.project, doc);
     CliHost host(err);

@@ -1,10 +1,12 @@
 #include "cli/cli_error.h"
 #include "cli/cli_host.h"
+#include "cli/cli_text.h"
 #include "cli/command_runs.h"
 #include "cli/options.h"
 #include "cli/trip_io.h"
 #include "model/allowances/mileage.h"
 #include "model/text/cp1252.h"
+#include "platform/base/translations.h"
 
 #include <ostream>
 
@@ -24,7 +26,7 @@ int RunMileage(std::span<const std::string> args, std::ostream& out, std::ostrea
     claim.rate = options.Required("--rate");
     const std::string unit = options.Get("--unit").value_or("km");
     if (unit != "km" && unit != "mi") {
-        throw CliError("--unit: use km or mi");
+        throw CliError(CliText("kelvora-cli", "--unit: use km or mi"));
     }
     claim.unit = unit == "mi" ? DistanceUnit::Miles : DistanceUnit::Kilometres;
     if (const std::optional<std::string> project = options.Get("--project")) {
@@ -34,7 +36,7 @@ int RunMileage(std::span<const std::string> args, std::ostream& out, std::ostrea
     CliHost host(err);
     doc.SetHost(&host);
     if (const std::string problem = AddMileage(doc, claim); !problem.empty()) {
-        throw CliError(Cp1252ToUtf8(problem));
+        throw CliError(TranslatedModelText("Model", Cp1252ToUtf8(problem)));
     }
     SaveTrip(args[1], doc);
     const CRecord& added = *doc.List(Category::Transportation).back();

@@ -1,10 +1,12 @@
 #include "cli/cli_error.h"
 #include "cli/cli_host.h"
+#include "cli/cli_text.h"
 #include "cli/command_runs.h"
 #include "cli/options.h"
 #include "cli/trip_io.h"
 #include "model/allowances/per_diem.h"
 #include "model/text/cp1252.h"
+#include "platform/base/translations.h"
 
 #include <ostream>
 #include <sstream>
@@ -16,8 +18,9 @@ TravelTime TimeOption(const CliOptions& options, std::string_view name) {
     if (std::optional<TravelTime> time = ParseTravelTime(text)) {
         return *time;
     }
-    throw CliError(std::string(name) + " \"" + text +
-                   "\": give the day and time as \"MM/DD/YY HH:MM\"");
+    throw CliError(CliText("kelvora-cli", "%1 \"%2\": give the day and time as \"MM/DD/YY HH:MM\"")
+                       .Arg(name)
+                       .Arg(text));
 }
 
 std::vector<CalendarDate> DatesOption(const CliOptions& options, std::string_view name) {
@@ -29,7 +32,9 @@ std::vector<CalendarDate> DatesOption(const CliOptions& options, std::string_vie
             date = ParseDate(item, DateFormat::MonthDayYear);
         }
         if (!date) {
-            throw CliError(std::string(name) + " \"" + item + "\": not a day written MM/DD/YY");
+            throw CliError(CliText("kelvora-cli", "%1 \"%2\": not a day written MM/DD/YY")
+                               .Arg(name)
+                               .Arg(item));
         }
         dates.push_back(*date);
     }
@@ -57,13 +62,17 @@ int RunPerDiem(std::span<const std::string> args, std::ostream& out, std::ostrea
     const std::string tablePath = options.Required("--table");
     const PerDiemTable table = ReadPerDiemTable(ReadInputFile(tablePath, std::size_t{16} << 20));
     if (!table.problem.empty()) {
-        throw CliError(tablePath + ": not a per-diem rate table: " + table.problem);
+        throw CliError(CliText("kelvora-cli", "%1: not a per-diem rate table: %2")
+                           .Arg(tablePath)
+                           .Arg(TranslatedModelText("Model", table.problem)));
     }
     const std::string country = options.Required("--country");
     const PerDiemRate* rate = table.Find(country);
     if (rate == nullptr) {
-        throw CliError("--country: " + tablePath + " has no rates for \"" + country +
-                       "\"; it has " + CountryList(table));
+        throw CliError(CliText("kelvora-cli", "--country: %1 has no rates for \"%2\"; it has %3")
+                           .Arg(tablePath)
+                           .Arg(country)
+                           .Arg(CountryList(table)));
     }
     const PerDiemClaim claim{TimeOption(options, "--depart"), TimeOption(options, "--return"),
                              DatesOption(options, "--breakfast"), DatesOption(options, "--lunch"),
@@ -73,7 +82,7 @@ int RunPerDiem(std::span<const std::string> args, std::ostream& out, std::ostrea
     doc.SetHost(&host);
     const PerDiemOutcome outcome = AddPerDiem(doc, *rate, claim);
     if (!outcome.problem.empty()) {
-        throw CliError(Cp1252ToUtf8(outcome.problem));
+        throw CliError(TranslatedModelText("Model", Cp1252ToUtf8(outcome.problem)));
     }
     SaveTrip(args[1], doc);
     if (outcome.added == 0) {

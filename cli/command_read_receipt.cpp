@@ -1,5 +1,6 @@
 #include "cli/cli_application.h"
 #include "cli/cli_error.h"
+#include "cli/cli_text.h"
 #include "cli/command_runs.h"
 #include "cli/trip_io.h"
 #include "model/text/cp1252.h"
@@ -27,13 +28,14 @@ ReadOptions ParseOptions(std::span<const std::string> args) {
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& option = args[i];
         if (i + 1 >= args.size() || (option != "--trip" && option != "--language")) {
-            throw CliError("unknown option \"" + option +
-                           "\"; read-receipt takes --trip TRIP and --language eng|deu|fra");
+            throw CliError(CliText("kelvora-cli", "unknown option \"%1\"; read-receipt takes "
+                                                  "--trip TRIP and --language eng|deu|fra")
+                               .Arg(option));
         }
         const std::string& value = args[++i];
         if (option == "--trip") {
             if (tripGiven) {
-                throw CliError("--trip is given twice");
+                throw CliError(CliText("kelvora-cli", "--trip is given twice"));
             }
             tripGiven = true;
             options.trip = value;
@@ -45,7 +47,8 @@ ReadOptions ParseOptions(std::span<const std::string> args) {
             const std::string code = value.substr(start, end - start);
             const auto language = ReceiptLanguageFromCode(code);
             if (!language) {
-                throw CliError("--language: \"" + code + "\" is none of eng, deu, fra");
+                throw CliError(CliText("kelvora-cli", "--language: \"%1\" is none of eng, deu, fra")
+                                   .Arg(code));
             }
             options.languages.push_back(*language);
             start = end + 1;
@@ -90,7 +93,7 @@ int RunReadReceipt(std::span<const std::string> args, std::ostream& out, std::os
     const std::unique_ptr<QApplication> app = MakeCliApplication();
     const ReceiptReading reading = ReadReceipt(options.file, hints);
     if (!reading.error.empty()) {
-        throw CliError(options.file + ": " + reading.error);
+        throw CliError(CliText("kelvora-cli", "%1: %2").Arg(options.file).Arg(reading.error));
     }
     const ReceiptProposal& proposal = reading.proposal;
     out << "{\"date\": " << Value(proposal.date).dump()

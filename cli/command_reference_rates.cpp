@@ -1,10 +1,12 @@
 #include "cli/cli_error.h"
 #include "cli/cli_host.h"
+#include "cli/cli_text.h"
 #include "cli/command_runs.h"
 #include "cli/options.h"
 #include "cli/trip_io.h"
 #include "model/rates/reference_rates.h"
 #include "model/text/cp1252.h"
+#include "platform/base/translations.h"
 
 #include <ostream>
 
@@ -29,7 +31,9 @@ int RunReferenceRates(std::span<const std::string> args, std::ostream& out, std:
     const std::string& ratesPath = args[1];
     const ReferenceRates rates = ReadReferenceRates(ReadInputFile(ratesPath));
     if (!rates.problem.empty()) {
-        throw CliError(ratesPath + ": not a file of euro reference rates: " + rates.problem);
+        throw CliError(CliText("kelvora-cli", "%1: not a file of euro reference rates: %2")
+                           .Arg(ratesPath)
+                           .Arg(TranslatedModelText("Model", rates.problem)));
     }
     std::optional<CalendarDate> day;
     if (const std::optional<std::string> date = options.Get("--date")) {
@@ -38,13 +42,16 @@ int RunReferenceRates(std::span<const std::string> args, std::ostream& out, std:
             day = ParseDate(*date, DateFormat::MonthDayYear);
         }
         if (!day) {
-            throw CliError("--date \"" + *date + "\": not a day written MM/DD/YY");
+            throw CliError(
+                CliText("kelvora-cli", "--date \"%1\": not a day written MM/DD/YY").Arg(*date));
         }
     } else {
         day = FirstTravelDay(doc);
         if (!day) {
-            throw CliError(args[0] + ": neither the travel dates nor a record give the trip's "
-                                     "first day; give it with --date MM/DD/YY");
+            throw CliError(CliText("kelvora-cli",
+                                   "%1: neither the travel dates nor a record give the trip's "
+                                   "first day; give it with --date MM/DD/YY")
+                               .Arg(args[0]));
         }
     }
 
@@ -52,7 +59,9 @@ int RunReferenceRates(std::span<const std::string> args, std::ostream& out, std:
     doc.SetHost(&host);
     const ReferenceOutcome outcome = ApplyReferenceRates(doc, rates, *day);
     if (!outcome.problem.empty()) {
-        throw CliError(ratesPath + ": " + Cp1252ToUtf8(outcome.problem));
+        throw CliError(CliText("kelvora-cli", "%1: %2")
+                           .Arg(ratesPath)
+                           .Arg(TranslatedModelText("Model", Cp1252ToUtf8(outcome.problem))));
     }
     SaveTrip(args[2], doc);
     out << "took the rates of " << TripDate(outcome.published) << " for " << TripDate(*day)

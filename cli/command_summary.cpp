@@ -1,4 +1,5 @@
 #include "cli/cli_error.h"
+#include "cli/cli_text.h"
 #include "cli/command_runs.h"
 #include "cli/escaped_text.h"
 #include "cli/trip_summaries.h"
@@ -114,18 +115,18 @@ int RunSummary(std::span<const std::string> args, std::ostream& out, std::ostrea
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--by") {
             if (i + 1 >= args.size() || args[i + 1] != "project") {
-                throw CliError("--by: use --by project");
+                throw CliError(CliText("kelvora-cli", "--by: use --by project"));
             }
             byProject = true;
             ++i;
         } else if (args[i].starts_with("--")) {
-            throw CliError("unknown option \"" + args[i] + "\"");
+            throw CliError(CliText("kelvora-cli", "unknown option \"%1\"").Arg(args[i]));
         } else {
             paths.push_back(args[i]);
         }
     }
     if (paths.empty()) {
-        throw CliError("no trip files given");
+        throw CliError(CliText("kelvora-cli", "no trip files given"));
     }
     const std::vector<FileSummary> files = SummarizeFiles(paths, byProject, UsableCpuCount());
     out << (byProject ? ProjectLines(files) : TripLines(paths, files));

@@ -1,5 +1,6 @@
 #include "cli/cli_application.h"
 #include "cli/cli_error.h"
+#include "cli/cli_text.h"
 #include "cli/command_runs.h"
 #include "cli/trip_io.h"
 #include "model/file/same_file.h"
@@ -23,8 +24,9 @@ int ParseSize(const std::string& text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
     if (error != std::errc() || end != text.data() + text.size() || size < 1 ||
         size > kLargestThumbnail) {
-        throw CliError("the size \"" + text + "\" is no number of pixels from 1 to " +
-                       std::to_string(kLargestThumbnail));
+        throw CliError(CliText("kelvora-cli", "the size \"%1\" is no number of pixels from 1 to %2")
+                           .Arg(text)
+                           .Arg(std::to_string(kLargestThumbnail)));
     }
     return size;
 }
@@ -52,7 +54,9 @@ int RunThumbnail(std::span<const std::string> args, std::ostream&, std::ostream&
     CKelvoraDoc doc;
     LoadTrip(trip, doc);
     if (IsSameFile(trip, png)) {
-        throw CliError(png + ": is the trip itself; give another file for the picture");
+        throw CliError(
+            CliText("kelvora-cli", "%1: is the trip itself; give another file for the picture")
+                .Arg(png));
     }
     doc.SetTitle(std::filesystem::path(trip).filename().string());
     doc.SetPathName(std::filesystem::absolute(trip).string());
@@ -69,7 +73,8 @@ int RunThumbnail(std::span<const std::string> args, std::ostream&, std::ostream&
 
     QSaveFile out(QString::fromStdString(png));
     if (!out.open(QIODevice::WriteOnly) || !image.save(&out, "PNG") || !out.commit()) {
-        throw CliError(png + ": " + out.errorString().toStdString());
+        throw CliError(
+            CliText("kelvora-cli", "%1: %2").Arg(png).Arg(out.errorString().toStdString()));
     }
     return 0;
 }

@@ -1,12 +1,14 @@
 #include "cli/pending_outputs.h"
 
 #include "cli/cli_error.h"
+#include "cli/cli_text.h"
 #include "model/file/file_result.h"
+#include "platform/base/translations.h"
 
 namespace {
 
 [[noreturn]] void FailOn(const std::string& path, const FileResult& result) {
-    throw CliError(path + ": " + DescribeFailure(result));
+    throw CliError(CliText("kelvora-cli", "%1: %2").Arg(path).Arg(TranslatedFailure(result)));
 }
 
 } // namespace

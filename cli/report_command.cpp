@@ -1,5 +1,6 @@
 #include "cli/cli_application.h"
 #include "cli/cli_error.h"
+#include "cli/cli_text.h"
 #include "cli/command_runs.h"
 #include "cli/trip_io.h"
 #include "model/file/same_file.h"
@@ -34,7 +35,7 @@ ReportOptions ParseOptions(std::span<const std::string> args) {
             continue;
         }
         if (i + 1 >= args.size()) {
-            throw CliError(name + " needs a value");
+            throw CliError(CliText("kelvora-cli", "%1 needs a value").Arg(name));
         }
         const std::string& value = args[i + 1];
         if (name == "--pdf") {
@@ -45,18 +46,20 @@ ReportOptions ParseOptions(std::span<const std::string> args) {
         } else if (name == "--page" && value == "a4") {
             options.paper = PaperSize::A4;
         } else if (name == "--page") {
-            throw CliError("unknown paper \"" + value + "\"; use letter or a4");
+            throw CliError(
+                CliText("kelvora-cli", "unknown paper \"%1\"; use letter or a4").Arg(value));
         } else if (name == "--project") {
             if (value.size() != 1 || value[0] < '1' || value[0] > '5') {
-                throw CliError("unknown project/client \"" + value + "\"; use 1 to 5");
+                throw CliError(
+                    CliText("kelvora-cli", "unknown project/client \"%1\"; use 1 to 5").Arg(value));
             }
             options.project = value;
         } else {
-            throw CliError("unknown option \"" + name + "\"");
+            throw CliError(CliText("kelvora-cli", "unknown option \"%1\"").Arg(name));
         }
     }
     if (!pdfGiven) {
-        throw CliError("no output file given with --pdf");
+        throw CliError(CliText("kelvora-cli", "no output file given with --pdf"));
     }
     return options;
 }
@@ -69,7 +72,9 @@ int RunReport(std::span<const std::string> args, std::ostream&, std::ostream&) {
     LoadTrip(options.trip, doc);
     // The PDF would take the place of the trip it is made from.
     if (IsSameFile(options.trip, options.pdf)) {
-        throw CliError(options.pdf + ": is the trip itself; give another file for the PDF");
+        throw CliError(
+            CliText("kelvora-cli", "%1: is the trip itself; give another file for the PDF")
+                .Arg(options.pdf));
     }
     doc.SetTitle(std::filesystem::path(options.trip).filename().string());
     // The receipts are found beside the trip file.

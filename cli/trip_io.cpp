@@ -1,9 +1,11 @@
 #include "cli/trip_io.h"
 
 #include "cli/cli_error.h"
+#include "cli/cli_text.h"
 #include "cli/pending_outputs.h"
 #include "model/file/file_result.h"
 #include "model/trip/trip_file.h"
+#include "platform/base/translations.h"
 
 #include <cerrno>
 #include <chrono>
@@ -19,7 +21,7 @@ constexpr auto kLockWait = std::chrono::seconds(60);
 constexpr auto kLockPoll = std::chrono::milliseconds(10);
 
 [[noreturn]] void FailOn(const std::string& path, const FileResult& result) {
-    throw CliError(path + ": " + DescribeFailure(result));
+    throw CliError(CliText("kelvora-cli", "%1: %2").Arg(path).Arg(TranslatedFailure(result)));
 }
 
 } // namespace
@@ -43,7 +45,9 @@ std::vector<std::uint8_t> ReadInputFile(const std::string& path, std::size_t max
     for (;;) {
         const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
         if (bytes.size() + n > maxBytes) {
-            throw CliError(path + ": larger than " + std::to_string(maxBytes >> 20) + " MiB");
+            throw CliError(CliText("kelvora-cli", "%1: larger than %2 MiB")
+                               .Arg(path)
+                               .Arg(std::to_string(maxBytes >> 20)));
         }
         bytes.insert(bytes.end(), buffer, buffer + n);
         if (n < sizeof buffer) {
@@ -97,15 +101,20 @@ void LockTripForWriting(const std::string& path) {
             if (g_ignoreLocks) {
                 break;
             }
-            throw CliError(path + ": open in Kelvora by " + DescribeOwner(owner) +
-                           "; close it there first, or give --ignore-lock to write it all the "
-                           "same");
+            throw CliError(CliText("kelvora-cli",
+                                   "%1: open in Kelvora by %2; close it there first, or give "
+                                   "--ignore-lock to write it all the same")
+                               .Arg(path)
+                               .Arg(DescribeOwner(owner)));
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             // A lock of another host is never taken for stale: its owner may run there still.
-            throw CliError(path + ": still being written by " + DescribeOwner(owner) +
-                           "; try again once it is done, or remove " + lock.Path() +
-                           " if that command runs no more");
+            throw CliError(CliText("kelvora-cli",
+                                   "%1: still being written by %2; try again once it is done, "
+                                   "or remove %3 if that command runs no more")
+                               .Arg(path)
+                               .Arg(DescribeOwner(owner))
+                               .Arg(lock.Path()));
         }
         std::this_thread::sleep_for(kLockPoll);
     }

@@ -6,8 +6,6 @@
 #include <QtGlobal>
 #include <vector>
 
-// The texts are the English sources of the translations (context "Menus"):
-// the menus translate them as they are built.
 namespace {
 
 using M = MenuItem;
@@ -63,13 +61,13 @@ MenuItem TripViewMenu() {
                     {
                         M::Command(QT_TRANSLATE_NOOP("Menus", "&Toolbar"), ID_VIEW_TOOLBAR),
                         M::Command(QT_TRANSLATE_NOOP("Menus", "&Status Bar"), ID_VIEW_STATUS_BAR),
-                        M::Command(QT_TRANSLATE_NOOP("Menus", "Always &English"), ID_VIEW_ENGLISH),
                         M::Command(QT_TRANSLATE_NOOP("Menus", "&Report View"), ID_VIEW_REPORT),
                         M::Command(QT_TRANSLATE_NOOP("Menus", "Ro&w View"), ID_VIEW_ROWS),
                         M::Popup(QT_TRANSLATE_NOOP("Menus", "S&orting..."),
                                  {M::Command(QT_TRANSLATE_NOOP("Menus", "by &Date"), ID_SORT_DATE),
                                   M::Command(QT_TRANSLATE_NOOP("Menus", "by &Project/Client"),
                                              ID_SORT_PROJECT)}),
+                        M::Command(QT_TRANSLATE_NOOP("Menus", "Always &English"), ID_VIEW_ENGLISH),
                     });
 }
 
@@ -147,8 +145,8 @@ MenuResource RowMenu() {
         M::Popup(QT_TRANSLATE_NOOP("Menus", "&View"),
                  {M::Command(QT_TRANSLATE_NOOP("Menus", "&Toolbar"), ID_VIEW_TOOLBAR),
                   M::Command(QT_TRANSLATE_NOOP("Menus", "&Status Bar"), ID_VIEW_STATUS_BAR),
-                  M::Command(QT_TRANSLATE_NOOP("Menus", "Always &English"), ID_VIEW_ENGLISH),
-                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Report View"), ID_VIEW_REPORT)}),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "&Report View"), ID_VIEW_REPORT),
+                  M::Command(QT_TRANSLATE_NOOP("Menus", "Always &English"), ID_VIEW_ENGLISH)}),
         ReceiptsDataMenu(),
         M::Popup(QT_TRANSLATE_NOOP("Menus", "&Window"),
                  {M::Command(QT_TRANSLATE_NOOP("Menus", "&New Window"), ID_WINDOW_NEW),

@@ -7,8 +7,7 @@
 #include <utility>
 
 // A command's string is its status-bar prompt, then after a newline the
-// tooltip of its toolbar button. The texts are the English sources of the
-// translations (context "Strings"), translated where they are looked up.
+// tooltip of its toolbar button.
 void InstallStrings() {
     const std::pair<unsigned, const char*> strings[] = {
         {IDR_MAINFRAME, QT_TRANSLATE_NOOP("Strings", "Kelvora")},
@@ -46,8 +45,10 @@ void InstallStrings() {
          QT_TRANSLATE_NOOP("Strings",
                            "Attach, open and remove the receipts of this trip's transactions.")},
         {ID_DATA_RECEIPT_RECORD,
-         QT_TRANSLATE_NOOP("Strings", "Read a receipt and open a new record filled from it, with "
-                                      "the receipt attached\nNew Record from Receipt")},
+         QT_TRANSLATE_NOOP(
+             "Strings",
+             "Read a receipt and open a new record filled from it, with the receipt attached\nNew "
+             "Record from Receipt")},
         {ID_DATA_MILEAGE,
          QT_TRANSLATE_NOOP("Strings",
                            "Claim a distance driven at a rate per kilometre or mile\nAdd Mileage")},

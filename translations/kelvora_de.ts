@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Kelvora</source>
+        <translation>Über Kelvora</translation>
+    </message>
+    <message>
+        <source>Kelvora Version %1</source>
+        <translation>Kelvora Version %1</translation>
+    </message>
+    <message>
+        <source>Release %1</source>
+        <translation>Ausgabe %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Kelvora developers</source>
+        <translation>Copyright © 2026 Kelvora-Entwickler</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT License.</source>
+        <translation>Freie Software unter der MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;License...</source>
+        <translation>&amp;Lizenz...</translation>
+    </message>
+</context>
+<context>
     <name>CCategoryWordsDlg</name>
     <message>
         <source>Category Words</source>
@@ -54,16 +85,16 @@
 <context>
     <name>CDialog</name>
     <message>
+        <source>This box now holds &quot;%1&quot;: characters that a trip cannot hold became their nearest letters, or &quot;?&quot; where no letter is near.</source>
+        <translation>Dieses Feld enthält jetzt „%1“: Zeichen, die eine Reise nicht aufnehmen kann, wurden zu den ähnlichsten Buchstaben oder zu „?“, wo kein Buchstabe ähnlich ist.</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>This box now holds &quot;%1&quot;: characters that a trip cannot hold became their nearest letters, or &quot;?&quot; where no letter is near.</source>
-        <translation>Dieses Feld enthält jetzt „%1“: Zeichen, die eine Reise nicht aufnehmen kann, wurden zum nächstliegenden Buchstaben oder zu „?“, wo keiner nahe liegt.</translation>
     </message>
 </context>
 <context>
@@ -514,6 +545,62 @@
     </message>
 </context>
 <context>
+    <name>CKelvoraDoc</name>
+    <message>
+        <source>Have you entered exchange rates for all transaction currencies?</source>
+        <translation>Haben Sie Wechselkurse für alle Buchungswährungen eingegeben?</translation>
+    </message>
+    <message>
+        <source>The BASE CURRENCY must be one of the ten on the list!</source>
+        <translation>Die BASISWÄHRUNG muss eine der zehn in der Liste sein!</translation>
+    </message>
+    <message>
+        <source>The BASE CURRENCY has no rate yet: enter its rate first!</source>
+        <translation>Die BASISWÄHRUNG hat noch keinen Kurs: Geben Sie zuerst ihren Kurs ein!</translation>
+    </message>
+    <message>
+        <source>The trip was read again from its file: the changes made before can no longer be undone.</source>
+        <translation>Die Reise wurde erneut aus ihrer Datei gelesen: Die vorher gemachten Änderungen können nicht mehr rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CKelvoraTripHost</name>
+    <message>
+        <source>WARNING</source>
+        <translation>WARNUNG</translation>
+    </message>
+</context>
+<context>
+    <name>CKelvoraView</name>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Screen Fonts</source>
+        <translation>Bildschirmschrift</translation>
+    </message>
+    <message>
+        <source>Printer Fonts</source>
+        <translation>Druckerschrift</translation>
+    </message>
+</context>
+<context>
+    <name>CLicenceDlg</name>
+    <message>
+        <source>Kelvora License</source>
+        <translation>Kelvora-Lizenz</translation>
+    </message>
+    <message>
+        <source>MIT License</source>
+        <translation>MIT-Lizenz</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CMDIFrameWnd</name>
     <message>
         <source>The choice could not be stored in the settings file.</source>
@@ -526,6 +613,13 @@
     <message>
         <source>Kelvora shows its texts in the desktop&apos;s language from its next start.</source>
         <translation>Kelvora zeigt seine Texte ab dem nächsten Start in der Sprache des Desktops.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>Projects/Clients</source>
+        <translation>Projekte/Kunden</translation>
     </message>
 </context>
 <context>
@@ -709,7 +803,7 @@
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>Schl&amp;ießen</translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Page %1</source>
@@ -721,14 +815,14 @@
     </message>
     <message>
         <source>Pages %1-%2</source>
-        <translation>Seiten %1-%2</translation>
+        <translation>Seiten %1–%2</translation>
     </message>
 </context>
 <context>
     <name>CPrintSetupDialog</name>
     <message>
         <source>Print Setup</source>
-        <translation>Druckeinrichtung</translation>
+        <translation>Druckereinrichtung</translation>
     </message>
     <message>
         <source> (default printer)</source>
@@ -748,11 +842,18 @@
     </message>
     <message>
         <source>Paper &amp;size:</source>
-        <translation>Papier&amp;größe:</translation>
+        <translation>&amp;Papierformat:</translation>
     </message>
     <message>
         <source>Orientation:</source>
         <translation>Ausrichtung:</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectView</name>
+    <message>
+        <source>Project/client listing</source>
+        <translation>Aufstellung nach Projekt/Kunde</translation>
     </message>
 </context>
 <context>
@@ -995,10 +1096,6 @@
         <translation>Der Beleg konnte nicht in den Ordner %1 kopiert werden (%2).</translation>
     </message>
     <message>
-        <source>Receipt Number %1</source>
-        <translation>Belegnummer %1</translation>
-    </message>
-    <message>
         <source>%1 leads out of the receipt folder: Kelvora does not open it.</source>
         <translation>%1 führt aus dem Belegordner hinaus: Kelvora öffnet es nicht.</translation>
     </message>
@@ -1015,12 +1112,12 @@
         <translation>Belegdatei %1 entfernen?</translation>
     </message>
     <message>
-        <source>The receipt file %1 could not be removed from the folder %2 (%3).</source>
-        <translation>Die Belegdatei %1 konnte nicht aus dem Ordner %2 entfernt werden (%3).</translation>
-    </message>
-    <message>
         <source>The file %1 could not be renamed to receipt number %2 (%3).</source>
         <translation>Die Datei %1 konnte nicht in Belegnummer %2 umbenannt werden (%3).</translation>
+    </message>
+    <message>
+        <source>N&amp;ew record from receipt...</source>
+        <translation>&amp;Neue Buchung aus Beleg...</translation>
     </message>
 </context>
 <context>
@@ -1254,6 +1351,29 @@
     </message>
 </context>
 <context>
+    <name>CRowView</name>
+    <message>
+        <source>Rows</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+</context>
+<context>
     <name>CSplashDlg</name>
     <message>
         <source>Kelvora Accounting</source>
@@ -1324,7 +1444,7 @@
     <name>DesktopFiles</name>
     <message>
         <source>the desktop&apos;s opener ended with status %1</source>
-        <translation>das Öffnen durch den Desktop endete mit Status %1</translation>
+        <translation>das Öffnungsprogramm des Desktops endete mit Status %1</translation>
     </message>
 </context>
 <context>
@@ -1350,11 +1470,11 @@ Cannot find this file.
 Please verify that the correct path and file name are given.</source>
         <translation>%1
 Diese Datei wurde nicht gefunden.
-Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
+Bitte prüfen Sie, ob Pfad und Dateiname stimmen.</translation>
     </message>
     <message>
         <source>Unable to read from %1, it is opened by someone else.</source>
-        <translation>%1 kann nicht gelesen werden, jemand anderes hat die Datei geöffnet.</translation>
+        <translation>%1 kann nicht gelesen werden, die Datei ist von jemand anderem geöffnet.</translation>
     </message>
     <message>
         <source>Unexpected file format.</source>
@@ -1410,7 +1530,7 @@ Der Ordner %1 existiert nicht mehr.</translation>
         <source>Failed to save document.
 %1 is not a file: a folder or a device has that name.</source>
         <translation>Das Dokument konnte nicht gespeichert werden.
-%1 ist keine Datei: ein Ordner oder ein Gerät trägt diesen Namen.</translation>
+%1 ist keine Datei: Ein Ordner oder ein Gerät trägt diesen Namen.</translation>
     </message>
     <message>
         <source>Failed to save document.</source>
@@ -1436,7 +1556,7 @@ Bitte wählen Sie einen anderen Dateinamen.</translation>
     </message>
     <message>
         <source>Save Changes to %1?</source>
-        <translation>Änderungen an %1 speichern?</translation>
+        <translation>Änderungen in %1 speichern?</translation>
     </message>
     <message>
         <source>%1
@@ -1468,7 +1588,7 @@ Bitte wählen Sie einen anderen Dateinamen oder schließen Sie zuerst dieses Fen
         <source>%1 was moved or deleted by another program: no file is at
 %2
 Save makes it there again.</source>
-        <translation>%1 wurde von einem anderen Programm verschoben oder gelöscht: unter
+        <translation>%1 wurde von einem anderen Programm verschoben oder gelöscht: Unter
 %2
 liegt keine Datei. Speichern legt sie dort wieder an.</translation>
     </message>
@@ -1482,10 +1602,116 @@ Die Reise unter einem anderen Namen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>FileResult</name>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation>Unerwartetes Dateiformat.</translation>
+    </message>
+    <message>
+        <source>The trip holds too many records to be saved (at most 16373 in all).</source>
+        <translation>Die Reise enthält zu viele Buchungen, um gespeichert zu werden (höchstens 16373 insgesamt).</translation>
+    </message>
+    <message>
+        <source>A text of the trip is too long to be saved (at most 65534 characters).</source>
+        <translation>Ein Text der Reise ist zu lang, um gespeichert zu werden (höchstens 65534 Zeichen).</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>erledigt</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>keine solche Datei</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>too large to be a trip file</source>
+        <translation>zu groß für eine Reisedatei</translation>
+    </message>
+    <message>
+        <source>%1 (byte offset %2)</source>
+        <translation>%1 (Byte-Position %2)</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>read-only or access denied</source>
+        <translation>schreibgeschützt oder Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>cannot replace the file: %1</source>
+        <translation>die Datei kann nicht ersetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>zu groß</translation>
+    </message>
+    <message>
+        <source>the trip is too large to be saved</source>
+        <translation>die Reise ist zu groß, um gespeichert zu werden</translation>
+    </message>
+</context>
+<context>
     <name>HelpFile</name>
     <message>
         <source>Cannot find the help file kelvora.html. Kelvora looked for it in:</source>
-        <translation>Die Hilfedatei kelvora.html wurde nicht gefunden. Kelvora hat gesucht in:</translation>
+        <translation>Die Hilfedatei kelvora.html wurde nicht gefunden. Kelvora hat hier gesucht:</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCheck</name>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>is a PDF file without pages</source>
+        <translation>ist eine PDF-Datei ohne Seiten</translation>
+    </message>
+    <message>
+        <source>is a PDF file protected by a password</source>
+        <translation>ist eine durch ein Passwort geschützte PDF-Datei</translation>
+    </message>
+    <message>
+        <source>is a PDF file protected in a way Kelvora cannot read</source>
+        <translation>ist eine PDF-Datei mit einem Schutz, den Kelvora nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>cannot be read as a PDF file</source>
+        <translation>lässt sich nicht als PDF-Datei lesen</translation>
+    </message>
+    <message>
+        <source>cannot be read as a picture</source>
+        <translation>lässt sich nicht als Bild lesen</translation>
+    </message>
+    <message>
+        <source>is a picture too large to show (%1 x %2 pixels)</source>
+        <translation>ist ein Bild, das zu groß zum Anzeigen ist (%1 x %2 Pixel)</translation>
+    </message>
+    <message>
+        <source>cannot be read as a picture (%1)</source>
+        <translation>lässt sich nicht als Bild lesen (%1)</translation>
+    </message>
+    <message>
+        <source>is not a picture or PDF file</source>
+        <translation>ist weder ein Bild noch eine PDF-Datei</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1932,85 @@ Die Reise unter einem anderen Namen speichern?</translation>
         <source>Always &amp;English</source>
         <translation>Immer &amp;Englisch</translation>
     </message>
+    <message>
+        <source>N&amp;ew record from receipt...</source>
+        <translation>Buchung aus Beleg &amp;erstellen...</translation>
+    </message>
+</context>
+<context>
+    <name>Model</name>
+    <message>
+        <source>The date must be a day written mm/dd/yy, such as 03/14/26.</source>
+        <translation>Das Datum muss ein als mm/dd/yy geschriebener Tag sein, etwa 03/14/26.</translation>
+    </message>
+    <message>
+        <source>From holds at most 20 characters.</source>
+        <translation>Von fasst höchstens 20 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The amount is larger than an amount box holds.</source>
+        <translation>Der Betrag ist größer, als ein Betragsfeld fasst.</translation>
+    </message>
+    <message>
+        <source>The trip has no base currency yet: choose it in Names/Rates, since mileage is claimed in it.</source>
+        <translation>Die Reise hat noch keine Basiswährung: Wählen Sie sie unter Namen/Kurse, denn Kilometergeld wird in ihr abgerechnet.</translation>
+    </message>
+    <message>
+        <source>no country below the heading row</source>
+        <translation>kein Land unter der Kopfzeile</translation>
+    </message>
+    <message>
+        <source>The return must come after the departure.</source>
+        <translation>Die Rückkehr muss nach der Abreise liegen.</translation>
+    </message>
+    <message>
+        <source>A journey of more than a year is more than one trip.</source>
+        <translation>Eine Reise von mehr als einem Jahr ist mehr als eine Reise.</translation>
+    </message>
+    <message>
+        <source>neither the XML nor the CSV file of the euro reference rates</source>
+        <translation>weder die XML- noch die CSV-Datei der Euro-Referenzkurse</translation>
+    </message>
+    <message>
+        <source>no CSV or XML file in the zip file</source>
+        <translation>keine CSV- oder XML-Datei in der Zip-Datei</translation>
+    </message>
+    <message>
+        <source>the file in the zip file is larger than any file of rates</source>
+        <translation>die Datei in der Zip-Datei ist größer als jede Kursdatei</translation>
+    </message>
+    <message>
+        <source>no day of rates in the file</source>
+        <translation>kein Kurstag in der Datei</translation>
+    </message>
+    <message>
+        <source>The trip has no base currency yet: choose it in Names/Rates first.</source>
+        <translation>Die Reise hat noch keine Basiswährung: Wählen Sie sie zuerst unter Namen/Kurse.</translation>
+    </message>
+    <message>
+        <source>Choose the column that holds the dates.</source>
+        <translation>Wählen Sie die Spalte mit den Daten.</translation>
+    </message>
+    <message>
+        <source>Choose the column that holds the amounts.</source>
+        <translation>Wählen Sie die Spalte mit den Beträgen.</translation>
+    </message>
+    <message>
+        <source>Choose one amount column or a debit and a credit column, not both.</source>
+        <translation>Wählen Sie eine Betragsspalte oder eine Soll- und eine Habenspalte, nicht beides.</translation>
+    </message>
+    <message>
+        <source>Choose the column that holds the currencies, or one currency for all rows.</source>
+        <translation>Wählen Sie die Spalte mit den Währungen oder eine Währung für alle Zeilen.</translation>
+    </message>
+    <message>
+        <source>Choose the date format: the dates read day first and month first alike.</source>
+        <translation>Wählen Sie das Datumsformat: Die Daten lassen sich mit Tag zuerst und mit Monat zuerst gleich lesen.</translation>
+    </message>
+    <message>
+        <source>Choose whether the costs are the positive or the negative amounts.</source>
+        <translation>Wählen Sie, ob die Kosten die positiven oder die negativen Beträge sind.</translation>
+    </message>
 </context>
 <context>
     <name>NumberCheck</name>
@@ -1720,6 +2025,14 @@ Die Reise unter einem anderen Namen speichern?</translation>
     <message>
         <source>%1 holds &quot;%2&quot;, which is more than the report can print. An amount must stay below %3.</source>
         <translation>%1 enthält „%2“, das ist mehr, als der Bericht drucken kann. Ein Betrag muss unter %3 bleiben.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;, which could mean %3 or %4. Write it without the point that groups thousands, or with a comma for decimals.</source>
+        <translation>%1 enthält „%2“, was %3 oder %4 bedeuten kann. Schreiben Sie die Zahl ohne Tausenderpunkt oder mit einem Komma für die Dezimalstellen.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;, which is not a number. Use a comma for decimals, with no currency signs or letters: for example %3.</source>
+        <translation>%1 enthält „%2“, das ist keine Zahl. Verwenden Sie ein Komma für die Dezimalstellen, ohne Währungszeichen oder Buchstaben: zum Beispiel %3.</translation>
     </message>
 </context>
 <context>
@@ -1773,6 +2086,189 @@ Die Reise unter einem anderen Namen speichern?</translation>
     <message>
         <source>The receipt number %1 is already used by %2. The records share its receipt files, which print once, with the first.</source>
         <translation>Die Belegnummer %1 wird schon von %2 verwendet. Die Einträge teilen sich ihre Belegdateien, die einmal gedruckt werden, mit dem ersten.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Please open an existing &quot;KVR&quot; file or use the menus above to begin work on a new file.</source>
+        <translation>Bitte öffnen Sie eine vorhandene „KVR“-Datei oder beginnen Sie mit den Menüs oben eine neue Datei.</translation>
+    </message>
+    <message>
+        <source>Kelvora:  </source>
+        <translation>Kelvora:  </translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Seite </translation>
+    </message>
+    <message>
+        <source>Receipt #%1 is also the receipt of %2.</source>
+        <translation>Beleg Nr. %1 ist auch der Beleg von %2.</translation>
+    </message>
+    <message>
+        <source>Print rec&amp;eipts</source>
+        <translation>&amp;Belege drucken</translation>
+    </message>
+    <message>
+        <source>, pages %1 to %2 of %3</source>
+        <translation>, Seiten %1 bis %2 von %3</translation>
+    </message>
+    <message>
+        <source>, page %1 of %2</source>
+        <translation>, Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 more page of the receipt file %2 is left out: a receipt prints at most %3 pages.</source>
+        <translation>%1 weitere Seite der Belegdatei %2 wird ausgelassen: Ein Beleg druckt höchstens %3 Seiten.</translation>
+    </message>
+    <message>
+        <source>%1 more pages of the receipt file %2 are left out: a receipt prints at most %3 pages.</source>
+        <translation>%1 weitere Seiten der Belegdatei %2 werden ausgelassen: Ein Beleg druckt höchstens %3 Seiten.</translation>
+    </message>
+    <message>
+        <source>The receipt file %1 cannot be read%2.</source>
+        <translation>Die Belegdatei %1 kann nicht gelesen werden%2.</translation>
+    </message>
+    <message>
+        <source>TRANSPORTATION</source>
+        <translation>FAHRTKOSTEN</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Verkehrsmittel</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Nach</translation>
+    </message>
+    <message>
+        <source>Transportation Subtotal: </source>
+        <translation>Zwischensumme Fahrtkosten: </translation>
+    </message>
+    <message>
+        <source>HOTEL</source>
+        <translation>HOTEL</translation>
+    </message>
+    <message>
+        <source>Hotel Name</source>
+        <translation>Hotelname</translation>
+    </message>
+    <message>
+        <source>Hotel City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>No. of Nights @ Price</source>
+        <translation>Nächte @ Preis</translation>
+    </message>
+    <message>
+        <source>Hotel Subtotal: </source>
+        <translation>Zwischensumme Hotel: </translation>
+    </message>
+    <message>
+        <source>MEALS</source>
+        <translation>VERPFLEGUNG</translation>
+    </message>
+    <message>
+        <source>Estab. Name</source>
+        <translation>Lokal</translation>
+    </message>
+    <message>
+        <source>Type of Meal</source>
+        <translation>Mahlzeit</translation>
+    </message>
+    <message>
+        <source>Meals Subtotal: </source>
+        <translation>Zwischensumme Verpflegung: </translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>SONSTIGES</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Other Subtotal: </source>
+        <translation>Zwischensumme Sonstiges: </translation>
+    </message>
+    <message>
+        <source>BUSINESS ENTERTAINMENT</source>
+        <translation>BEWIRTUNG</translation>
+    </message>
+    <message>
+        <source>Business Entertainment Subtotal: </source>
+        <translation>Zwischensumme Bewirtung: </translation>
+    </message>
+    <message>
+        <source>Traveler&apos;s Name: </source>
+        <translation>Name des Reisenden: </translation>
+    </message>
+    <message>
+        <source>Base Currency: </source>
+        <translation>Basiswährung: </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Receipt #</source>
+        <translation>Beleg-Nr.</translation>
+    </message>
+    <message>
+        <source>Trans. Currency</source>
+        <translation>Buchungswährung</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>TOTAL TRAVEL EXPENSES: </source>
+        <translation>REISEKOSTEN GESAMT: </translation>
+    </message>
+    <message>
+        <source>Exchange rates used are:</source>
+        <translation>Verwendete Wechselkurse:</translation>
+    </message>
+    <message>
+        <source>Approval: ________________________________</source>
+        <translation>Genehmigt: _______________________________</translation>
+    </message>
+    <message>
+        <source>Audit: ___________________________________</source>
+        <translation>Geprüft: _________________________________</translation>
+    </message>
+    <message>
+        <source>Signature: _______________________________</source>
+        <translation>Unterschrift: ____________________________</translation>
+    </message>
+    <message>
+        <source>Trans</source>
+        <translation>Fahrt</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>Meals</source>
+        <translation>Verpfl.</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonst.</translation>
+    </message>
+    <message>
+        <source>Business Ent</source>
+        <translation>Bewirtung</translation>
     </message>
 </context>
 <context>
@@ -2123,6 +2619,426 @@ Statusleiste ein/aus</translation>
     <message>
         <source>Show Kelvora in English from its next start, whatever the desktop&apos;s language</source>
         <translation>Kelvora ab dem nächsten Start auf Englisch zeigen, unabhängig von der Sprache des Desktops</translation>
+    </message>
+    <message>
+        <source>Read a receipt and open a new record filled from it, with the receipt attached
+New Record from Receipt</source>
+        <translation>Einen Beleg lesen und eine daraus ausgefüllte neue Buchung mit angehängtem Beleg öffnen
+Buchung aus Beleg</translation>
+    </message>
+</context>
+<context>
+    <name>kelvora-cli</name>
+    <message>
+        <source>%1: not valid JSON: %2</source>
+        <translation>%1: kein gültiges JSON: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: give a number from 1</source>
+        <translation>%1 %2: Geben Sie eine Zahl ab 1 an</translation>
+    </message>
+    <message>
+        <source>%1: unknown category %2; use transportation, hotel, meals, other or entertainment</source>
+        <translation>%1: unbekannte Kategorie %2; verwenden Sie transportation, hotel, meals, other oder entertainment</translation>
+    </message>
+    <message>
+        <source>--map currency=%1: neither a currency code nor one of the trip&apos;s currencies</source>
+        <translation>--map currency=%1: weder ein Währungscode noch eine der Währungen der Reise</translation>
+    </message>
+    <message>
+        <source>--map: %1 is not KEY=COLUMN</source>
+        <translation>--map: %1 ist nicht SCHLÜSSEL=SPALTE</translation>
+    </message>
+    <message>
+        <source>--map: %1 is given twice</source>
+        <translation>--map: %1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>--map: unknown key %1; use date, desc, amount, debit, credit, indicator and currency</source>
+        <translation>--map: unbekannter Schlüssel %1; verwenden Sie date, desc, amount, debit, credit, indicator und currency</translation>
+    </message>
+    <message>
+        <source>%1: give a category, a colon and its words</source>
+        <translation>%1: Geben Sie eine Kategorie, einen Doppelpunkt und ihre Wörter an</translation>
+    </message>
+    <message>
+        <source>%1: other costs have no words; they take what no word files</source>
+        <translation>%1: Sonstige Kosten haben keine Wörter; sie nehmen auf, was kein Wort einordnet</translation>
+    </message>
+    <message>
+        <source>--project: unknown project/client %1; use 1 to 5</source>
+        <translation>--project: unbekanntes Projekt/unbekannter Kunde %1; verwenden Sie 1 bis 5</translation>
+    </message>
+    <message>
+        <source>--decimal: use point or comma</source>
+        <translation>--decimal: verwenden Sie point oder comma</translation>
+    </message>
+    <message>
+        <source>--date-format: use YYYY-MM-DD, DD/MM/YYYY, DD/MM/YY, MM/DD/YYYY or MM/DD/YY</source>
+        <translation>--date-format: verwenden Sie YYYY-MM-DD, DD/MM/YYYY, DD/MM/YY, MM/DD/YYYY oder MM/DD/YY</translation>
+    </message>
+    <message>
+        <source>--header: use yes or no</source>
+        <translation>--header: verwenden Sie yes oder no</translation>
+    </message>
+    <message>
+        <source>--costs: use positive or negative</source>
+        <translation>--costs: verwenden Sie positive oder negative</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>%1: the file is empty</source>
+        <translation>%1: die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>%1: not a text file (it holds NUL bytes); give a CSV statement</source>
+        <translation>%1: keine Textdatei (sie enthält NUL-Bytes); geben Sie einen CSV-Auszug an</translation>
+    </message>
+    <message>
+        <source>%1: the file holds only blank lines</source>
+        <translation>%1: die Datei enthält nur Leerzeilen</translation>
+    </message>
+    <message>
+        <source>%1: the file names its columns but holds no transactions</source>
+        <translation>%1: die Datei benennt ihre Spalten, enthält aber keine Umsätze</translation>
+    </message>
+    <message>
+        <source>%1: is the statement itself; give another OUT</source>
+        <translation>%1: ist der Auszug selbst; geben Sie eine andere Datei OUT an</translation>
+    </message>
+    <message>
+        <source>%1: is the trip read; give another OUT, so the trip stays as it is</source>
+        <translation>%1: ist die gelesene Reise; geben Sie eine andere Datei OUT an, damit die Reise bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>--all-dates is given twice</source>
+        <translation>--all-dates ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>%1 is given twice; give each option once</source>
+        <translation>%1 ist zweimal angegeben; geben Sie jede Option einmal an</translation>
+    </message>
+    <message>
+        <source>--encoding: use UTF-8, windows-1252, UTF-16LE or UTF-16BE</source>
+        <translation>--encoding: verwenden Sie UTF-8, windows-1252, UTF-16LE oder UTF-16BE</translation>
+    </message>
+    <message>
+        <source>--separator: use &quot;,&quot;, &quot;;&quot;, &quot;|&quot; or tab</source>
+        <translation>--separator: verwenden Sie &quot;,&quot;, &quot;;&quot;, &quot;|&quot; oder tab</translation>
+    </message>
+    <message>
+        <source>--first-line %1: the file has no row there</source>
+        <translation>--first-line %1: die Datei hat dort keine Zeile</translation>
+    </message>
+    <message>
+        <source>--duplicates: use skip or add</source>
+        <translation>--duplicates: verwenden Sie skip oder add</translation>
+    </message>
+    <message>
+        <source>--credits: use skip or add</source>
+        <translation>--credits: verwenden Sie skip oder add</translation>
+    </message>
+    <message>
+        <source>--unit: use km or mi</source>
+        <translation>--unit: verwenden Sie km oder mi</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: give the day and time as &quot;MM/DD/YY HH:MM&quot;</source>
+        <translation>%1 &quot;%2&quot;: Geben Sie Tag und Uhrzeit als &quot;MM/DD/YY HH:MM&quot; an</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: not a day written MM/DD/YY</source>
+        <translation>%1 &quot;%2&quot;: kein als MM/DD/YY geschriebener Tag</translation>
+    </message>
+    <message>
+        <source>%1: not a per-diem rate table: %2</source>
+        <translation>%1: keine Tagegeld-Tabelle: %2</translation>
+    </message>
+    <message>
+        <source>--country: %1 has no rates for &quot;%2&quot;; it has %3</source>
+        <translation>--country: %1 hat keine Sätze für &quot;%2&quot;; sie hat %3</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; read-receipt takes --trip TRIP and --language eng|deu|fra</source>
+        <translation>unbekannte Option &quot;%1&quot;; read-receipt nimmt --trip TRIP und --language eng|deu|fra</translation>
+    </message>
+    <message>
+        <source>--trip is given twice</source>
+        <translation>--trip ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>--language: &quot;%1&quot; is none of eng, deu, fra</source>
+        <translation>--language: &quot;%1&quot; ist keines von eng, deu, fra</translation>
+    </message>
+    <message>
+        <source>%1: not a file of euro reference rates: %2</source>
+        <translation>%1: keine Datei mit Euro-Referenzkursen: %2</translation>
+    </message>
+    <message>
+        <source>--date &quot;%1&quot;: not a day written MM/DD/YY</source>
+        <translation>--date &quot;%1&quot;: kein als MM/DD/YY geschriebener Tag</translation>
+    </message>
+    <message>
+        <source>%1: neither the travel dates nor a record give the trip&apos;s first day; give it with --date MM/DD/YY</source>
+        <translation>%1: weder die Reisedaten noch eine Buchung nennen den ersten Tag der Reise; geben Sie ihn mit --date MM/DD/YY an</translation>
+    </message>
+    <message>
+        <source>--by: use --by project</source>
+        <translation>--by: verwenden Sie --by project</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>unbekannte Option &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no trip files given</source>
+        <translation>keine Reisedateien angegeben</translation>
+    </message>
+    <message>
+        <source>the size &quot;%1&quot; is no number of pixels from 1 to %2</source>
+        <translation>die Größe &quot;%1&quot; ist keine Pixelzahl von 1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1: is the trip itself; give another file for the picture</source>
+        <translation>%1: ist die Reise selbst; geben Sie eine andere Datei für das Bild an</translation>
+    </message>
+    <message>
+        <source>print &quot;ok&quot; when FILE reads as a trip, or where reading failed; warn of receipts that would not print as they should: shared receipt numbers, links out of the receipt folder, files no receipt page can show, files that belong to no record, a missing folder</source>
+        <translation>&quot;ok&quot; ausgeben, wenn DATEI sich als Reise lesen lässt, sonst wo das Lesen scheiterte; vor Belegen warnen, die nicht wie vorgesehen gedruckt würden: geteilte Belegnummern, Verknüpfungen aus dem Belegordner hinaus, Dateien, die keine Belegseite zeigen kann, Dateien ohne Buchung, ein fehlender Ordner</translation>
+    </message>
+    <message>
+        <source>print the whole trip as JSON</source>
+        <translation>die ganze Reise als JSON ausgeben</translation>
+    </message>
+    <message>
+        <source>write the trip that JSON describes (a missing key takes a new trip&apos;s value)</source>
+        <translation>die Reise schreiben, die JSON beschreibt (ein fehlender Schlüssel erhält den Wert einer neuen Reise)</translation>
+    </message>
+    <message>
+        <source>convert every amount and total the trip again</source>
+        <translation>jeden Betrag umrechnen und die Reise neu summieren</translation>
+    </message>
+    <message>
+        <source>restate the rates against the base currency, then recalculate</source>
+        <translation>die Kurse auf die Basiswährung umstellen, dann neu berechnen</translation>
+    </message>
+    <message>
+        <source>sort each category by date</source>
+        <translation>jede Kategorie nach Datum sortieren</translation>
+    </message>
+    <message>
+        <source>print the trip&apos;s transactions as CSV</source>
+        <translation>die Buchungen der Reise als CSV ausgeben</translation>
+    </message>
+    <message>
+        <source>add the transactions of a bank or card statement in CSV to the trip, as the Import Transactions dialog does; prints how it read the file (options that read it so again), lists the rows it skipped on standard error. LIST names columns from 1: date=N,desc=N,amount=N,currency=N|CODE, or debit=N,credit=N in place of amount, and indicator=N for a column of D/C marks. Credits are added only with --credits add, rows outside the trip&apos;s dates only with --all-dates</source>
+        <translation>die Umsätze eines Konto- oder Kartenauszugs im CSV-Format zur Reise hinzufügen, wie es der Dialog Kontoumsätze importieren tut; gibt aus, wie die Datei gelesen wurde (Optionen, die sie wieder so lesen), und listet übersprungene Zeilen auf der Standardfehlerausgabe. LIST nennt Spalten ab 1: date=N,desc=N,amount=N,currency=N|CODE, oder debit=N,credit=N statt amount, und indicator=N für eine Spalte mit S/H-Kennzeichen. Gutschriften werden nur mit --credits add hinzugefügt, Zeilen außerhalb der Reisedaten nur mit --all-dates</translation>
+    </message>
+    <message>
+        <source>print one CSV line per trip and the totals of each base currency, or with --by project one line per project/client name and base currency; names the files that do not read on standard error and exits with 1 after them</source>
+        <translation>eine CSV-Zeile je Reise und die Summen jeder Basiswährung ausgeben, oder mit --by project eine Zeile je Projekt-/Kundenname und Basiswährung; nennt die nicht lesbaren Dateien auf der Standardfehlerausgabe und endet danach mit 1</translation>
+    </message>
+    <message>
+        <source>print the trip&apos;s report (or the listing of project/client N, 1 to 5) into a PDF file, followed by its receipts unless --no-receipts</source>
+        <translation>den Bericht der Reise (oder die Aufstellung von Projekt/Kunde N, 1 bis 5) in eine PDF-Datei drucken, gefolgt von ihren Belegen, außer mit --no-receipts</translation>
+    </message>
+    <message>
+        <source>read a receipt (a photo, a scan or a PDF) offline and print what it says as JSON: {&quot;date&quot;, &quot;amount&quot;, &quot;currency&quot;, &quot;merchant&quot;}, null where nothing was found; --trip settles ambiguous dates by the trip&apos;s days and takes its base currency where the receipt names none; LIST is eng, deu or fra joined by + (all three when not given)</source>
+        <translation>einen Beleg (ein Foto, einen Scan oder ein PDF) offline lesen und als JSON ausgeben, was er sagt: {&quot;date&quot;, &quot;amount&quot;, &quot;currency&quot;, &quot;merchant&quot;}, null, wo nichts gefunden wurde; --trip entscheidet mehrdeutige Daten nach den Tagen der Reise und nimmt ihre Basiswährung, wo der Beleg keine nennt; LIST ist eng, deu oder fra, verbunden mit + (alle drei, wenn nicht angegeben)</translation>
+    </message>
+    <message>
+        <source>draw the first page of the trip&apos;s report into a PNG picture whose longer side is SIZE pixels, as file managers show trips</source>
+        <translation>die erste Seite des Reiseberichts in ein PNG-Bild zeichnen, dessen längere Seite SIZE Pixel misst, wie Dateimanager Reisen zeigen</translation>
+    </message>
+    <message>
+        <source>add a distance driven as a Transport record in the base currency: N kilometres (or miles) at R a unit, rounded to cents</source>
+        <translation>eine gefahrene Strecke als Fahrtkosten-Buchung in der Basiswährung hinzufügen: N Kilometer (oder Meilen) zu R je Einheit, auf Cent gerundet</translation>
+    </message>
+    <message>
+        <source>add one Meals record a day of the country&apos;s daily allowance from the rate table FILE, less the meals provided on the comma-separated DATES</source>
+        <translation>je Tag eine Verpflegungsbuchung mit dem Tagegeld des Landes aus der Satztabelle FILE hinzufügen, abzüglich der an den durch Kommas getrennten DATES gestellten Mahlzeiten</translation>
+    </message>
+    <message>
+        <source>set the trip&apos;s rates from a file of euro reference rates (the daily or 90-day XML, or the CSV or its zip file) for its first travel day or the date given, restated against the base currency</source>
+        <translation>die Kurse der Reise aus einer Datei mit Euro-Referenzkursen setzen (das tägliche oder 90-Tage-XML, oder das CSV oder seine Zip-Datei) für ihren ersten Reisetag oder das angegebene Datum, umgestellt auf die Basiswährung</translation>
+    </message>
+    <message>
+        <source>Usage: kelvora-cli [--ignore-lock] COMMAND ARGUMENTS...
+Checks, converts and changes Kelvora trip files (.kvr).
+
+Commands:
+</source>
+        <translation>Aufruf: kelvora-cli [--ignore-lock] BEFEHL ARGUMENTE...
+Prüft, wandelt und ändert Kelvora-Reisedateien (.kvr).
+
+Befehle:
+</translation>
+    </message>
+    <message>
+        <source>  --help
+      print this list
+  -v, --version
+      print the version of Kelvora
+  --ignore-lock (before the command)
+      write a trip even while Kelvora has it open; its window then asks
+      before it saves over what was written
+
+A command that writes a trip waits while another kelvora-cli writes it, and
+refuses a trip open in Kelvora, naming who has it open.
+
+check exits with 1 when the file does not read. On any error kelvora-cli prints
+one line on standard error, exits with 2 and writes no output file.
+</source>
+        <translation>  --help
+      diese Liste ausgeben
+  -v, --version
+      die Version von Kelvora ausgeben
+  --ignore-lock (vor dem Befehl)
+      eine Reise auch schreiben, während Kelvora sie geöffnet hat; ihr Fenster
+      fragt dann, bevor es über das Geschriebene speichert
+
+Ein Befehl, der eine Reise schreibt, wartet, solange ein anderes kelvora-cli sie
+schreibt, und verweigert eine in Kelvora geöffnete Reise unter Nennung dessen,
+der sie geöffnet hat.
+
+check endet mit 1, wenn sich die Datei nicht lesen lässt. Bei jedem Fehler gibt
+kelvora-cli eine Zeile auf der Standardfehlerausgabe aus, endet mit 2 und
+schreibt keine Ausgabedatei.
+</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>die Standardausgabe kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>no command given; &quot;kelvora-cli --help&quot; lists them</source>
+        <translation>kein Befehl angegeben; &quot;kelvora-cli --help&quot; listet sie auf</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; &quot;kelvora-cli --help&quot; lists them</source>
+        <translation>unbekannter Befehl &quot;%1&quot;; &quot;kelvora-cli --help&quot; listet die Befehle auf</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; holds a character that a trip cannot hold</source>
+        <translation>%1: &quot;%2&quot; enthält ein Zeichen, das eine Reise nicht aufnehmen kann</translation>
+    </message>
+    <message>
+        <source>--project: unknown project/client &quot;%1&quot;; use 1 to 5</source>
+        <translation>--project: unbekanntes Projekt/unbekannter Kunde &quot;%1&quot;; verwenden Sie 1 bis 5</translation>
+    </message>
+    <message>
+        <source>unknown paper &quot;%1&quot;; use letter or a4</source>
+        <translation>unbekanntes Papier &quot;%1&quot;; verwenden Sie letter oder a4</translation>
+    </message>
+    <message>
+        <source>unknown project/client &quot;%1&quot;; use 1 to 5</source>
+        <translation>unbekanntes Projekt/unbekannter Kunde &quot;%1&quot;; verwenden Sie 1 bis 5</translation>
+    </message>
+    <message>
+        <source>no output file given with --pdf</source>
+        <translation>keine Ausgabedatei mit --pdf angegeben</translation>
+    </message>
+    <message>
+        <source>%1: is the trip itself; give another file for the PDF</source>
+        <translation>%1: ist die Reise selbst; geben Sie eine andere Datei für das PDF an</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MiB</source>
+        <translation>%1: größer als %2 MiB</translation>
+    </message>
+    <message>
+        <source>%1: open in Kelvora by %2; close it there first, or give --ignore-lock to write it all the same</source>
+        <translation>%1: in Kelvora geöffnet von %2; schließen Sie sie dort zuerst oder geben Sie --ignore-lock an, um sie trotzdem zu schreiben</translation>
+    </message>
+    <message>
+        <source>%1: still being written by %2; try again once it is done, or remove %3 if that command runs no more</source>
+        <translation>%1: wird noch von %2 geschrieben; versuchen Sie es erneut, wenn das erledigt ist, oder entfernen Sie %3, falls dieser Befehl nicht mehr läuft</translation>
+    </message>
+    <message>
+        <source>--map %1=%2: the table has only %3 column</source>
+        <translation>--map %1=%2: die Tabelle hat nur %3 Spalte</translation>
+    </message>
+    <message>
+        <source>--map %1=%2: the table has only %3 columns</source>
+        <translation>--map %1=%2: die Tabelle hat nur %3 Spalten</translation>
+    </message>
+    <message>
+        <source>WARNING: </source>
+        <translation>WARNUNG: </translation>
+    </message>
+    <message>
+        <source>has %1 pages; a report prints its first %2</source>
+        <translation>hat %1 Seiten; ein Bericht druckt die ersten %2</translation>
+    </message>
+    <message>
+        <source>warning: cannot read the receipt folder %1: %2</source>
+        <translation>Warnung: Der Belegordner %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>warning: the receipt folder %1 is missing, and records hold receipt numbers</source>
+        <translation>Warnung: Der Belegordner %1 fehlt, und Buchungen tragen Belegnummern</translation>
+    </message>
+    <message>
+        <source>warning: the receipt number %1 is held by %2 records:</source>
+        <translation>Warnung: Die Belegnummer %1 tragen %2 Buchungen:</translation>
+    </message>
+    <message>
+        <source>warning: the receipt file %1 is a link that leads out of the receipt folder, and is no receipt</source>
+        <translation>Warnung: Die Belegdatei %1 ist eine Verknüpfung aus dem Belegordner hinaus und kein Beleg</translation>
+    </message>
+    <message>
+        <source>warning: the receipt file %1 %2</source>
+        <translation>Warnung: Die Belegdatei %1 %2</translation>
+    </message>
+    <message>
+        <source>warning: the receipt file %1 belongs to no record&apos;s receipt number</source>
+        <translation>Warnung: Die Belegdatei %1 gehört zu keiner Belegnummer einer Buchung</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Records the costs of a business trip and prints its expense report.</source>
+        <translation>Erfasst die Kosten einer Geschäftsreise und druckt ihre Reisekostenabrechnung.</translation>
+    </message>
+    <message>
+        <source>Start a Kelvora of its own even while one runs on this display; without it, the running one opens the files and comes to the front.</source>
+        <translation>Ein eigenes Kelvora starten, auch wenn auf diesem Bildschirm schon eines läuft; ohne diese Option öffnet das laufende die Dateien und kommt nach vorn.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>A trip file to open, as File &gt; Open opens it. Any word that is not one of the options above names a file, and so does every word after --.</source>
+        <translation>Eine zu öffnende Reisedatei, wie Datei &gt; Öffnen sie öffnet. Jedes Wort, das keine der obigen Optionen ist, nennt eine Datei, ebenso jedes Wort nach --.</translation>
+    </message>
+    <message>
+        <source>[--] [FILE...]</source>
+        <translation>[--] [DATEI...]</translation>
     </message>
 </context>
 </TS>

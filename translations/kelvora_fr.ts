@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Kelvora</source>
+        <translation>À propos de Kelvora</translation>
+    </message>
+    <message>
+        <source>Kelvora Version %1</source>
+        <translation>Kelvora version %1</translation>
+    </message>
+    <message>
+        <source>Release %1</source>
+        <translation>Édition %1</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Kelvora developers</source>
+        <translation>Copyright © 2026 les développeurs de Kelvora</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT License.</source>
+        <translation>Logiciel libre sous licence MIT.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;License...</source>
+        <translation>&amp;Licence...</translation>
+    </message>
+</context>
+<context>
     <name>CCategoryWordsDlg</name>
     <message>
         <source>Category Words</source>
@@ -54,16 +85,16 @@
 <context>
     <name>CDialog</name>
     <message>
+        <source>This box now holds &quot;%1&quot;: characters that a trip cannot hold became their nearest letters, or &quot;?&quot; where no letter is near.</source>
+        <translation>Cette zone contient maintenant « %1 » : les caractères qu&apos;un déplacement ne peut pas contenir sont devenus les lettres les plus proches, ou « ? » là où aucune lettre n&apos;est proche.</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>This box now holds &quot;%1&quot;: characters that a trip cannot hold became their nearest letters, or &quot;?&quot; where no letter is near.</source>
-        <translation>Cette case contient maintenant « %1 » : les caractères qu&apos;un voyage ne peut pas contenir sont devenus la lettre la plus proche, ou « ? » là où aucune lettre n&apos;est proche.</translation>
     </message>
 </context>
 <context>
@@ -514,6 +545,62 @@
     </message>
 </context>
 <context>
+    <name>CKelvoraDoc</name>
+    <message>
+        <source>Have you entered exchange rates for all transaction currencies?</source>
+        <translation>Avez-vous saisi les taux de change de toutes les devises des opérations ?</translation>
+    </message>
+    <message>
+        <source>The BASE CURRENCY must be one of the ten on the list!</source>
+        <translation>La DEVISE DE BASE doit être l&apos;une des dix de la liste !</translation>
+    </message>
+    <message>
+        <source>The BASE CURRENCY has no rate yet: enter its rate first!</source>
+        <translation>La DEVISE DE BASE n&apos;a pas encore de taux : saisissez d&apos;abord son taux !</translation>
+    </message>
+    <message>
+        <source>The trip was read again from its file: the changes made before can no longer be undone.</source>
+        <translation>Le déplacement a été relu depuis son fichier : les modifications faites avant ne peuvent plus être annulées.</translation>
+    </message>
+</context>
+<context>
+    <name>CKelvoraTripHost</name>
+    <message>
+        <source>WARNING</source>
+        <translation>AVERTISSEMENT</translation>
+    </message>
+</context>
+<context>
+    <name>CKelvoraView</name>
+    <message>
+        <source>Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Screen Fonts</source>
+        <translation>Police d&apos;écran</translation>
+    </message>
+    <message>
+        <source>Printer Fonts</source>
+        <translation>Police d&apos;imprimante</translation>
+    </message>
+</context>
+<context>
+    <name>CLicenceDlg</name>
+    <message>
+        <source>Kelvora License</source>
+        <translation>Licence de Kelvora</translation>
+    </message>
+    <message>
+        <source>MIT License</source>
+        <translation>Licence MIT</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CMDIFrameWnd</name>
     <message>
         <source>The choice could not be stored in the settings file.</source>
@@ -526,6 +613,13 @@
     <message>
         <source>Kelvora shows its texts in the desktop&apos;s language from its next start.</source>
         <translation>Kelvora affichera ses textes dans la langue du bureau dès son prochain démarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>Projects/Clients</source>
+        <translation>Projets/clients</translation>
     </message>
 </context>
 <context>
@@ -693,7 +787,7 @@
     </message>
     <message>
         <source>Pre&amp;v Page</source>
-        <translation>Page pr&amp;écédente</translation>
+        <translation>Page &amp;précédente</translation>
     </message>
     <message>
         <source>&amp;Two Page</source>
@@ -721,7 +815,7 @@
     </message>
     <message>
         <source>Pages %1-%2</source>
-        <translation>Pages %1-%2</translation>
+        <translation>Pages %1 à %2</translation>
     </message>
 </context>
 <context>
@@ -736,7 +830,7 @@
     </message>
     <message>
         <source>P&amp;ortrait</source>
-        <translation>&amp;Portrait</translation>
+        <translation>P&amp;ortrait</translation>
     </message>
     <message>
         <source>&amp;Landscape</source>
@@ -744,7 +838,7 @@
     </message>
     <message>
         <source>&amp;Printer:</source>
-        <translation>I&amp;mprimante :</translation>
+        <translation>&amp;Imprimante :</translation>
     </message>
     <message>
         <source>Paper &amp;size:</source>
@@ -753,6 +847,13 @@
     <message>
         <source>Orientation:</source>
         <translation>Orientation :</translation>
+    </message>
+</context>
+<context>
+    <name>CProjectView</name>
+    <message>
+        <source>Project/client listing</source>
+        <translation>Liste par projet/client</translation>
     </message>
 </context>
 <context>
@@ -995,10 +1096,6 @@
         <translation>Le justificatif n&apos;a pas pu être copié dans le dossier %1 (%2).</translation>
     </message>
     <message>
-        <source>Receipt Number %1</source>
-        <translation>Numéro de justificatif %1</translation>
-    </message>
-    <message>
         <source>%1 leads out of the receipt folder: Kelvora does not open it.</source>
         <translation>%1 mène hors du dossier des justificatifs : Kelvora ne l&apos;ouvre pas.</translation>
     </message>
@@ -1015,12 +1112,12 @@
         <translation>Retirer le fichier justificatif %1 ?</translation>
     </message>
     <message>
-        <source>The receipt file %1 could not be removed from the folder %2 (%3).</source>
-        <translation>Le fichier justificatif %1 n&apos;a pas pu être retiré du dossier %2 (%3).</translation>
-    </message>
-    <message>
         <source>The file %1 could not be renamed to receipt number %2 (%3).</source>
         <translation>Le fichier %1 n&apos;a pas pu être renommé au numéro de justificatif %2 (%3).</translation>
+    </message>
+    <message>
+        <source>N&amp;ew record from receipt...</source>
+        <translation>Nouvelle opération depuis un justi&amp;ficatif...</translation>
     </message>
 </context>
 <context>
@@ -1254,6 +1351,29 @@
     </message>
 </context>
 <context>
+    <name>CRowView</name>
+    <message>
+        <source>Rows</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Devise</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+</context>
+<context>
     <name>CSplashDlg</name>
     <message>
         <source>Kelvora Accounting</source>
@@ -1324,7 +1444,7 @@
     <name>DesktopFiles</name>
     <message>
         <source>the desktop&apos;s opener ended with status %1</source>
-        <translation>l&apos;ouverture par le bureau s&apos;est terminée avec le code %1</translation>
+        <translation>le programme d&apos;ouverture du bureau s&apos;est terminé avec le code %1</translation>
     </message>
 </context>
 <context>
@@ -1350,11 +1470,11 @@ Cannot find this file.
 Please verify that the correct path and file name are given.</source>
         <translation>%1
 Ce fichier est introuvable.
-Veuillez vérifier que le chemin et le nom du fichier sont corrects.</translation>
+Vérifiez que le chemin et le nom du fichier sont corrects.</translation>
     </message>
     <message>
         <source>Unable to read from %1, it is opened by someone else.</source>
-        <translation>Impossible de lire %1, le fichier est ouvert par quelqu&apos;un d&apos;autre.</translation>
+        <translation>Impossible de lire %1 : le fichier est ouvert par quelqu&apos;un d&apos;autre.</translation>
     </message>
     <message>
         <source>Unexpected file format.</source>
@@ -1376,7 +1496,7 @@ Veuillez vérifier que le chemin et le nom du fichier sont corrects.</translatio
         <source>Failed to open document.
 %1 is too large to be a trip file.</source>
         <translation>Impossible d&apos;ouvrir le document.
-%1 est trop grand pour être un fichier de voyage.</translation>
+%1 est trop grand pour être un fichier de déplacement.</translation>
     </message>
     <message>
         <source>Failed to open document.</source>
@@ -1394,11 +1514,11 @@ Veuillez vérifier que le chemin et le nom du fichier sont corrects.</translatio
     </message>
     <message>
         <source>Unable to write to the folder %1, it is read-only or you may not write there.</source>
-        <translation>Impossible d&apos;écrire dans le dossier %1, il est en lecture seule ou vous n&apos;avez pas le droit d&apos;y écrire.</translation>
+        <translation>Impossible d&apos;écrire dans le dossier %1 : il est en lecture seule ou vous n&apos;avez pas le droit d&apos;y écrire.</translation>
     </message>
     <message>
         <source>Unable to write to %1, it is read-only or opened by someone else.</source>
-        <translation>Impossible d&apos;écrire %1, le fichier est en lecture seule ou ouvert par quelqu&apos;un d&apos;autre.</translation>
+        <translation>Impossible d&apos;écrire %1 : le fichier est en lecture seule ou ouvert par quelqu&apos;un d&apos;autre.</translation>
     </message>
     <message>
         <source>Failed to save document.
@@ -1424,14 +1544,14 @@ Le dossier %1 n&apos;existe plus.</translation>
     </message>
     <message>
         <source>Save the trip under another name?</source>
-        <translation>Enregistrer le voyage sous un autre nom ?</translation>
+        <translation>Enregistrer le déplacement sous un autre nom ?</translation>
     </message>
     <message>
         <source>%1
 This is the document&apos;s own file.
 Please choose another file name.</source>
         <translation>%1
-C&apos;est le fichier même du document.
+C&apos;est le fichier du document lui-même.
 Veuillez choisir un autre nom de fichier.</translation>
     </message>
     <message>
@@ -1444,21 +1564,21 @@ is open for editing by %2.
 
 Open it read-only, open it anyway (a save then asks before it writes over a change made there), or cancel?</source>
         <translation>%1
-est ouvert pour modification par %2.
+est ouvert en modification par %2.
 
-L&apos;ouvrir en lecture seule, l&apos;ouvrir quand même (l&apos;enregistrement demande alors avant d&apos;écraser une modification faite là-bas), ou annuler ?</translation>
+L&apos;ouvrir en lecture seule, l&apos;ouvrir quand même (l&apos;enregistrement demandera alors avant d&apos;écraser une modification faite là-bas) ou annuler ?</translation>
     </message>
     <message>
         <source>Unable to write to %1, it is open for editing by %2.
 Please choose another file name, or close it there first.</source>
-        <translation>Impossible d&apos;écrire %1, le fichier est ouvert pour modification par %2.
-Veuillez choisir un autre nom de fichier, ou d&apos;abord le fermer là-bas.</translation>
+        <translation>Impossible d&apos;écrire %1 : le fichier est ouvert en modification par %2.
+Veuillez choisir un autre nom de fichier, ou le fermer d&apos;abord là-bas.</translation>
     </message>
     <message>
         <source>Unable to write to %1, it is open in the window %2.
 Please choose another file name, or close that window first.</source>
-        <translation>Impossible d&apos;écrire %1, le fichier est ouvert dans la fenêtre %2.
-Veuillez choisir un autre nom de fichier, ou d&apos;abord fermer cette fenêtre.</translation>
+        <translation>Impossible d&apos;écrire %1 : le fichier est ouvert dans la fenêtre %2.
+Veuillez choisir un autre nom de fichier, ou fermer d&apos;abord cette fenêtre.</translation>
     </message>
     <message>
         <source>%1 was changed by another program.</source>
@@ -1476,9 +1596,72 @@ L&apos;enregistrement l&apos;y recrée.</translation>
         <source>%1 was opened read-only, because somebody else has it open for editing.
 
 Save the trip under another name?</source>
-        <translation>%1 a été ouvert en lecture seule, parce que quelqu&apos;un d&apos;autre l&apos;a ouvert pour modification.
+        <translation>%1 a été ouvert en lecture seule, car quelqu&apos;un d&apos;autre l&apos;a ouvert en modification.
 
-Enregistrer le voyage sous un autre nom ?</translation>
+Enregistrer le déplacement sous un autre nom ?</translation>
+    </message>
+</context>
+<context>
+    <name>FileResult</name>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation>Format de fichier inattendu.</translation>
+    </message>
+    <message>
+        <source>The trip holds too many records to be saved (at most 16373 in all).</source>
+        <translation>Le déplacement contient trop d&apos;opérations pour être enregistré (16373 au plus en tout).</translation>
+    </message>
+    <message>
+        <source>A text of the trip is too long to be saved (at most 65534 characters).</source>
+        <translation>Un texte du déplacement est trop long pour être enregistré (65534 caractères au plus).</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>fichier inexistant</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>accès refusé</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>too large to be a trip file</source>
+        <translation>trop grand pour être un fichier de déplacement</translation>
+    </message>
+    <message>
+        <source>%1 (byte offset %2)</source>
+        <translation>%1 (position d&apos;octet %2)</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>read-only or access denied</source>
+        <translation>lecture seule ou accès refusé</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>le dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>cannot replace the file: %1</source>
+        <translation>impossible de remplacer le fichier : %1</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>trop grand</translation>
+    </message>
+    <message>
+        <source>the trip is too large to be saved</source>
+        <translation>le déplacement est trop grand pour être enregistré</translation>
     </message>
 </context>
 <context>
@@ -1486,6 +1669,49 @@ Enregistrer le voyage sous un autre nom ?</translation>
     <message>
         <source>Cannot find the help file kelvora.html. Kelvora looked for it in:</source>
         <translation>Le fichier d&apos;aide kelvora.html est introuvable. Kelvora l&apos;a cherché dans :</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCheck</name>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>is a PDF file without pages</source>
+        <translation>est un fichier PDF sans pages</translation>
+    </message>
+    <message>
+        <source>is a PDF file protected by a password</source>
+        <translation>est un fichier PDF protégé par un mot de passe</translation>
+    </message>
+    <message>
+        <source>is a PDF file protected in a way Kelvora cannot read</source>
+        <translation>est un fichier PDF protégé d&apos;une façon que Kelvora ne sait pas lire</translation>
+    </message>
+    <message>
+        <source>cannot be read as a PDF file</source>
+        <translation>ne peut pas être lu comme fichier PDF</translation>
+    </message>
+    <message>
+        <source>cannot be read as a picture</source>
+        <translation>ne peut pas être lu comme image</translation>
+    </message>
+    <message>
+        <source>is a picture too large to show (%1 x %2 pixels)</source>
+        <translation>est une image trop grande pour être affichée (%1 x %2 pixels)</translation>
+    </message>
+    <message>
+        <source>cannot be read as a picture (%1)</source>
+        <translation>ne peut pas être lu comme image (%1)</translation>
+    </message>
+    <message>
+        <source>is not a picture or PDF file</source>
+        <translation>n&apos;est ni une image ni un fichier PDF</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>ne peut pas être lu</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1932,85 @@ Enregistrer le voyage sous un autre nom ?</translation>
         <source>Always &amp;English</source>
         <translation>Toujours en &amp;anglais</translation>
     </message>
+    <message>
+        <source>N&amp;ew record from receipt...</source>
+        <translation>Nouvelle opération depuis un justi&amp;ficatif...</translation>
+    </message>
+</context>
+<context>
+    <name>Model</name>
+    <message>
+        <source>The date must be a day written mm/dd/yy, such as 03/14/26.</source>
+        <translation>La date doit être un jour écrit mm/dd/yy, par exemple 03/14/26.</translation>
+    </message>
+    <message>
+        <source>From holds at most 20 characters.</source>
+        <translation>De contient au plus 20 caractères.</translation>
+    </message>
+    <message>
+        <source>The amount is larger than an amount box holds.</source>
+        <translation>Le montant est plus grand que ce que contient une zone de montant.</translation>
+    </message>
+    <message>
+        <source>The trip has no base currency yet: choose it in Names/Rates, since mileage is claimed in it.</source>
+        <translation>Le déplacement n&apos;a pas encore de devise de base : choisissez-la dans Noms/Taux, car les frais kilométriques sont déclarés dans cette devise.</translation>
+    </message>
+    <message>
+        <source>no country below the heading row</source>
+        <translation>aucun pays sous la ligne d&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>The return must come after the departure.</source>
+        <translation>Le retour doit suivre le départ.</translation>
+    </message>
+    <message>
+        <source>A journey of more than a year is more than one trip.</source>
+        <translation>Un voyage de plus d&apos;un an est plus qu&apos;un déplacement.</translation>
+    </message>
+    <message>
+        <source>neither the XML nor the CSV file of the euro reference rates</source>
+        <translation>ni le fichier XML ni le fichier CSV des taux de référence de l&apos;euro</translation>
+    </message>
+    <message>
+        <source>no CSV or XML file in the zip file</source>
+        <translation>aucun fichier CSV ou XML dans le fichier zip</translation>
+    </message>
+    <message>
+        <source>the file in the zip file is larger than any file of rates</source>
+        <translation>le fichier contenu dans le fichier zip est plus grand que tout fichier de taux</translation>
+    </message>
+    <message>
+        <source>no day of rates in the file</source>
+        <translation>aucun jour de taux dans le fichier</translation>
+    </message>
+    <message>
+        <source>The trip has no base currency yet: choose it in Names/Rates first.</source>
+        <translation>Le déplacement n&apos;a pas encore de devise de base : choisissez-la d&apos;abord dans Noms/Taux.</translation>
+    </message>
+    <message>
+        <source>Choose the column that holds the dates.</source>
+        <translation>Choisissez la colonne qui contient les dates.</translation>
+    </message>
+    <message>
+        <source>Choose the column that holds the amounts.</source>
+        <translation>Choisissez la colonne qui contient les montants.</translation>
+    </message>
+    <message>
+        <source>Choose one amount column or a debit and a credit column, not both.</source>
+        <translation>Choisissez une colonne de montant ou une colonne de débit et une de crédit, pas les deux.</translation>
+    </message>
+    <message>
+        <source>Choose the column that holds the currencies, or one currency for all rows.</source>
+        <translation>Choisissez la colonne qui contient les devises, ou une devise pour toutes les lignes.</translation>
+    </message>
+    <message>
+        <source>Choose the date format: the dates read day first and month first alike.</source>
+        <translation>Choisissez le format de date : les dates se lisent aussi bien jour d&apos;abord que mois d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>Choose whether the costs are the positive or the negative amounts.</source>
+        <translation>Choisissez si les frais sont les montants positifs ou négatifs.</translation>
+    </message>
 </context>
 <context>
     <name>NumberCheck</name>
@@ -1720,6 +2025,14 @@ Enregistrer le voyage sous un autre nom ?</translation>
     <message>
         <source>%1 holds &quot;%2&quot;, which is more than the report can print. An amount must stay below %3.</source>
         <translation>%1 contient « %2 », ce qui dépasse ce que le rapport peut imprimer. Un montant doit rester inférieur à %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;, which could mean %3 or %4. Write it without the point that groups thousands, or with a comma for decimals.</source>
+        <translation>%1 contient « %2 », ce qui peut signifier %3 ou %4. Écrivez le nombre sans le point des milliers, ou avec une virgule pour les décimales.</translation>
+    </message>
+    <message>
+        <source>%1 holds &quot;%2&quot;, which is not a number. Use a comma for decimals, with no currency signs or letters: for example %3.</source>
+        <translation>%1 contient « %2 », ce qui n’est pas un nombre. Utilisez une virgule pour les décimales, sans symbole monétaire ni lettres : par exemple %3.</translation>
     </message>
 </context>
 <context>
@@ -1753,11 +2066,11 @@ Enregistrer le voyage sous un autre nom ?</translation>
     </message>
     <message>
         <source>The printer %1 could not start the print job.</source>
-        <translation>L&apos;imprimante %1 n&apos;a pas pu démarrer la tâche d&apos;impression.</translation>
+        <translation>L&apos;imprimante %1 n&apos;a pas pu commencer le travail d&apos;impression.</translation>
     </message>
     <message>
         <source>The printer %1 did not accept the print job (%2).</source>
-        <translation>L&apos;imprimante %1 n&apos;a pas accepté la tâche d&apos;impression (%2).</translation>
+        <translation>L&apos;imprimante %1 n&apos;a pas accepté le travail d&apos;impression (%2).</translation>
     </message>
 </context>
 <context>
@@ -1773,6 +2086,189 @@ Enregistrer le voyage sous un autre nom ?</translation>
     <message>
         <source>The receipt number %1 is already used by %2. The records share its receipt files, which print once, with the first.</source>
         <translation>Le numéro de justificatif %1 est déjà utilisé par %2. Les entrées partagent ses fichiers justificatifs, qui s&apos;impriment une fois, avec la première.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Please open an existing &quot;KVR&quot; file or use the menus above to begin work on a new file.</source>
+        <translation>Veuillez ouvrir un fichier « KVR » existant ou utiliser les menus ci-dessus pour commencer un nouveau fichier.</translation>
+    </message>
+    <message>
+        <source>Kelvora:  </source>
+        <translation>Kelvora :  </translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Page </translation>
+    </message>
+    <message>
+        <source>Receipt #%1 is also the receipt of %2.</source>
+        <translation>Le justificatif n° %1 est aussi celui de %2.</translation>
+    </message>
+    <message>
+        <source>Print rec&amp;eipts</source>
+        <translation>Imprimer les &amp;justificatifs</translation>
+    </message>
+    <message>
+        <source>, pages %1 to %2 of %3</source>
+        <translation>, pages %1 à %2 sur %3</translation>
+    </message>
+    <message>
+        <source>, page %1 of %2</source>
+        <translation>, page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 more page of the receipt file %2 is left out: a receipt prints at most %3 pages.</source>
+        <translation>%1 page de plus du fichier justificatif %2 est omise : un justificatif s&apos;imprime sur %3 pages au plus.</translation>
+    </message>
+    <message>
+        <source>%1 more pages of the receipt file %2 are left out: a receipt prints at most %3 pages.</source>
+        <translation>%1 pages de plus du fichier justificatif %2 sont omises : un justificatif s&apos;imprime sur %3 pages au plus.</translation>
+    </message>
+    <message>
+        <source>The receipt file %1 cannot be read%2.</source>
+        <translation>Le fichier justificatif %1 ne peut pas être lu%2.</translation>
+    </message>
+    <message>
+        <source>TRANSPORTATION</source>
+        <translation>TRANSPORT</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Transportation Subtotal: </source>
+        <translation>Sous-total transport : </translation>
+    </message>
+    <message>
+        <source>HOTEL</source>
+        <translation>HÔTEL</translation>
+    </message>
+    <message>
+        <source>Hotel Name</source>
+        <translation>Nom de l&apos;hôtel</translation>
+    </message>
+    <message>
+        <source>Hotel City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>No. of Nights @ Price</source>
+        <translation>Nuits @ prix</translation>
+    </message>
+    <message>
+        <source>Hotel Subtotal: </source>
+        <translation>Sous-total hôtel : </translation>
+    </message>
+    <message>
+        <source>MEALS</source>
+        <translation>REPAS</translation>
+    </message>
+    <message>
+        <source>Estab. Name</source>
+        <translation>Établissement</translation>
+    </message>
+    <message>
+        <source>Type of Meal</source>
+        <translation>Type de repas</translation>
+    </message>
+    <message>
+        <source>Meals Subtotal: </source>
+        <translation>Sous-total repas : </translation>
+    </message>
+    <message>
+        <source>OTHER</source>
+        <translation>AUTRES</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Other Subtotal: </source>
+        <translation>Sous-total autres : </translation>
+    </message>
+    <message>
+        <source>BUSINESS ENTERTAINMENT</source>
+        <translation>FRAIS DE REPRÉSENTATION</translation>
+    </message>
+    <message>
+        <source>Business Entertainment Subtotal: </source>
+        <translation>Sous-total représentation : </translation>
+    </message>
+    <message>
+        <source>Traveler&apos;s Name: </source>
+        <translation>Nom du voyageur : </translation>
+    </message>
+    <message>
+        <source>Base Currency: </source>
+        <translation>Devise de base : </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Receipt #</source>
+        <translation>N° justificatif</translation>
+    </message>
+    <message>
+        <source>Trans. Currency</source>
+        <translation>Devise de l&apos;opération</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>TOTAL TRAVEL EXPENSES: </source>
+        <translation>TOTAL DES FRAIS DE DÉPLACEMENT : </translation>
+    </message>
+    <message>
+        <source>Exchange rates used are:</source>
+        <translation>Taux de change utilisés :</translation>
+    </message>
+    <message>
+        <source>Approval: ________________________________</source>
+        <translation>Approbation : _____________________________</translation>
+    </message>
+    <message>
+        <source>Audit: ___________________________________</source>
+        <translation>Vérification : ____________________________</translation>
+    </message>
+    <message>
+        <source>Signature: _______________________________</source>
+        <translation>Signature : ______________________________</translation>
+    </message>
+    <message>
+        <source>Trans</source>
+        <translation>Transp.</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hôtel</translation>
+    </message>
+    <message>
+        <source>Meals</source>
+        <translation>Repas</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Business Ent</source>
+        <translation>Représ.</translation>
     </message>
 </context>
 <context>
@@ -2123,6 +2619,425 @@ Barre d&apos;état</translation>
     <message>
         <source>Show Kelvora in English from its next start, whatever the desktop&apos;s language</source>
         <translation>Afficher Kelvora en anglais dès son prochain démarrage, quelle que soit la langue du bureau</translation>
+    </message>
+    <message>
+        <source>Read a receipt and open a new record filled from it, with the receipt attached
+New Record from Receipt</source>
+        <translation>Lire un justificatif et ouvrir une nouvelle opération remplie d&apos;après lui, avec le justificatif joint
+Opération depuis un justificatif</translation>
+    </message>
+</context>
+<context>
+    <name>kelvora-cli</name>
+    <message>
+        <source>%1: not valid JSON: %2</source>
+        <translation>%1 : JSON non valide : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 %2: give a number from 1</source>
+        <translation>%1 %2 : donnez un nombre à partir de 1</translation>
+    </message>
+    <message>
+        <source>%1: unknown category %2; use transportation, hotel, meals, other or entertainment</source>
+        <translation>%1 : catégorie %2 inconnue ; utilisez transportation, hotel, meals, other ou entertainment</translation>
+    </message>
+    <message>
+        <source>--map currency=%1: neither a currency code nor one of the trip&apos;s currencies</source>
+        <translation>--map currency=%1 : ni un code de devise ni l&apos;une des devises du déplacement</translation>
+    </message>
+    <message>
+        <source>--map: %1 is not KEY=COLUMN</source>
+        <translation>--map : %1 n&apos;est pas CLÉ=COLONNE</translation>
+    </message>
+    <message>
+        <source>--map: %1 is given twice</source>
+        <translation>--map : %1 est donné deux fois</translation>
+    </message>
+    <message>
+        <source>--map: unknown key %1; use date, desc, amount, debit, credit, indicator and currency</source>
+        <translation>--map : clé %1 inconnue ; utilisez date, desc, amount, debit, credit, indicator et currency</translation>
+    </message>
+    <message>
+        <source>%1: give a category, a colon and its words</source>
+        <translation>%1 : donnez une catégorie, deux-points et ses mots</translation>
+    </message>
+    <message>
+        <source>%1: other costs have no words; they take what no word files</source>
+        <translation>%1 : les autres frais n&apos;ont pas de mots ; ils reçoivent ce qu&apos;aucun mot ne classe</translation>
+    </message>
+    <message>
+        <source>--project: unknown project/client %1; use 1 to 5</source>
+        <translation>--project : projet/client %1 inconnu ; utilisez 1 à 5</translation>
+    </message>
+    <message>
+        <source>--decimal: use point or comma</source>
+        <translation>--decimal : utilisez point ou comma</translation>
+    </message>
+    <message>
+        <source>--date-format: use YYYY-MM-DD, DD/MM/YYYY, DD/MM/YY, MM/DD/YYYY or MM/DD/YY</source>
+        <translation>--date-format : utilisez YYYY-MM-DD, DD/MM/YYYY, DD/MM/YY, MM/DD/YYYY ou MM/DD/YY</translation>
+    </message>
+    <message>
+        <source>--header: use yes or no</source>
+        <translation>--header : utilisez yes ou no</translation>
+    </message>
+    <message>
+        <source>--costs: use positive or negative</source>
+        <translation>--costs : utilisez positive ou negative</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option %1 inconnue</translation>
+    </message>
+    <message>
+        <source>%1: the file is empty</source>
+        <translation>%1 : le fichier est vide</translation>
+    </message>
+    <message>
+        <source>%1: not a text file (it holds NUL bytes); give a CSV statement</source>
+        <translation>%1 : pas un fichier texte (il contient des octets NUL) ; donnez un relevé CSV</translation>
+    </message>
+    <message>
+        <source>%1: the file holds only blank lines</source>
+        <translation>%1 : le fichier ne contient que des lignes vides</translation>
+    </message>
+    <message>
+        <source>%1: the file names its columns but holds no transactions</source>
+        <translation>%1 : le fichier nomme ses colonnes mais ne contient aucune opération</translation>
+    </message>
+    <message>
+        <source>%1: is the statement itself; give another OUT</source>
+        <translation>%1 : est le relevé lui-même ; donnez un autre fichier OUT</translation>
+    </message>
+    <message>
+        <source>%1: is the trip read; give another OUT, so the trip stays as it is</source>
+        <translation>%1 : est le déplacement lu ; donnez un autre fichier OUT, pour que le déplacement reste tel qu&apos;il est</translation>
+    </message>
+    <message>
+        <source>--all-dates is given twice</source>
+        <translation>--all-dates est donné deux fois</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>%1 is given twice; give each option once</source>
+        <translation>%1 est donné deux fois ; donnez chaque option une fois</translation>
+    </message>
+    <message>
+        <source>--encoding: use UTF-8, windows-1252, UTF-16LE or UTF-16BE</source>
+        <translation>--encoding : utilisez UTF-8, windows-1252, UTF-16LE ou UTF-16BE</translation>
+    </message>
+    <message>
+        <source>--separator: use &quot;,&quot;, &quot;;&quot;, &quot;|&quot; or tab</source>
+        <translation>--separator : utilisez &quot;,&quot;, &quot;;&quot;, &quot;|&quot; ou tab</translation>
+    </message>
+    <message>
+        <source>--first-line %1: the file has no row there</source>
+        <translation>--first-line %1 : le fichier n&apos;a pas de ligne à cet endroit</translation>
+    </message>
+    <message>
+        <source>--duplicates: use skip or add</source>
+        <translation>--duplicates : utilisez skip ou add</translation>
+    </message>
+    <message>
+        <source>--credits: use skip or add</source>
+        <translation>--credits : utilisez skip ou add</translation>
+    </message>
+    <message>
+        <source>--unit: use km or mi</source>
+        <translation>--unit : utilisez km ou mi</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: give the day and time as &quot;MM/DD/YY HH:MM&quot;</source>
+        <translation>%1 &quot;%2&quot; : donnez le jour et l&apos;heure sous la forme &quot;MM/DD/YY HH:MM&quot;</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: not a day written MM/DD/YY</source>
+        <translation>%1 &quot;%2&quot; : pas un jour écrit MM/DD/YY</translation>
+    </message>
+    <message>
+        <source>%1: not a per-diem rate table: %2</source>
+        <translation>%1 : pas un barème d&apos;indemnités journalières : %2</translation>
+    </message>
+    <message>
+        <source>--country: %1 has no rates for &quot;%2&quot;; it has %3</source>
+        <translation>--country : %1 n&apos;a pas de taux pour &quot;%2&quot; ; il a %3</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;; read-receipt takes --trip TRIP and --language eng|deu|fra</source>
+        <translation>option &quot;%1&quot; inconnue ; read-receipt accepte --trip TRIP et --language eng|deu|fra</translation>
+    </message>
+    <message>
+        <source>--trip is given twice</source>
+        <translation>--trip est donné deux fois</translation>
+    </message>
+    <message>
+        <source>--language: &quot;%1&quot; is none of eng, deu, fra</source>
+        <translation>--language : &quot;%1&quot; n&apos;est aucun de eng, deu, fra</translation>
+    </message>
+    <message>
+        <source>%1: not a file of euro reference rates: %2</source>
+        <translation>%1 : pas un fichier de taux de référence de l&apos;euro : %2</translation>
+    </message>
+    <message>
+        <source>--date &quot;%1&quot;: not a day written MM/DD/YY</source>
+        <translation>--date &quot;%1&quot; : pas un jour écrit MM/DD/YY</translation>
+    </message>
+    <message>
+        <source>%1: neither the travel dates nor a record give the trip&apos;s first day; give it with --date MM/DD/YY</source>
+        <translation>%1 : ni les dates du voyage ni une opération ne donnent le premier jour du déplacement ; donnez-le avec --date MM/DD/YY</translation>
+    </message>
+    <message>
+        <source>--by: use --by project</source>
+        <translation>--by : utilisez --by project</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>option &quot;%1&quot; inconnue</translation>
+    </message>
+    <message>
+        <source>no trip files given</source>
+        <translation>aucun fichier de déplacement donné</translation>
+    </message>
+    <message>
+        <source>the size &quot;%1&quot; is no number of pixels from 1 to %2</source>
+        <translation>la taille &quot;%1&quot; n&apos;est pas un nombre de pixels de 1 à %2</translation>
+    </message>
+    <message>
+        <source>%1: is the trip itself; give another file for the picture</source>
+        <translation>%1 : est le déplacement lui-même ; donnez un autre fichier pour l&apos;image</translation>
+    </message>
+    <message>
+        <source>print &quot;ok&quot; when FILE reads as a trip, or where reading failed; warn of receipts that would not print as they should: shared receipt numbers, links out of the receipt folder, files no receipt page can show, files that belong to no record, a missing folder</source>
+        <translation>afficher &quot;ok&quot; quand FILE se lit comme un déplacement, sinon où la lecture a échoué ; avertir des justificatifs qui ne s&apos;imprimeraient pas comme il faut : numéros de justificatif partagés, liens hors du dossier des justificatifs, fichiers qu&apos;aucune page de justificatif ne peut montrer, fichiers sans opération, dossier manquant</translation>
+    </message>
+    <message>
+        <source>print the whole trip as JSON</source>
+        <translation>afficher tout le déplacement en JSON</translation>
+    </message>
+    <message>
+        <source>write the trip that JSON describes (a missing key takes a new trip&apos;s value)</source>
+        <translation>écrire le déplacement que JSON décrit (une clé absente prend la valeur d&apos;un nouveau déplacement)</translation>
+    </message>
+    <message>
+        <source>convert every amount and total the trip again</source>
+        <translation>convertir chaque montant et refaire les totaux du déplacement</translation>
+    </message>
+    <message>
+        <source>restate the rates against the base currency, then recalculate</source>
+        <translation>réexprimer les taux par rapport à la devise de base, puis recalculer</translation>
+    </message>
+    <message>
+        <source>sort each category by date</source>
+        <translation>trier chaque catégorie par date</translation>
+    </message>
+    <message>
+        <source>print the trip&apos;s transactions as CSV</source>
+        <translation>afficher les opérations du déplacement en CSV</translation>
+    </message>
+    <message>
+        <source>add the transactions of a bank or card statement in CSV to the trip, as the Import Transactions dialog does; prints how it read the file (options that read it so again), lists the rows it skipped on standard error. LIST names columns from 1: date=N,desc=N,amount=N,currency=N|CODE, or debit=N,credit=N in place of amount, and indicator=N for a column of D/C marks. Credits are added only with --credits add, rows outside the trip&apos;s dates only with --all-dates</source>
+        <translation>ajouter au déplacement les opérations d&apos;un relevé bancaire ou de carte au format CSV, comme le fait la boîte Importer des opérations ; affiche comment le fichier a été lu (les options qui le relisent ainsi) et liste les lignes ignorées sur la sortie d&apos;erreur. LIST nomme des colonnes à partir de 1 : date=N,desc=N,amount=N,currency=N|CODE, ou debit=N,credit=N au lieu de amount, et indicator=N pour une colonne de marques D/C. Les crédits ne sont ajoutés qu&apos;avec --credits add, les lignes hors des dates du déplacement qu&apos;avec --all-dates</translation>
+    </message>
+    <message>
+        <source>print one CSV line per trip and the totals of each base currency, or with --by project one line per project/client name and base currency; names the files that do not read on standard error and exits with 1 after them</source>
+        <translation>afficher une ligne CSV par déplacement et les totaux de chaque devise de base, ou avec --by project une ligne par nom de projet/client et devise de base ; nomme les fichiers illisibles sur la sortie d&apos;erreur et se termine ensuite avec 1</translation>
+    </message>
+    <message>
+        <source>print the trip&apos;s report (or the listing of project/client N, 1 to 5) into a PDF file, followed by its receipts unless --no-receipts</source>
+        <translation>imprimer le rapport du déplacement (ou la liste du projet/client N, 1 à 5) dans un fichier PDF, suivi de ses justificatifs sauf avec --no-receipts</translation>
+    </message>
+    <message>
+        <source>read a receipt (a photo, a scan or a PDF) offline and print what it says as JSON: {&quot;date&quot;, &quot;amount&quot;, &quot;currency&quot;, &quot;merchant&quot;}, null where nothing was found; --trip settles ambiguous dates by the trip&apos;s days and takes its base currency where the receipt names none; LIST is eng, deu or fra joined by + (all three when not given)</source>
+        <translation>lire un justificatif (une photo, un scan ou un PDF) hors ligne et afficher ce qu&apos;il dit en JSON : {&quot;date&quot;, &quot;amount&quot;, &quot;currency&quot;, &quot;merchant&quot;}, null là où rien n&apos;a été trouvé ; --trip tranche les dates ambiguës d&apos;après les jours du déplacement et prend sa devise de base quand le justificatif n&apos;en nomme aucune ; LIST vaut eng, deu ou fra reliés par + (les trois si rien n&apos;est donné)</translation>
+    </message>
+    <message>
+        <source>draw the first page of the trip&apos;s report into a PNG picture whose longer side is SIZE pixels, as file managers show trips</source>
+        <translation>dessiner la première page du rapport du déplacement dans une image PNG dont le grand côté mesure SIZE pixels, comme les gestionnaires de fichiers montrent les déplacements</translation>
+    </message>
+    <message>
+        <source>add a distance driven as a Transport record in the base currency: N kilometres (or miles) at R a unit, rounded to cents</source>
+        <translation>ajouter une distance parcourue comme opération de transport dans la devise de base : N kilomètres (ou miles) à R l&apos;unité, arrondi au centime</translation>
+    </message>
+    <message>
+        <source>add one Meals record a day of the country&apos;s daily allowance from the rate table FILE, less the meals provided on the comma-separated DATES</source>
+        <translation>ajouter une opération de repas par jour avec l&apos;indemnité journalière du pays tirée du barème FILE, moins les repas fournis aux DATES séparées par des virgules</translation>
+    </message>
+    <message>
+        <source>set the trip&apos;s rates from a file of euro reference rates (the daily or 90-day XML, or the CSV or its zip file) for its first travel day or the date given, restated against the base currency</source>
+        <translation>fixer les taux du déplacement à partir d&apos;un fichier de taux de référence de l&apos;euro (le XML quotidien ou sur 90 jours, ou le CSV ou son fichier zip) pour son premier jour de voyage ou la date donnée, réexprimés par rapport à la devise de base</translation>
+    </message>
+    <message>
+        <source>Usage: kelvora-cli [--ignore-lock] COMMAND ARGUMENTS...
+Checks, converts and changes Kelvora trip files (.kvr).
+
+Commands:
+</source>
+        <translation>Usage : kelvora-cli [--ignore-lock] COMMANDE ARGUMENTS...
+Vérifie, convertit et modifie les fichiers de déplacement de Kelvora (.kvr).
+
+Commandes :
+</translation>
+    </message>
+    <message>
+        <source>  --help
+      print this list
+  -v, --version
+      print the version of Kelvora
+  --ignore-lock (before the command)
+      write a trip even while Kelvora has it open; its window then asks
+      before it saves over what was written
+
+A command that writes a trip waits while another kelvora-cli writes it, and
+refuses a trip open in Kelvora, naming who has it open.
+
+check exits with 1 when the file does not read. On any error kelvora-cli prints
+one line on standard error, exits with 2 and writes no output file.
+</source>
+        <translation>  --help
+      afficher cette liste
+  -v, --version
+      afficher la version de Kelvora
+  --ignore-lock (avant la commande)
+      écrire un déplacement même quand Kelvora l&apos;a ouvert ; sa fenêtre demande
+      alors avant d&apos;enregistrer par-dessus ce qui a été écrit
+
+Une commande qui écrit un déplacement attend tant qu&apos;un autre kelvora-cli
+l&apos;écrit, et refuse un déplacement ouvert dans Kelvora en nommant qui l&apos;a ouvert.
+
+check se termine avec 1 quand le fichier ne se lit pas. À toute erreur,
+kelvora-cli affiche une ligne sur la sortie d&apos;erreur, se termine avec 2 et
+n&apos;écrit aucun fichier de sortie.
+</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>impossible d&apos;écrire sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>no command given; &quot;kelvora-cli --help&quot; lists them</source>
+        <translation>aucune commande donnée ; &quot;kelvora-cli --help&quot; les liste</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; &quot;kelvora-cli --help&quot; lists them</source>
+        <translation>commande &quot;%1&quot; inconnue ; &quot;kelvora-cli --help&quot; liste les commandes</translation>
+    </message>
+    <message>
+        <source>usage:</source>
+        <translation>usage :</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 est donné deux fois</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 manque</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; holds a character that a trip cannot hold</source>
+        <translation>%1 : &quot;%2&quot; contient un caractère qu&apos;un déplacement ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>--project: unknown project/client &quot;%1&quot;; use 1 to 5</source>
+        <translation>--project : projet/client &quot;%1&quot; inconnu ; utilisez 1 à 5</translation>
+    </message>
+    <message>
+        <source>unknown paper &quot;%1&quot;; use letter or a4</source>
+        <translation>papier &quot;%1&quot; inconnu ; utilisez letter ou a4</translation>
+    </message>
+    <message>
+        <source>unknown project/client &quot;%1&quot;; use 1 to 5</source>
+        <translation>projet/client &quot;%1&quot; inconnu ; utilisez 1 à 5</translation>
+    </message>
+    <message>
+        <source>no output file given with --pdf</source>
+        <translation>aucun fichier de sortie donné avec --pdf</translation>
+    </message>
+    <message>
+        <source>%1: is the trip itself; give another file for the PDF</source>
+        <translation>%1 : est le déplacement lui-même ; donnez un autre fichier pour le PDF</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MiB</source>
+        <translation>%1 : plus grand que %2 Mio</translation>
+    </message>
+    <message>
+        <source>%1: open in Kelvora by %2; close it there first, or give --ignore-lock to write it all the same</source>
+        <translation>%1 : ouvert dans Kelvora par %2 ; fermez-le d&apos;abord là-bas, ou donnez --ignore-lock pour l&apos;écrire quand même</translation>
+    </message>
+    <message>
+        <source>%1: still being written by %2; try again once it is done, or remove %3 if that command runs no more</source>
+        <translation>%1 : encore en cours d&apos;écriture par %2 ; réessayez une fois terminé, ou supprimez %3 si cette commande ne tourne plus</translation>
+    </message>
+    <message>
+        <source>--map %1=%2: the table has only %3 column</source>
+        <translation>--map %1=%2 : le tableau n&apos;a que %3 colonne</translation>
+    </message>
+    <message>
+        <source>--map %1=%2: the table has only %3 columns</source>
+        <translation>--map %1=%2 : le tableau n&apos;a que %3 colonnes</translation>
+    </message>
+    <message>
+        <source>WARNING: </source>
+        <translation>AVERTISSEMENT : </translation>
+    </message>
+    <message>
+        <source>has %1 pages; a report prints its first %2</source>
+        <translation>a %1 pages ; un rapport imprime les %2 premières</translation>
+    </message>
+    <message>
+        <source>warning: cannot read the receipt folder %1: %2</source>
+        <translation>avertissement : impossible de lire le dossier des justificatifs %1 : %2</translation>
+    </message>
+    <message>
+        <source>warning: the receipt folder %1 is missing, and records hold receipt numbers</source>
+        <translation>avertissement : le dossier des justificatifs %1 manque, et des opérations portent des numéros de justificatif</translation>
+    </message>
+    <message>
+        <source>warning: the receipt number %1 is held by %2 records:</source>
+        <translation>avertissement : le numéro de justificatif %1 est porté par %2 opérations :</translation>
+    </message>
+    <message>
+        <source>warning: the receipt file %1 is a link that leads out of the receipt folder, and is no receipt</source>
+        <translation>avertissement : le fichier justificatif %1 est un lien qui sort du dossier des justificatifs, et n&apos;est pas un justificatif</translation>
+    </message>
+    <message>
+        <source>warning: the receipt file %1 %2</source>
+        <translation>avertissement : le fichier justificatif %1 %2</translation>
+    </message>
+    <message>
+        <source>warning: the receipt file %1 belongs to no record&apos;s receipt number</source>
+        <translation>avertissement : le fichier justificatif %1 n&apos;appartient au numéro de justificatif d&apos;aucune opération</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Records the costs of a business trip and prints its expense report.</source>
+        <translation>Enregistre les frais d&apos;un déplacement professionnel et imprime sa note de frais.</translation>
+    </message>
+    <message>
+        <source>Start a Kelvora of its own even while one runs on this display; without it, the running one opens the files and comes to the front.</source>
+        <translation>Démarrer un Kelvora à part même si un autre tourne sur cet écran ; sans cette option, celui qui tourne ouvre les fichiers et passe au premier plan.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>A trip file to open, as File &gt; Open opens it. Any word that is not one of the options above names a file, and so does every word after --.</source>
+        <translation>Un fichier de déplacement à ouvrir, comme Fichier &gt; Ouvrir l&apos;ouvre. Tout mot qui n&apos;est pas l&apos;une des options ci-dessus désigne un fichier, de même que chaque mot après --.</translation>
+    </message>
+    <message>
+        <source>[--] [FILE...]</source>
+        <translation>[--] [FICHIER...]</translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@ CKelvoraView::CKelvoraView(QWidget* parent) : CPagedView(parent) {
     // The Fonts commands need the display's resolution even before the first drawing.
     m_screenLogPixelsY = ScreenDevice().logPixelsY;
     ExposeDrawnText();
-    setAccessibleName(QStringLiteral("Report"));
+    setAccessibleName(tr("Report"));
     OnCommand(ID_FONTS_SCREEN, [this] { OnFontsScreen(); });
     OnCommand(ID_FONTS_PRINTER, [this] { OnFontsPrinter(); });
     OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(*this); });

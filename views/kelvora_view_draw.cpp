@@ -2,6 +2,7 @@
 #include "views/kelvora_view.h"
 #include "views/page_layout.h"
 #include "views/report_lines.h"
+#include "views/report_words.h"
 
 #include <algorithm>
 #include <string>
@@ -30,9 +31,9 @@ void CKelvoraView::OnDraw(CDC* pDC) {
     const int h = tm.tmHeight;
 
     if (doc->m_baseCurrency == kBlank) {
-        const std::string please =
-            "Please open an existing \"KVR\" file or use the menus above to begin work on a "
-            "new file.";
+        const std::string please = ReportWord(
+            QT_TRANSLATE_NOOP("Report", "Please open an existing \"KVR\" file or use the menus "
+                                        "above to begin work on a new file."));
         // The box reaches past its longer line in a wide screen font too.
         const int right = std::max(660, 10 + pDC->GetTextExtent(please).cx + 5);
         CBrush grey;

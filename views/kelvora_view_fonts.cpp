@@ -1,5 +1,6 @@
 #include "model/trip/kelvora_doc.h"
 #include "model/undo/trip_step.h"
+#include "platform/base/translations.h"
 #include "platform/dialog/font_dialog.h"
 #include "platform/gdi/font_mapping.h"
 #include "views/kelvora_view.h"
@@ -22,7 +23,7 @@ bool CKelvoraView::ChooseFont(LOGFONT& logFont, CFont& font, CUseFont& setting) 
 void CKelvoraView::OnFontsScreen() {
     CKelvoraDoc* doc = GetDocument();
     bool chosen = false;
-    AsOneUndoStep(*doc, "Screen Fonts",
+    AsOneUndoStep(*doc, TranslateUtf8("CKelvoraView", "Screen Fonts"),
                   [&] { chosen = ChooseFont(m_screenLogFont, m_screenFont, doc->ScreenFont()); });
     if (chosen) {
         // The report's height follows its line spacing.
@@ -34,7 +35,7 @@ void CKelvoraView::OnFontsScreen() {
 
 void CKelvoraView::OnFontsPrinter() {
     CKelvoraDoc* doc = GetDocument();
-    AsOneUndoStep(*doc, "Printer Fonts",
+    AsOneUndoStep(*doc, TranslateUtf8("CKelvoraView", "Printer Fonts"),
                   [&] { ChooseFont(m_printerLogFont, m_printerFont, doc->PrinterFont()); });
     doc->SetModifiedFlag(true);
 }

@@ -1,6 +1,7 @@
 #include "views/page_layout.h"
 
 #include "views/fit_text.h"
+#include "views/report_words.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -153,9 +154,10 @@ void PrintPageBand(CDC& dc, CPrintInfo& info, const LOGFONT& bodyFont, int lineH
     dc.SetTextAlign(TA_LEFT | TA_TOP);
     dc.TextOut(0, y, left);
     dc.SetTextAlign(TA_CENTER | TA_TOP);
-    dc.TextOut(r / 2, y, "Kelvora:  " + centre);
+    dc.TextOut(r / 2, y, ReportWord(QT_TRANSLATE_NOOP("Report", "Kelvora:  ")) + centre);
     dc.SetTextAlign(TA_RIGHT | TA_TOP);
-    dc.TextOut(static_cast<int>(0.9 * r), y, "Page " + std::to_string(info.m_nCurPage));
+    dc.TextOut(static_cast<int>(0.9 * r), y,
+               ReportWord(QT_TRANSLATE_NOOP("Report", "Page ")) + std::to_string(info.m_nCurPage));
 
     dc.MoveTo(0, -4 * lineHeight);
     dc.LineTo(r, -4 * lineHeight);

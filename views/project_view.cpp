@@ -20,7 +20,7 @@ constexpr int kMarginChars = 4;
 
 CProjectView::CProjectView(QWidget* parent) : CPagedView(parent) {
     ExposeDrawnText();
-    setAccessibleName(QStringLiteral("Project/client listing"));
+    setAccessibleName(tr("Project/client listing"));
     OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(*this); });
     OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(*this); });
 }

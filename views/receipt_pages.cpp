@@ -1,6 +1,7 @@
 #include "views/receipt_pages.h"
 
 #include "model/input_limits.h"
+#include "platform/base/translations.h"
 #include "platform/gdi/cp1252_qt.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/image_files.h"
@@ -65,8 +66,9 @@ std::string SharedWith(const std::vector<SharedReceiptNumber>& shared, const CRe
     std::vector<const CRecord*> others;
     std::copy_if(it->records.begin(), it->records.end(), std::back_inserter(others),
                  [&](const CRecord* r) { return r != &record; });
-    return "Receipt #" + record.m_receipt + " is also the receipt of " + DescribeRecords(others) +
-           ".";
+    return Cp1252FromQString(
+        Translate("Report", "Receipt #%1 is also the receipt of %2.")
+            .arg(QStringFromCp1252(record.m_receipt), QStringFromCp1252(DescribeRecords(others))));
 }
 
 } // namespace
@@ -123,7 +125,8 @@ std::size_t CReceiptPages::AddPrintOption(CPrintInfo& info, const CKelvoraDoc& d
                                           const std::function<bool(const CRecord&)>& include) {
     const bool any = !ReceiptPrintOrder(doc, ListTripReceipts(doc), include).empty();
     // R is the print dialog's own Properties key, C its Cancel key on some desktops.
-    info.m_options.push_back(CPrintOption{"Print rec&eipts", any, any, nullptr});
+    info.m_options.push_back(
+        CPrintOption{TranslateUtf8("Report", "Print rec&eipts"), any, any, nullptr});
     return info.m_options.size() - 1;
 }
 
@@ -189,10 +192,13 @@ void CReceiptPages::Print(CDC& dc, std::size_t index, const CRect& body, int lin
 
     std::string source = DisplayName(page.path);
     if (page.leftOut > 1) {
-        source += ", pages " + std::to_string(page.page + 1) + " to " + std::to_string(page.pages) +
-                  " of " + std::to_string(page.pages);
+        source += Cp1252FromQString(Translate("Report", ", pages %1 to %2 of %3")
+                                        .arg(page.page + 1)
+                                        .arg(page.pages)
+                                        .arg(page.pages));
     } else if (page.pages > 1) {
-        source += ", page " + std::to_string(page.page + 1) + " of " + std::to_string(page.pages);
+        source += Cp1252FromQString(
+            Translate("Report", ", page %1 of %2").arg(page.page + 1).arg(page.pages));
     }
     DrawTexts(dc, SectionTitleTexts(page.category), body.top, body);
     DrawTexts(dc, {{ReportColumn::Base, true, source}}, body.top, body);
@@ -207,10 +213,14 @@ void CReceiptPages::Print(CDC& dc, std::size_t index, const CRect& body, int lin
         const bool one = page.leftOut == 1;
         DrawTexts(dc,
                   {{ReportColumn::Left, false,
-                    std::to_string(page.leftOut) + (one ? " more page" : " more pages") +
-                        " of the receipt file " + DisplayName(page.path) + (one ? " is" : " are") +
-                        " left out: a receipt prints at most " +
-                        std::to_string(kMaxReceiptPdfPages) + " pages."}},
+                    Cp1252FromQString(
+                        (one ? Translate("Report", "%1 more page of the receipt file %2 is left "
+                                                   "out: a receipt prints at most %3 pages.")
+                             : Translate("Report", "%1 more pages of the receipt file %2 are left "
+                                                   "out: a receipt prints at most %3 pages."))
+                            .arg(page.leftOut)
+                            .arg(QStringFromCp1252(DisplayName(page.path)))
+                            .arg(kMaxReceiptPdfPages))}},
                   area.top, body);
         dc.SetTextAlign(oldAlign);
         return;
@@ -242,11 +252,12 @@ void CReceiptPages::Print(CDC& dc, std::size_t index, const CRect& body, int lin
                 problem = ": " + limit;
             }
         }
-        DrawTexts(
-            dc,
-            {{ReportColumn::Left, false,
-              "The receipt file " + DisplayName(page.path) + " cannot be read" + problem + "."}},
-            area.top, body);
+        DrawTexts(dc,
+                  {{ReportColumn::Left, false,
+                    Cp1252FromQString(Translate("Report", "The receipt file %1 cannot be read%2.")
+                                          .arg(QStringFromCp1252(DisplayName(page.path)),
+                                               QStringFromCp1252(problem)))}},
+                  area.top, body);
     }
     dc.SetTextAlign(oldAlign);
 }

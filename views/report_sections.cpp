@@ -2,7 +2,9 @@
 
 #include "model/trip/convert.h"
 #include "model/trip/kelvora_doc.h"
+#include "views/report_words.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <array>
 
@@ -15,13 +17,24 @@ struct SectionTexts {
 };
 
 const std::array<SectionTexts, kCategoryCount> kSections = {{
-    {"TRANSPORTATION", {"Mode", "From", "To"}, "Transportation Subtotal: "},
-    {"HOTEL", {"Hotel Name", "Hotel City", "No. of Nights @ Price"}, "Hotel Subtotal: "},
-    {"MEALS", {"Estab. Name", "Type of Meal", nullptr}, "Meals Subtotal: "},
-    {"OTHER", {"Description", nullptr, nullptr}, "Other Subtotal: "},
-    {"BUSINESS ENTERTAINMENT",
-     {"Description", nullptr, nullptr},
-     "Business Entertainment Subtotal: "},
+    {QT_TRANSLATE_NOOP("Report", "TRANSPORTATION"),
+     {QT_TRANSLATE_NOOP("Report", "Mode"), QT_TRANSLATE_NOOP("Report", "From"),
+      QT_TRANSLATE_NOOP("Report", "To")},
+     QT_TRANSLATE_NOOP("Report", "Transportation Subtotal: ")},
+    {QT_TRANSLATE_NOOP("Report", "HOTEL"),
+     {QT_TRANSLATE_NOOP("Report", "Hotel Name"), QT_TRANSLATE_NOOP("Report", "Hotel City"),
+      QT_TRANSLATE_NOOP("Report", "No. of Nights @ Price")},
+     QT_TRANSLATE_NOOP("Report", "Hotel Subtotal: ")},
+    {QT_TRANSLATE_NOOP("Report", "MEALS"),
+     {QT_TRANSLATE_NOOP("Report", "Estab. Name"), QT_TRANSLATE_NOOP("Report", "Type of Meal"),
+      nullptr},
+     QT_TRANSLATE_NOOP("Report", "Meals Subtotal: ")},
+    {QT_TRANSLATE_NOOP("Report", "OTHER"),
+     {QT_TRANSLATE_NOOP("Report", "Description"), nullptr, nullptr},
+     QT_TRANSLATE_NOOP("Report", "Other Subtotal: ")},
+    {QT_TRANSLATE_NOOP("Report", "BUSINESS ENTERTAINMENT"),
+     {QT_TRANSLATE_NOOP("Report", "Description"), nullptr, nullptr},
+     QT_TRANSLATE_NOOP("Report", "Business Entertainment Subtotal: ")},
 }};
 
 constexpr std::array<ReportColumn, 3> kSecondLineColumns = {
@@ -30,20 +43,23 @@ constexpr std::array<ReportColumn, 3> kSecondLineColumns = {
 } // namespace
 
 std::vector<ReportText> TravelerLineTexts(const CKelvoraDoc& doc) {
-    return {{ReportColumn::Header, false, "Traveler's Name: " + doc.m_travelerName},
-            {ReportColumn::Base, true, "Base Currency: " + doc.m_baseCurrency}};
+    return {{ReportColumn::Header, false,
+             ReportWord(QT_TRANSLATE_NOOP("Report", "Traveler's Name: ")) + doc.m_travelerName},
+            {ReportColumn::Base, true,
+             ReportWord(QT_TRANSLATE_NOOP("Report", "Base Currency: ")) + doc.m_baseCurrency}};
 }
 
 std::vector<ReportText> SectionTitleTexts(Category c) {
-    return {{ReportColumn::Title, false, kSections[Index(c)].title}};
+    return {{ReportColumn::Title, false, ReportWord(kSections[Index(c)].title)}};
 }
 
 std::vector<ReportText> ColumnHeadingTexts(const std::string& baseCurrency) {
-    return {{ReportColumn::Left, false, "Date"},
-            {ReportColumn::Receipt, false, "Receipt #"},
-            {ReportColumn::Currency, false, "Trans. Currency"},
-            {ReportColumn::Amount, true, "Amount"},
-            {ReportColumn::Base, true, baseCurrency}};
+    return {
+        {ReportColumn::Left, false, ReportWord(QT_TRANSLATE_NOOP("Report", "Date"))},
+        {ReportColumn::Receipt, false, ReportWord(QT_TRANSLATE_NOOP("Report", "Receipt #"))},
+        {ReportColumn::Currency, false, ReportWord(QT_TRANSLATE_NOOP("Report", "Trans. Currency"))},
+        {ReportColumn::Amount, true, ReportWord(QT_TRANSLATE_NOOP("Report", "Amount"))},
+        {ReportColumn::Base, true, baseCurrency}};
 }
 
 std::vector<ReportText> SecondHeadingTexts(Category c) {
@@ -51,7 +67,7 @@ std::vector<ReportText> SecondHeadingTexts(Category c) {
     std::vector<ReportText> texts;
     for (std::size_t i = 0; i < s.headings.size(); ++i) {
         if (s.headings[i] != nullptr) {
-            texts.push_back({kSecondLineColumns[i], false, s.headings[i]});
+            texts.push_back({kSecondLineColumns[i], false, ReportWord(s.headings[i])});
         }
     }
     return texts;
@@ -60,7 +76,7 @@ std::vector<ReportText> SecondHeadingTexts(Category c) {
 std::vector<ReportText> SubtotalTexts(Category c, const std::string& baseCurrency,
                                       const std::string& sum) {
     return {{ReportColumn::Subtotal, true,
-             kSections[Index(c)].subtotalLabel + baseCurrency + " " + sum}};
+             ReportWord(kSections[Index(c)].subtotalLabel) + baseCurrency + " " + sum}};
 }
 
 std::vector<ReportText> FirstLineTexts(const CRecord& r) {
@@ -112,16 +128,19 @@ std::vector<ReportText> SecondLineTexts(const CRecord& r) {
 }
 
 std::vector<ReportText> TotalTexts(const std::string& baseCurrency, const std::string& total) {
-    return {{ReportColumn::Base, true, "TOTAL TRAVEL EXPENSES: " + baseCurrency + " " + total}};
+    return {{ReportColumn::Base, true,
+             ReportWord(QT_TRANSLATE_NOOP("Report", "TOTAL TRAVEL EXPENSES: ")) + baseCurrency +
+                 " " + total}};
 }
 
 std::vector<ReportText> RatesTitleTexts(bool title, bool signature) {
     std::vector<ReportText> texts;
     if (title) {
-        texts.push_back({ReportColumn::Left, false, "Exchange rates used are:"});
+        texts.push_back({ReportColumn::Left, false,
+                         ReportWord(QT_TRANSLATE_NOOP("Report", "Exchange rates used are:"))});
     }
     if (signature) {
-        texts.push_back({ReportColumn::Signature, false, kSignatureLine});
+        texts.push_back({ReportColumn::Signature, false, ReportWord(kSignatureLine)});
     }
     return texts;
 }
@@ -142,12 +161,14 @@ std::vector<ReportText> RateLineTexts(const std::string& name, const std::string
     std::vector<ReportText> texts{{ReportColumn::Left, false, name + ":"},
                                   {ReportColumn::Rate, false, rate}};
     if (onPaper && place == 0) {
-        texts.push_back(
-            {ReportColumn::Signature, false, "Approval: ________________________________"});
+        texts.push_back({ReportColumn::Signature, false,
+                         ReportWord(QT_TRANSLATE_NOOP(
+                             "Report", "Approval: ________________________________"))});
     }
     if (onPaper && place == 1) {
-        texts.push_back(
-            {ReportColumn::Signature, false, "Audit: ___________________________________"});
+        texts.push_back({ReportColumn::Signature, false,
+                         ReportWord(QT_TRANSLATE_NOOP(
+                             "Report", "Audit: ___________________________________"))});
     }
     return texts;
 }

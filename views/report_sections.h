@@ -2,6 +2,7 @@
 
 #include "model/trip/category.h"
 
+#include <QtGlobal>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -63,4 +64,5 @@ std::vector<std::size_t> UsedRatePlaces(const CKelvoraDoc& doc);
 std::vector<ReportText> RateLineTexts(const std::string& name, const std::string& rate,
                                       std::size_t place, bool onPaper);
 
-inline constexpr const char* kSignatureLine = "Signature: _______________________________";
+inline constexpr const char* kSignatureLine =
+    QT_TRANSLATE_NOOP("Report", "Signature: _______________________________");

@@ -1,6 +1,7 @@
 #include "views/row_view.h"
 
 #include "model/trip/kelvora_doc.h"
+#include "views/report_words.h"
 #include "views/row_view_accessible.h"
 
 #include <QPalette>
@@ -10,8 +11,10 @@
 
 namespace {
 
-const std::array<const char*, kCategoryCount> kLabels = {"Trans", "Hotel", "Meals", "Other",
-                                                         "Business Ent"};
+const std::array<const char*, kCategoryCount> kLabels = {
+    QT_TRANSLATE_NOOP("Report", "Trans"), QT_TRANSLATE_NOOP("Report", "Hotel"),
+    QT_TRANSLATE_NOOP("Report", "Meals"), QT_TRANSLATE_NOOP("Report", "Other"),
+    QT_TRANSLATE_NOOP("Report", "Business Ent")};
 
 // Scrolling right must bring the amount column into view on any display, so
 // the scrolling width reaches a few characters past it.
@@ -24,12 +27,12 @@ COLORREF ToColorRef(const QColor& c) {
 } // namespace
 
 RowTexts TextsOfRow(Category c, const CRecord& record) {
-    return {record.m_date, kLabels[Index(c)], record.m_currency, record.m_amount};
+    return {record.m_date, ReportWord(kLabels[Index(c)]), record.m_currency, record.m_amount};
 }
 
 CRowView::CRowView(QWidget* parent) : CScrollView(parent) {
     InstallRowViewAccessibility();
-    setAccessibleName(QStringLiteral("Rows"));
+    setAccessibleName(tr("Rows"));
 }
 
 CRowView::~CRowView() = default;

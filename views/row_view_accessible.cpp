@@ -6,14 +6,16 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 #include <array>
 
 namespace {
 
-const std::array<const char*, kRowColumns> kColumnNames = {"Date", "Category", "Currency",
-                                                           "Amount"};
+const std::array<const char*, kRowColumns> kColumnNames = {
+    QT_TRANSLATE_NOOP("CRowView", "Date"), QT_TRANSLATE_NOOP("CRowView", "Category"),
+    QT_TRANSLATE_NOOP("CRowView", "Currency"), QT_TRANSLATE_NOOP("CRowView", "Amount")};
 
 class CRowCellAccessible : public CPartAccessible, public QAccessibleTableCellInterface {
 public:
@@ -144,7 +146,8 @@ public:
 
     QString columnDescription(int column) const override {
         return column >= 0 && column < static_cast<int>(kRowColumns)
-                   ? QString::fromLatin1(kColumnNames[static_cast<std::size_t>(column)])
+                   ? QCoreApplication::translate("CRowView",
+                                                 kColumnNames[static_cast<std::size_t>(column)])
                    : QString();
     }
     QString rowDescription(int) const override { return {}; }

@@ -3,6 +3,7 @@
 #include "model/text/ascii_text.h"
 #include "model/text/exact_amount.h"
 #include "model/text/statement_date.h"
+#include "model/translatable.h"
 #include "model/trip/added_records.h"
 #include "model/trip/kelvora_doc.h"
 
@@ -58,10 +59,11 @@ std::string MileageMode(const MileageClaim& claim) {
 
 std::string MileageProblem(const MileageClaim& claim, const CTrip& trip) {
     if (!ClaimDate(claim.date)) {
-        return "The date must be a day written mm/dd/yy, such as 03/14/26.";
+        return KELVORA_TR_NOOP("Model",
+                               "The date must be a day written mm/dd/yy, such as 03/14/26.");
     }
     if (claim.from.size() > kFromLimit) {
-        return "From holds at most 20 characters.";
+        return KELVORA_TR_NOOP("Model", "From holds at most 20 characters.");
     }
     if (!ParseExactAmount(claim.distance)) {
         return NumberProblem("distance", claim.distance, "123 or 12.5");
@@ -71,11 +73,13 @@ std::string MileageProblem(const MileageClaim& claim, const CTrip& trip) {
     }
     if (const std::string amount = MileageAmount(claim.distance, claim.rate);
         amount.empty() || amount.size() > kAmountLimit) {
-        return "The amount is larger than an amount box holds.";
+        return KELVORA_TR_NOOP("Model", "The amount is larger than an amount box holds.");
     }
     if (!trip.FindCurrencySlot(trip.m_baseCurrency)) {
-        return "The trip has no base currency yet: choose it in Names/Rates, since mileage is "
-               "claimed in it.";
+        return KELVORA_TR_NOOP(
+            "Model",
+            "The trip has no base currency yet: choose it in Names/Rates, since mileage is "
+            "claimed in it.");
     }
     CRecordList adding;
     adding.push_back(std::make_unique<CTaxi>());

@@ -4,6 +4,7 @@
 #include "model/text/csv_reader.h"
 #include "model/text/exact_amount.h"
 #include "model/text/text_encoding.h"
+#include "model/translatable.h"
 #include "model/trip/added_records.h"
 #include "model/trip/currency_table.h"
 #include "model/trip/kelvora_doc.h"
@@ -160,7 +161,7 @@ PerDiemTable ReadPerDiemTable(std::span<const std::uint8_t> bytes) {
         table.rates.push_back(std::move(*rate));
     }
     if (table.rates.empty()) {
-        table.problem = "no country below the heading row";
+        table.problem = KELVORA_TR_NOOP("Model", "no country below the heading row");
     }
     return table;
 }
@@ -203,10 +204,10 @@ std::string PerDiemClaimProblem(const PerDiemClaim& claim) {
     const auto start = Day(claim.departure.date);
     const auto end = Day(claim.arrival.date);
     if (end < start || (end == start && claim.arrival.minutes <= claim.departure.minutes)) {
-        return "The return must come after the departure.";
+        return KELVORA_TR_NOOP("Model", "The return must come after the departure.");
     }
     if (end - start > std::chrono::days(366)) {
-        return "A journey of more than a year is more than one trip.";
+        return KELVORA_TR_NOOP("Model", "A journey of more than a year is more than one trip.");
     }
     const std::array<std::pair<std::string_view, const std::vector<CalendarDate>*>, 3> meals = {
         {{"A breakfast", &claim.breakfasts},

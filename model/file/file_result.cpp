@@ -1,5 +1,7 @@
 #include "model/file/file_result.h"
 
+#include "model/translatable.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -55,32 +57,43 @@ FileResult WriteFailure(int error) {
     }
 }
 
-std::string DescribeFailure(const FileResult& result) {
+FailureWords DescribeFailureWords(const FileResult& result) {
     switch (result.status) {
     case FileStatus::Ok:
-        return "done";
+        return {KELVORA_TR_NOOP("FileResult", "done"), {}};
     case FileStatus::NotFound:
-        return "no such file";
+        return {KELVORA_TR_NOOP("FileResult", "no such file"), {}};
     case FileStatus::AccessDenied:
-        return "access denied";
+        return {KELVORA_TR_NOOP("FileResult", "access denied"), {}};
     case FileStatus::NotRegularFile:
-        return "not a regular file";
+        return {KELVORA_TR_NOOP("FileResult", "not a regular file"), {}};
     case FileStatus::TooLarge:
-        return "too large to be a trip file";
+        return {KELVORA_TR_NOOP("FileResult", "too large to be a trip file"), {}};
     case FileStatus::BadFormat:
-        return result.detail + " (byte offset " + std::to_string(result.offset) + ")";
+        return {KELVORA_TR_NOOP("FileResult", "%1 (byte offset %2)"), result.detail, result.offset};
     case FileStatus::DiskFull:
-        return "the disk is full";
+        return {KELVORA_TR_NOOP("FileResult", "the disk is full"), {}};
     case FileStatus::ReadOnlyOrDenied:
-        return "read-only or access denied";
+        return {KELVORA_TR_NOOP("FileResult", "read-only or access denied"), {}};
     case FileStatus::MissingFolder:
-        return "the folder does not exist";
+        return {KELVORA_TR_NOOP("FileResult", "the folder does not exist"), {}};
     case FileStatus::RenameFailed:
-        return "cannot replace the file: " + result.detail;
+        return {KELVORA_TR_NOOP("FileResult", "cannot replace the file: %1"), result.detail};
     case FileStatus::Unwritable:
-        return result.detail;
     case FileStatus::Other:
         break;
     }
-    return result.detail;
+    return {"%1", result.detail};
+}
+
+std::string DescribeFailure(const FileResult& result) {
+    const FailureWords words = DescribeFailureWords(result);
+    std::string text = words.pattern;
+    if (const auto at = text.find("%2"); at != std::string::npos) {
+        text.replace(at, 2, std::to_string(words.offset));
+    }
+    if (const auto at = text.find("%1"); at != std::string::npos) {
+        text.replace(at, 2, words.part);
+    }
+    return text;
 }

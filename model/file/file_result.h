@@ -39,3 +39,14 @@ FileResult WriteFailure(int error);
 // The cause of a failure in a few words for one line ("no such file", "the
 // disk is full", "Unexpected file format. (byte offset 78)").
 std::string DescribeFailure(const FileResult& result);
+
+// The same in parts, for showing it in the user's language: an English
+// pattern marked for translation in the context "FileResult", whose %1 stands
+// for part (the reader's own words, marked in that context too, or the
+// system's) and %2 for the byte offset.
+struct FailureWords {
+    const char* pattern;
+    std::string part;
+    std::size_t offset = 0;
+};
+FailureWords DescribeFailureWords(const FileResult& result);

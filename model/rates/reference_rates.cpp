@@ -2,6 +2,7 @@
 
 #include "model/text/ascii_text.h"
 #include "model/text/csv_reader.h"
+#include "model/translatable.h"
 #include "model/trip/convert.h"
 #include "model/trip/currency_table.h"
 #include "model/trip/kelvora_doc.h"
@@ -136,7 +137,8 @@ void ReadCsvRates(std::span<const std::uint8_t> bytes, ReferenceRates& rates) {
         ReadCsv(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), ',');
     if (rows.empty() || rows.front().cells.empty() ||
         AsciiUpper(TrimBlanks(rows.front().cells.front())) != "DATE") {
-        rates.problem = "neither the XML nor the CSV file of the euro reference rates";
+        rates.problem = KELVORA_TR_NOOP(
+            "Model", "neither the XML nor the CSV file of the euro reference rates");
         return;
     }
     const std::vector<std::string>& codes = rows.front().cells;
@@ -188,7 +190,7 @@ std::vector<std::uint8_t> Unzip(std::span<const std::uint8_t> bytes, std::string
     for (;;) {
         const int next = archive_read_next_header(zip.get(), &entry);
         if (next == ARCHIVE_EOF) {
-            problem = "no CSV or XML file in the zip file";
+            problem = KELVORA_TR_NOOP("Model", "no CSV or XML file in the zip file");
             return {};
         }
         if (next != ARCHIVE_OK) {
@@ -214,7 +216,8 @@ std::vector<std::uint8_t> Unzip(std::span<const std::uint8_t> bytes, std::string
             return unpacked;
         }
         if (static_cast<la_int64_t>(unpacked.size()) + n > kLargestUnpacked) {
-            problem = "the file in the zip file is larger than any file of rates";
+            problem = KELVORA_TR_NOOP("Model",
+                                      "the file in the zip file is larger than any file of rates");
             return {};
         }
         unpacked.insert(unpacked.end(), buffer, buffer + n);
@@ -282,7 +285,7 @@ ReferenceRates ReadReferenceRates(std::span<const std::uint8_t> bytes) {
         ReadCsvRates(bytes.subspan(first), rates);
     }
     if (rates.problem.empty() && rates.days.empty()) {
-        rates.problem = "no day of rates in the file";
+        rates.problem = KELVORA_TR_NOOP("Model", "no day of rates in the file");
     }
     if (!rates.problem.empty()) {
         rates.days.clear();
@@ -318,7 +321,8 @@ ReferenceOutcome SetReferenceRates(const CurrencyTexts& names, const std::string
     ReferenceOutcome outcome;
     const auto baseSlot = std::find(names.begin(), names.end(), baseCurrency);
     if (baseSlot == names.end() || TrimBlanks(baseCurrency).empty()) {
-        outcome.problem = "The trip has no base currency yet: choose it in Names/Rates first.";
+        outcome.problem = KELVORA_TR_NOOP(
+            "Model", "The trip has no base currency yet: choose it in Names/Rates first.");
         return outcome;
     }
     const PublishedDay* published = rates.DayFor(day);

@@ -4,6 +4,7 @@
 #include "model/text/ascii_text.h"
 #include "model/text/cp1252_nearest.h"
 #include "model/text/decimal_text.h"
+#include "model/translatable.h"
 #include "model/trip/archive.h"
 #include "model/trip/convert.h"
 #include "model/trip/trip_csv.h"
@@ -368,17 +369,19 @@ std::string OptionsProblem(const ImportOptions& options) {
     }
     const ColumnMap& c = options.columns;
     if (c.date == kNoColumn) {
-        return "Choose the column that holds the dates.";
+        return KELVORA_TR_NOOP("Model", "Choose the column that holds the dates.");
     }
     const bool twoColumns = c.debit != kNoColumn || c.credit != kNoColumn;
     if (c.amount == kNoColumn && !twoColumns) {
-        return "Choose the column that holds the amounts.";
+        return KELVORA_TR_NOOP("Model", "Choose the column that holds the amounts.");
     }
     if (c.amount != kNoColumn && twoColumns) {
-        return "Choose one amount column or a debit and a credit column, not both.";
+        return KELVORA_TR_NOOP(
+            "Model", "Choose one amount column or a debit and a credit column, not both.");
     }
     if (c.currency == kNoColumn && options.currency.empty()) {
-        return "Choose the column that holds the currencies, or one currency for all rows.";
+        return KELVORA_TR_NOOP(
+            "Model", "Choose the column that holds the currencies, or one currency for all rows.");
     }
     const int used[] = {c.date,  c.description, c.amount,   c.currency,
                         c.debit, c.credit,      c.indicator};
@@ -390,10 +393,12 @@ std::string OptionsProblem(const ImportOptions& options) {
         }
     }
     if (!options.dateFormat) {
-        return "Choose the date format: the dates read day first and month first alike.";
+        return KELVORA_TR_NOOP(
+            "Model", "Choose the date format: the dates read day first and month first alike.");
     }
     if (!SignFromFile(options) && options.costs == CostSign::Unknown) {
-        return "Choose whether the costs are the positive or the negative amounts.";
+        return KELVORA_TR_NOOP(
+            "Model", "Choose whether the costs are the positive or the negative amounts.");
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/translatable.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -25,11 +27,12 @@ private:
     std::size_t m_offset;
 };
 
-inline const std::string kUnexpectedFileFormat = "Unexpected file format.";
-inline const std::string kTooManyItems =
-    "The trip holds too many records to be saved (at most 16373 in all).";
-inline const std::string kTextTooLong =
-    "A text of the trip is too long to be saved (at most 65534 characters).";
+inline const std::string kUnexpectedFileFormat =
+    KELVORA_TR_NOOP("FileResult", "Unexpected file format.");
+inline const std::string kTooManyItems = KELVORA_TR_NOOP(
+    "FileResult", "The trip holds too many records to be saved (at most 16373 in all).");
+inline const std::string kTextTooLong = KELVORA_TR_NOOP(
+    "FileResult", "A text of the trip is too long to be saved (at most 65534 characters).");
 
 // The counter of numbered classes and objects may not pass this value, which
 // leaves room for at most 16373 records beside the six classes and two fonts.

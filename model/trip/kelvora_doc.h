@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/translatable.h"
 #include "model/trip/document.h"
 #include "model/trip/trip.h"
 
@@ -8,13 +9,17 @@
 class CTripHistory;
 class CTripHost;
 
-inline const std::string kWarnRates =
-    "Have you entered exchange rates for all transaction currencies?";
+// The trip's messages to the user; the program shows them in the user's
+// language (context "CKelvoraDoc").
+inline const std::string kWarnRates = KELVORA_TR_NOOP(
+    "CKelvoraDoc", "Have you entered exchange rates for all transaction currencies?");
 inline const std::string kWarnBaseCurrency =
-    "The BASE CURRENCY must be one of the ten on the list!";
-inline const std::string kWarnBaseRate = "The BASE CURRENCY has no rate yet: enter its rate first!";
-inline const std::string kUndoForgotten =
-    "The trip was read again from its file: the changes made before can no longer be undone.";
+    KELVORA_TR_NOOP("CKelvoraDoc", "The BASE CURRENCY must be one of the ten on the list!");
+inline const std::string kWarnBaseRate =
+    KELVORA_TR_NOOP("CKelvoraDoc", "The BASE CURRENCY has no rate yet: enter its rate first!");
+inline const std::string kUndoForgotten = KELVORA_TR_NOOP(
+    "CKelvoraDoc",
+    "The trip was read again from its file: the changes made before can no longer be undone.");
 
 // One open trip: everything the trip file stores (CTrip), the selected
 // project/client, and the trip's own commands.

@@ -2,6 +2,7 @@
 
 #include "model/file/atomic_file.h"
 #include "model/file/read_file.h"
+#include "model/translatable.h"
 #include "model/trip/archive.h"
 
 #include <new>
@@ -62,7 +63,7 @@ TripLoad LoadTripFile(const std::string& path) {
         load.result = {FileStatus::BadFormat, e.what(), e.GetOffset()};
         load.trip = CTrip();
     } catch (const std::bad_alloc&) {
-        load.result = {FileStatus::TooLarge, "too large", 0};
+        load.result = {FileStatus::TooLarge, KELVORA_TR_NOOP("FileResult", "too large"), 0};
         load.trip = CTrip();
     }
     return load;
@@ -76,7 +77,8 @@ FileResult EncodeTripFile(const CTrip& trip, std::vector<std::uint8_t>& bytes) {
     } catch (const std::logic_error& e) {
         return {FileStatus::Unwritable, e.what(), 0};
     } catch (const std::bad_alloc&) {
-        return {FileStatus::Unwritable, "the trip is too large to be saved", 0};
+        return {FileStatus::Unwritable,
+                KELVORA_TR_NOOP("FileResult", "the trip is too large to be saved"), 0};
     }
     return {};
 }

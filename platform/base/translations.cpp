@@ -154,6 +154,18 @@ std::string TranslateUtf8(const char* context, const char* sourceText, const cha
     return Translate(context, sourceText, disambiguation, n).toStdString();
 }
 
+std::string TranslatedFailure(const FileResult& result) {
+    const FailureWords words = DescribeFailureWords(result);
+    QString text = Translate("FileResult", words.pattern);
+    text.replace("%2", QString::number(words.offset));
+    text.replace("%1", Translate("FileResult", words.part.c_str()));
+    return text.toStdString();
+}
+
+std::string TranslatedModelText(const char* context, const std::string& text) {
+    return TranslateUtf8(context, text.c_str());
+}
+
 bool EnglishChosen() {
     return CProfile::GetInt(kSettings, kEnglish, 0) != 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/file/file_result.h"
+
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -37,6 +39,13 @@ QString Translate(const char* context, const char* sourceText, const char* disam
 // boxes, the CLI's lines). lupdate collects both as it collects translate().
 std::string TranslateUtf8(const char* context, const char* sourceText,
                           const char* disambiguation = nullptr, int n = -1);
+
+// A failure to read or write a file in a few words, as DescribeFailure
+// gives it, in the user's language (UTF-8).
+std::string TranslatedFailure(const FileResult& result);
+// A message of the model's, marked with KELVORA_TR_NOOP in context, in the
+// user's language (UTF-8); a text that has no translation stays as it is.
+std::string TranslatedModelText(const char* context, const std::string& text);
 
 // The settings' choice of English whatever the desktop's language.
 bool EnglishChosen();

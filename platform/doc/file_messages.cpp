@@ -80,7 +80,7 @@ std::string OpenFailureMessage(const FileResult& result, const std::string& path
         return result.detail.empty()
                    ? TranslateUtf8("FileMessages", "Failed to open document.")
                    : Replace1(TranslateUtf8("FileMessages", "Failed to open document.\n%1"),
-                              Sentence(result.detail));
+                              Sentence(TranslateUtf8("FileResult", result.detail.c_str())));
     }
 }
 
@@ -118,7 +118,7 @@ std::string SaveFailureMessage(const FileResult& result, const std::string& path
         return result.detail.empty()
                    ? TranslateUtf8("FileMessages", "Failed to save document.")
                    : Replace1(TranslateUtf8("FileMessages", "Failed to save document.\n%1"),
-                              Sentence(DescribeFailure(result)));
+                              Sentence(TranslatedFailure(result)));
     }
 }
 

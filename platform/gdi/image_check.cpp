@@ -1,6 +1,7 @@
 #include "platform/gdi/image_check.h"
 
 #include "model/receipts/receipt_folder.h"
+#include "platform/base/translations.h"
 #include "platform/gdi/image_files.h"
 
 #include <QFileInfo>
@@ -15,18 +16,23 @@ constexpr int kProbeSide = 64;
 
 std::string PdfProblem(const QString& path) {
     if (const std::string limit = PdfFileLimitProblem(path.toStdString()); !limit.empty()) {
-        return "cannot be read: " + limit;
+        return Translate("ImageCheck", "cannot be read: %1")
+            .arg(QString::fromStdString(limit))
+            .toStdString();
     }
     QPdfDocument document;
     switch (document.load(path)) {
     case QPdfDocument::Error::None:
-        return document.pageCount() > 0 ? std::string() : "is a PDF file without pages";
+        return document.pageCount() > 0
+                   ? std::string()
+                   : Translate("ImageCheck", "is a PDF file without pages").toStdString();
     case QPdfDocument::Error::IncorrectPassword:
-        return "is a PDF file protected by a password";
+        return Translate("ImageCheck", "is a PDF file protected by a password").toStdString();
     case QPdfDocument::Error::UnsupportedSecurityScheme:
-        return "is a PDF file protected in a way Kelvora cannot read";
+        return Translate("ImageCheck", "is a PDF file protected in a way Kelvora cannot read")
+            .toStdString();
     default:
-        return "cannot be read as a PDF file";
+        return Translate("ImageCheck", "cannot be read as a PDF file").toStdString();
     }
 }
 
@@ -34,7 +40,7 @@ std::string PictureProblem(const QString& path) {
     QImageReader reader(path);
     const QSize size = reader.size();
     if (!reader.canRead() || !size.isValid() || size.isEmpty()) {
-        return "cannot be read as a picture";
+        return Translate("ImageCheck", "cannot be read as a picture").toStdString();
     }
     reader.setScaledSize(
         size.scaled(kProbeSide, kProbeSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
@@ -42,10 +48,14 @@ std::string PictureProblem(const QString& path) {
         // Pictures that do not shrink as they decode are decoded whole first.
         const double bytes = 4.0 * size.width() * size.height();
         if (bytes > QImageReader::allocationLimit() * 1024.0 * 1024.0) {
-            return "is a picture too large to show (" + std::to_string(size.width()) + " x " +
-                   std::to_string(size.height()) + " pixels)";
+            return Translate("ImageCheck", "is a picture too large to show (%1 x %2 pixels)")
+                .arg(size.width())
+                .arg(size.height())
+                .toStdString();
         }
-        return "cannot be read as a picture (" + reader.errorString().toStdString() + ")";
+        return Translate("ImageCheck", "cannot be read as a picture (%1)")
+            .arg(reader.errorString())
+            .toStdString();
     }
     return {};
 }
@@ -56,10 +66,10 @@ std::string ReceiptFileProblem(const std::string& path) {
     const QString file = QString::fromStdString(path);
     const std::string extension = ReceiptExtensionOf(std::filesystem::path(path));
     if (extension.empty()) {
-        return "is not a picture or PDF file";
+        return Translate("ImageCheck", "is not a picture or PDF file").toStdString();
     }
     if (!QFileInfo(file).isReadable()) {
-        return "cannot be read";
+        return Translate("ImageCheck", "cannot be read").toStdString();
     }
     return extension == ".pdf" ? PdfProblem(file) : PictureProblem(file);
 }

@@ -139,7 +139,7 @@ PrintResult PrintIntoPdfFile(CPrintable& view, CPrintInfo& info, const std::stri
                              const PdfJob& pages, bool placeReceipts = true) {
     CAtomicFileDevice file(path);
     const auto fileFailed = [&](const FileResult& cause, unsigned drawn) {
-        return Failed(path + ": " + DescribeFailure(cause), drawn);
+        return Failed(path + ": " + TranslatedFailure(cause), drawn);
     };
     if (!file.open(QIODevice::WriteOnly)) {
         return fileFailed(file.Result(), 0);

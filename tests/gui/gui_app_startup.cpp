@@ -111,9 +111,9 @@ void StartupTest::reportMenuHasEveryItem() {
                      "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"}));
     QCOMPARE(MenuTexts(FindMenu(bar, "&Edit")), QStringList({"&Undo\tCtrl+Z", "&Redo\tCtrl+Y"}));
     QCOMPARE(MenuTexts(FindMenu(bar, "&View")),
-             QStringList({"&Toolbar", "&Status Bar", "Always &English", "&Report View", "Ro&w View",
-                          "S&orting..."}));
-    QMenu* sorting = FindMenu(bar, "&View")->actions().at(5)->menu();
+             QStringList({"&Toolbar", "&Status Bar", "&Report View", "Ro&w View", "S&orting...",
+                          "Always &English"}));
+    QMenu* sorting = FindMenu(bar, "&View")->actions().at(4)->menu();
     QVERIFY(sorting != nullptr);
     QCOMPARE(MenuTexts(sorting), QStringList({"by &Date", "by &Project/Client"}));
     QCOMPARE(MenuTexts(FindMenu(bar, "&Data")),

@@ -166,7 +166,7 @@ private slots:
                  QStringList({"&Receipts...", "N&ew record from receipt..."}));
         QVERIFY(FindMenu(bar, "F&onts") == nullptr);
         QCOMPARE(MenuTexts(FindMenu(bar, "&View")),
-                 QStringList({"&Toolbar", "&Status Bar", "Always &English", "&Report View"}));
+                 QStringList({"&Toolbar", "&Status Bar", "&Report View", "Always &English"}));
         QAction* print = FindMenuCommand(bar, ID_FILE_PRINT);
         QVERIFY(print != nullptr);
         OpenMenu(FindMenu(bar, "&File"));
@@ -191,14 +191,14 @@ private slots:
             QStringList view;
             QString about;
         };
-        const QStringList tripView = {"&Toolbar",     "&Status Bar", "Always &English",
-                                      "&Report View", "Ro&w View",   "S&orting..."};
+        const QStringList tripView = {"&Toolbar",  "&Status Bar", "&Report View",
+                                      "Ro&w View", "S&orting...", "Always &English"};
         const Expected cases[] = {
             {120,
              {"&File", "&Edit", "&View", "&Data", "&Window", "&Help"},
              {"&New", "&Open", "&Close", "&Save", "Save &As", "&Print", "Print Pre&view",
               "P&rint Setup", "E&xit"},
-             {"&Toolbar", "&Status Bar", "Always &English", "&Report View"},
+             {"&Toolbar", "&Status Bar", "&Report View", "Always &English"},
              "&About Kelvora"},
             {134,
              {"&File", "&Edit", "&View", "&Data", "&Window", "&Help"},
