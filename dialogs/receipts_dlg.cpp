@@ -453,9 +453,10 @@ void CReceiptsDlg::OnRemove() {
                             {{{ReceiptFileDone::Kind::Deleted, file, {}}}, m_moveToTrash});
         break;
     case Discarded::Failed:
-        Warn("The receipt file " + file.filename().string() +
-             " could not be removed from the folder " + file.parent_path().string() + " (" +
-             detail + ").");
+        Warn(Tr(
+            QT_TRANSLATE_NOOP("CReceiptsDlg",
+                              "The receipt file %1 could not be removed from the folder %2 (%3)."),
+            {file.filename().string(), file.parent_path().string(), detail}));
         break;
     case Discarded::Kept:
         break;

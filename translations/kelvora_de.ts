@@ -996,6 +996,10 @@
 <context>
     <name>CReceiptsDlg</name>
     <message>
+        <source>The receipt file %1 could not be removed from the folder %2 (%3).</source>
+        <translation>Die Belegdatei %1 konnte nicht aus dem Ordner %2 entfernt werden (%3).</translation>
+    </message>
+    <message>
         <source>Receipts</source>
         <translation>Belege</translation>
     </message>

@@ -996,6 +996,10 @@
 <context>
     <name>CReceiptsDlg</name>
     <message>
+        <source>The receipt file %1 could not be removed from the folder %2 (%3).</source>
+        <translation>Le fichier justificatif %1 n’a pas pu être retiré du dossier %2 (%3).</translation>
+    </message>
+    <message>
         <source>Receipts</source>
         <translation>Justificatifs</translation>
     </message>
@@ -1117,7 +1121,7 @@
     </message>
     <message>
         <source>N&amp;ew record from receipt...</source>
-        <translation>Nouvelle opération depuis un justi&amp;ficatif...</translation>
+        <translation>Saisir un justi&amp;ficatif...</translation>
     </message>
 </context>
 <context>
@@ -1934,7 +1938,7 @@ Enregistrer le déplacement sous un autre nom ?</translation>
     </message>
     <message>
         <source>N&amp;ew record from receipt...</source>
-        <translation>Nouvelle opération depuis un justi&amp;ficatif...</translation>
+        <translation>Saisir un justi&amp;ficatif...</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,8 @@
 #include "model/allowances/mileage_rates.h"
 #include "platform/base/command_ids.h"
 #include "platform/dialog/dialog_accessible.h"
+#include "platform/gdi/font_mapping.h"
+#include "platform/gdi/gdi_types.h"
 #include "platform/print/print_setup_dialog.h"
 #include "tests/gui/support_app.h"
 #include "tests/gui/support_dialogs.h"
@@ -202,6 +204,14 @@ bool Translated(const QTranslator& translator, const QMetaObject* dialogClass,
 class DialogLanguagesTest : public QObject {
     Q_OBJECT
 private slots:
+    // The templates are laid out in the program's own dialog face at 8
+    // points; the desktop's larger fonts scale them (gui_desktop_look).
+    void initTestCase() {
+        QFont font;
+        font.setFamilies(FontFamiliesForFace(QStringLiteral("MS Sans Serif"), FF_SWISS));
+        font.setPointSize(8);
+        QGuiApplication::setFont(font);
+    }
     void everyDialogInEveryLanguage_data();
     void everyDialogInEveryLanguage();
     void everyTemplateTextIsTranslated();
