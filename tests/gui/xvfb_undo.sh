@@ -43,14 +43,7 @@ trip="$work/meals.kvr"
 cp "$trip" "$work/opened.kvr"
 opened=$(meal_dates)
 
-openbox >/dev/null 2>&1 &
-wm=$!
-wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-    fail "openbox did not start"
-KELVORA_CONFIG_DIR="$work/kelvora" "$exe" "$trip" &
-pid=$!
-main="Kelvora - meals.kvr"
-wait_for 200 has_window "$main" || fail "no main window \"$main\""
+start_under_openbox "$trip"
 
 # Saves with Ctrl+S (after the keys given), waits for the save, which puts a
 # new file in place, and checks that it lists the meals' dates $1.

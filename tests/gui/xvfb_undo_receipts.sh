@@ -49,14 +49,7 @@ printf 'the scanned bill' >"$work/bill.png"
 folder_state() { (cd "$folder" 2>/dev/null && for f in *; do printf '%s:' "$f"; cat "$f"; echo; done) || echo missing; }
 before=$(folder_state)
 
-openbox >/dev/null 2>&1 &
-wm=$!
-wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-    fail "openbox did not start"
-KELVORA_CONFIG_DIR="$work/kelvora" "$exe" "$trip" &
-pid=$!
-main="Kelvora - taxi.kvr"
-wait_for 200 has_window "$main" || fail "no main window \"$main\""
+start_under_openbox "$trip"
 
 # Attach bill.png to the taxi ride: Enter on the transaction, then the file
 # dialog takes the typed path.
