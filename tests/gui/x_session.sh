@@ -39,12 +39,12 @@ wait_for() {
 has_window() { [ -n "$(window_named "$1")" ]; }
 no_window() { ! has_window "$1"; }
 
-# Starts openbox, then the program ($exe) on the trip $1 with a settings folder
+# Starts openbox (given half a minute on a busy machine), then the program ($exe) on the trip $1 with a settings folder
 # of the test's own, and waits for its main window "Kelvora - <name>".
 start_under_openbox() {
     openbox >/dev/null 2>&1 &
     wm=$!
-    wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    wait_for 300 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         fail "openbox did not start"
     KELVORA_CONFIG_DIR="$work/kelvora" "$exe" "$1" &
     pid=$!
