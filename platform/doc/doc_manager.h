@@ -37,8 +37,6 @@ public:
     std::vector<CCmdTarget*> CommandTargetsOf(const CDocument* doc) const;
     // The open document with this file, by whatever path it was opened.
     CDocument* FindOpen(const std::string& path) const override;
-    // The frames showing doc, in the order of its views.
-    static std::vector<CDocFrame*> FramesOf(const CDocument& doc) { return ::FramesOf(doc); }
 
     // Takes the file's lock and reads the file into doc; false (after its
     // message) when that fails, and when the user cancels opening a trip
@@ -69,10 +67,6 @@ public:
     // the disk does: a document without edits whose file another program
     // changed is read again.
     void CheckFilesOnDisk();
-
-    // Frame captions ("Kvr1", or "Kvr1:1", "Kvr1:2" with several windows) and
-    // the main frame's title.
-    static void UpdateFrameTitles(const CDocument& doc) { ::UpdateFrameTitles(doc); }
 
 private:
     struct OpenDoc;

@@ -1,6 +1,7 @@
 #include "platform/frame/mdi_child.h"
 
 #include "platform/dialog/contrast.h"
+#include "platform/doc/doc_frames.h"
 #include "platform/doc/doc_manager.h"
 #include "platform/doc/doc_shell.h"
 #include "platform/doc/view.h"
@@ -108,7 +109,7 @@ void CMDIChildWnd::closeEvent(QCloseEvent* event) {
             if (last) {
                 docs.DeleteDocument(doc);
             } else {
-                CDocManager::UpdateFrameTitles(*doc);
+                UpdateFrameTitles(*doc);
             }
         }
     }
